@@ -1,0 +1,52 @@
+#pragma once
+// The one window of the program, Form1. It owns every control of every page and every handler.
+// Each page is built by a builder of its own (one file per page) and its members are grouped
+// below under the page's section comment; handlers of a page live in that page's file.
+
+#include <QWidget>
+#include "lab/resonance/working_values.h"
+
+class PageControl;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // --- window frame ---
+    PageControl *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;  // "Інформація"
+    QWidget *TabSheet2 = nullptr;  // "Випробування котушки"
+    QWidget *TabSheet3 = nullptr;  // "Дослідження резонансу струмів"
+    QWidget *TabSheet4 = nullptr;  // "Запитання"
+    QWidget *TabSheet5 = nullptr;  // "Параметри графіків"
+    QWidget *TabSheet6 = nullptr;  // "Графік 1"
+    QWidget *TabSheet7 = nullptr;  // "Графік 2"
+    QWidget *TabSheet8 = nullptr;  // "Грфік 3"
+    WorkingValues working;         // f, Zk, Rk, Xk, gk, bk, Yk
+
+    // --- TabSheet1: information page (app/pages/information_page.cpp) ---
+    void BuildTabSheet1();
+
+    // --- TabSheet4: questions page (app/pages/questions_page.cpp) ---
+    void BuildTabSheet4();
+
+    // --- TabSheet2: coil test page (lab/coil/coil_page.cpp) ---
+    void BuildTabSheet2();
+
+    // --- TabSheet3: experiment page (lab/resonance/experiment_page.cpp) ---
+    void BuildTabSheet3();
+
+    // --- TabSheet5: graph settings page (lab/graphs/graph_settings_page.cpp) ---
+    void BuildTabSheet5();
+
+    // --- TabSheet6 to TabSheet8: chart pages and timers (lab/graphs/chart_pages.cpp) ---
+    void BuildChartPages();
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Conversions between number texts and values, with the one current decimal separator.
+// All texts are UTF-8.
+
+#include <string>
+#include <string_view>
+
+// The current decimal separator (one character, "." until set). Process-wide; the window sets
+// it from the regional settings at start and whenever they change.
+char32_t DecimalSeparator();
+void SetDecimalSeparator(char32_t separator);
+
+// Reads a number text. Returns the extended value; a text that breaks the reading rules raises
+// the conversion failure with the whole text. Storing the result as a double is the caller's
+// step (StoreDouble), where a value beyond the double range fails with overflow.
+long double ParseNumberText(std::string_view text);
+
+// Rounds an extended value to double as a store into a named quantity does: overflow fails,
+// a value too small becomes a denormal or zero. A NaN (an invalid result) fails as invalid.
+double StoreDouble(long double value);
+
+// ParseNumberText followed by StoreDouble.
+double ReadNumberText(std::string_view text);
+
+// The general form with 15 significant digits.
+std::string FullNumberText(double value);
+
+// The general form with the precision clamped to 2...18.
+std::string RoundedNumberText(double value, int precision);

@@ -1,0 +1,28 @@
+#pragma once
+// The toolkit's named colours. Colours written 0xBBGGRR in the layout go through FromBgr.
+
+#include <QColor>
+
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clMaroon{128, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clNavy{0, 0, 128};
+inline const QColor clGray{128, 128, 128};
+inline const QColor clSilver{192, 192, 192};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clFuchsia{255, 0, 255};
+inline const QColor clAqua{0, 255, 255};
+inline const QColor clWhite{255, 255, 255};
+
+// System colours follow the desktop scheme; these are the classic scheme's shades, which the
+// application palette also uses.
+inline const QColor clBtnFace{240, 240, 240};
+inline const QColor clWindowText{0, 0, 0};
+inline const QColor clActiveBorder{180, 180, 180};
+inline const QColor clMenu{240, 240, 240};
+
+inline QColor FromBgr(unsigned bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
