@@ -44,7 +44,13 @@ private:
     // --- TabSheet3: experiment page (lab/resonance/experiment_page.cpp) ---
     void BuildTabSheet3();
 
+    // --- TabSheet5: coil twins and sweep inputs (lab/graphs/graph_inputs.cpp) ---
+    // GroupBox6 with the twin captions, GroupBox7 with the voltage mirror, start, end and step
+    // fields, and the hidden sweep capacitance: what the coil test and the sweeps share.
+    void BuildGraphInputs();
+
     // --- TabSheet5: graph settings page (lab/graphs/graph_settings_page.cpp) ---
+    // Calls BuildGraphInputs() first, so GroupBox6 and GroupBox7 lead the page's tab order.
     void BuildTabSheet5();
 
     // --- TabSheet6 to TabSheet8: chart pages and timers (lab/graphs/chart_pages.cpp) ---
