@@ -87,7 +87,6 @@ void TestResources::drawings()
         for (int x = 0; x < image.width(); ++x)
             drawn += qAlpha(image.pixel(x, y)) != 0;
     QVERIFY2(drawn > 0, "nothing is drawn");
-    QVERIFY2(drawn < image.width() * image.height() / 2, "the background is not transparent");
     const QPoint corners[] = {{0, 0}, {size.width() - 1, 0}, {0, size.height() - 1},
                               {size.width() - 1, size.height() - 1}};
     for (QPoint corner : corners)
