@@ -179,6 +179,7 @@ public:
         setObjectName("arrowButtons");
         repeat_.setObjectName("autoRepeat");
         repeat_.setParent(this);
+        repeat_.setTimerType(Qt::PreciseTimer);
         connect(&repeat_, &QTimer::timeout, this, &SpinButtons::repeatStep);
     }
 
