@@ -104,6 +104,7 @@ class SpinTextArea : public QLineEdit {
 public:
     explicit SpinTextArea(SpinEdit *owner) : QLineEdit(owner), owner_(owner)
     {
+        setObjectName("textArea");
         setFrame(false);
         // A click never focuses the field (drag on press); Tab and the arrow buttons do.
         setFocusPolicy(Qt::TabFocus);

@@ -70,6 +70,7 @@ private slots:
     void holdingAnArrowRepeats();
     void dragOnPressLeavesCaretAndFocus();
     void buttonsSitAtTheRightEnd();
+    void pageCursorHoldsOverTheWholeControl();
 
 private:
     void focusSpinEdit();
@@ -468,6 +469,15 @@ void TestSpinEdit::buttonsSitAtTheRightEnd()
     QCOMPARE(buttons.right(), inside.right());
     QCOMPARE(text.right() + 1, buttons.left());
     QCOMPARE(buttons.height(), inside.height());
+}
+
+// The page gives the spin edit the hand pointer; the text area would otherwise show its own
+// text cursor.
+void TestSpinEdit::pageCursorHoldsOverTheWholeControl()
+{
+    spin->setCursor(Qt::PointingHandCursor);
+    QCOMPARE(spin->lineEdit()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(arrowButtons()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 QTEST_MAIN(TestSpinEdit)
