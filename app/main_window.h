@@ -15,6 +15,10 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+private slots:
+    // Closes the window if a close request arrived during a reveal that has now ended.
+    void CarryOutPendingClose();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -31,6 +35,7 @@ private:
     QWidget *TabSheet7 = nullptr;  // "Графік 2"
     QWidget *TabSheet8 = nullptr;  // "Грфік 3"
     WorkingValues working;         // f, Zk, Rk, Xk, gk, bk, Yk
+    bool closePending_ = false;    // a close request waits for the running reveal
 
     // --- TabSheet1: information page (app/pages/information_page.cpp) ---
     void BuildTabSheet1();
