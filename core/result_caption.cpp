@@ -10,6 +10,12 @@
 namespace {
 
 int revealDepth = 0;
+
+RevealNotifierObject &TheNotifier()
+{
+    static RevealNotifierObject notifier;
+    return notifier;
+}
 int revealPauseMs = kRevealPauseMs;
 RevealTestHooks testHooks;
 
@@ -20,7 +26,7 @@ public:
     ~RunningReveal()
     {
         if (--revealDepth == 0)
-            emit RevealNotifier()->outermostRevealFinished();
+            emit TheNotifier().outermostRevealFinished();
     }
     RunningReveal(const RunningReveal &) = delete;
     RunningReveal &operator=(const RunningReveal &) = delete;
@@ -82,10 +88,9 @@ int RevealDepth()
     return revealDepth;
 }
 
-RevealNotifierObject *RevealNotifier()
+QObject *RevealNotifier()
 {
-    static RevealNotifierObject notifier;
-    return &notifier;
+    return &TheNotifier();
 }
 
 void SetRevealPauseForTests(int ms)

@@ -50,7 +50,8 @@ signals:
     void outermostRevealFinished();
 };
 
-RevealNotifierObject *RevealNotifier();
+// The one RevealNotifierObject of the program.
+QObject *RevealNotifier();
 
 // Length of the pause before each caption. Students watch the values appear one after another
 // at this pace; it is part of the exercise, not a delay to tune.

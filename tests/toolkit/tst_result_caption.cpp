@@ -5,24 +5,13 @@
 
 #include <memory>
 
-#include "core/number_text.h"
+#include "app/application_setup.h"
 #include "core/result_caption.h"
+#include "support/separator_guard.h"
 #include "toolkit/colours.h"
 #include "toolkit/static_text.h"
 
 namespace {
-
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char32_t separator) : saved_(DecimalSeparator())
-    {
-        SetDecimalSeparator(separator);
-    }
-    ~SeparatorGuard() { SetDecimalSeparator(saved_); }
-
-private:
-    char32_t saved_;
-};
 
 QList<CaptionValue> Constants(const QList<double> &values)
 {
@@ -48,6 +37,7 @@ class TestResultCaption : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
     void init();
     void cleanup();
 
@@ -242,11 +232,13 @@ void TestResultCaption::nestedRevealIsOverwrittenByTheOuterOne()
                         }});
     QStringList atFinish;
     int depthAtFinish = -1;
-    connect(RevealNotifier(), &RevealNotifierObject::outermostRevealFinished, page.get(), [&] {
+    auto *notifier = qobject_cast<RevealNotifierObject *>(RevealNotifier());
+    QVERIFY(notifier);
+    connect(notifier, &RevealNotifierObject::outermostRevealFinished, page.get(), [&] {
         atFinish = captionTexts();
         depthAtFinish = RevealDepth();
     });
-    QSignalSpy finished(RevealNotifier(), &RevealNotifierObject::outermostRevealFinished);
+    QSignalSpy finished(notifier, &RevealNotifierObject::outermostRevealFinished);
 
     RevealCaptions(entries, Constants({1, 2, 3, 4}));
 

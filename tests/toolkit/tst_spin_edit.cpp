@@ -10,25 +10,13 @@
 
 #include <memory>
 
-#include "core/number_text.h"
+#include "app/application_setup.h"
 #include "toolkit/beep.h"
 #include "toolkit/drag_on_press.h"
 #include "toolkit/spin_edit.h"
+#include "support/separator_guard.h"
 
 namespace {
-
-// Sets the process-wide decimal separator for one test and puts the old one back.
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char32_t separator) : saved_(DecimalSeparator())
-    {
-        SetDecimalSeparator(separator);
-    }
-    ~SeparatorGuard() { SetDecimalSeparator(saved_); }
-
-private:
-    char32_t saved_;
-};
 
 // Sends one key press and release that types `text` (any character, also beyond Latin-1).
 void TypeText(QWidget *target, const QString &text)
@@ -49,6 +37,7 @@ class TestSpinEdit : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
     void init();
     void cleanup();
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/application_setup.h"
 #include "toolkit/colours.h"
 #include "toolkit/static_text.h"
 
@@ -27,6 +28,7 @@ class TestStaticText : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
     void init();
     void cleanup();
 
