@@ -22,6 +22,13 @@ inline const QColor clWindowText{0, 0, 0};
 inline const QColor clActiveBorder{180, 180, 180};
 inline const QColor clMenu{240, 240, 240};
 
+// The four shades of the classic 3D edges: sunken fields and static edges draw their shadow on
+// top and left and their highlight on bottom and right; raised buttons the other way round.
+inline const QColor clBtnHighlight{255, 255, 255};
+inline const QColor cl3DLight{227, 227, 227};
+inline const QColor clBtnShadow{160, 160, 160};
+inline const QColor cl3DDkShadow{105, 105, 105};
+
 inline QColor FromBgr(unsigned bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);

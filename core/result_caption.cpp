@@ -1,0 +1,104 @@
+#include "core/result_caption.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "core/number_text.h"
+#include "toolkit/colours.h"
+#include "toolkit/static_text.h"
+
+namespace {
+
+int revealDepth = 0;
+
+RevealNotifierObject &TheNotifier()
+{
+    static RevealNotifierObject notifier;
+    return notifier;
+}
+int revealPauseMs = kRevealPauseMs;
+RevealTestHooks testHooks;
+
+// Counts a reveal as running from its first step until it returns, however it returns.
+class RunningReveal {
+public:
+    RunningReveal() { ++revealDepth; }
+    ~RunningReveal()
+    {
+        if (--revealDepth == 0)
+            emit TheNotifier().outermostRevealFinished();
+    }
+    RunningReveal(const RunningReveal &) = delete;
+    RunningReveal &operator=(const RunningReveal &) = delete;
+};
+
+void ProcessPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (testHooks.afterEventPass)
+        testHooks.afterEventPass();
+}
+
+// The whole user interface stands still during the pause: nothing is painted or handled.
+void Pause()
+{
+    if (testHooks.pause)
+        testHooks.pause(revealPauseMs);
+    else
+        QThread::msleep(static_cast<unsigned long>(revealPauseMs));
+}
+
+QString ShownText(const CaptionEntry &entry, double value)
+{
+    return entry.prefix + QString::fromStdString(RoundedNumberText(value, entry.precision)) +
+           entry.suffix;
+}
+
+}  // namespace
+
+void RevealCaptions(const QList<CaptionEntry> &entries, const QList<CaptionValue> &values)
+{
+    Q_ASSERT(entries.size() == values.size());
+    RunningReveal running;
+    const qsizetype count = std::min(entries.size(), values.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const CaptionEntry &entry = entries[i];
+        ProcessPendingEvents();
+        Pause();
+        // The value is read only now: a handler run during the event processing may have
+        // changed what it comes from.
+        const QString text = ShownText(entry, values[i]());
+        entry.caption->setText(text);
+        if (entry.twin)
+            entry.twin->setText(text);
+        entry.caption->setColor(clWhite);
+    }
+}
+
+void ResetCaptions(const QList<CaptionEntry> &entries)
+{
+    for (const CaptionEntry &entry : entries)
+        entry.caption->setText(entry.placeholder);
+    for (const CaptionEntry &entry : entries)
+        entry.caption->setColor(clSilver);
+}
+
+int RevealDepth()
+{
+    return revealDepth;
+}
+
+QObject *RevealNotifier()
+{
+    return &TheNotifier();
+}
+
+void SetRevealPauseForTests(int ms)
+{
+    revealPauseMs = ms;
+}
+
+void SetRevealTestHooks(RevealTestHooks hooks)
+{
+    testHooks = std::move(hooks);
+}
