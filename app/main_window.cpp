@@ -7,6 +7,9 @@
 #include <QScreen>
 
 #include "app/regional_settings.h"
+#include "app/window_keys.h"
+#include "toolkit/context_help.h"
+#include "toolkit/owner_window.h"
 #include "toolkit/page_control.h"
 
 // The reveal sequence of the result captions pumps pending events; a close request that arrives
@@ -31,6 +34,10 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("Електротехніка електроніка та мікропроцесорна техніка"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rezonans.png")));
     setFixedSize(788, 528);
+    // Help context 1 for the whole window: every control inside has none of its own.
+    SetHelpContext(this, 1);
+    SetHelpFile(this, QStringLiteral("Vilmora.hlp"));
+    SetOwnerWindow(this);
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -55,6 +62,8 @@ TForm1::TForm1(QWidget *parent)
     BuildTabSheet4();
     BuildTabSheet5();
     BuildChartPages();
+
+    new WindowKeys(this, PageControl1);
 
     // No control is named as the first to be focused: the first in the tab order, the tab
     // strip, has the focus when the window is shown.
