@@ -69,11 +69,7 @@ TForm1::TForm1(QWidget *parent)
     // strip, has the focus when the window is shown.
     PageControl1->tabStrip()->setFocus(Qt::OtherFocusReason);
 
-    // Centred on the screen when first shown.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen();
 
     if (QObject *notifier = RevealNotifier()) {
         const QMetaObject *meta = notifier->metaObject();
@@ -106,9 +102,32 @@ void TForm1::CarryOutPendingClose()
         close();
 }
 
+void TForm1::CentreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // A window's position is that of its frame, whose size is known only once the window
+    // system has one for it; until then it is the client area's.
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
 bool TForm1::event(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    switch (event->type()) {
+    case QEvent::LocaleChange:
         ApplyRegionalSettings();
+        break;
+    case QEvent::Show:
+        if (!shownOnce_) {
+            shownOnce_ = true;
+            CentreOnScreen();
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
