@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "toolkit/owner_window.h"
 
@@ -32,12 +33,16 @@ QString ErrorBoxText(const QString &message)
 
 void ShowErrorBox(const QString &message)
 {
+    QPointer<QWidget> owner = OwnerWindow();
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message),
-                    QMessageBox::Ok, OwnerWindow());
+                    QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // The window takes input again at once, whatever window system activates after the box.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void ReportFailure(const Failure &failure)
