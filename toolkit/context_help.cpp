@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVariant>
@@ -33,7 +34,19 @@ QTextBrowser *HelpWindow(QWidget *owner)
     window->setOpenLinks(true);
     window->setOpenExternalLinks(false);
     window->setFont(LayoutFont(-13));
-    window->resize(560, 480);
+    // First placed over the middle of its owner, inside the screen; the user may move it.
+    const QSize size(560, 480);
+    window->resize(size);
+    if (owner) {
+        QRect place(QPoint(0, 0), size);
+        place.moveCenter(owner->frameGeometry().center());
+        if (const QScreen *screen = owner->screen()) {
+            const QRect area = screen->availableGeometry();
+            place.moveLeft(qBound(area.left(), place.left(), qMax(area.left(), area.right() - size.width())));
+            place.moveTop(qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - size.height())));
+        }
+        window->move(place.topLeft());
+    }
     return window;
 }
 

@@ -3,7 +3,10 @@
 
 #include <QLineEdit>
 #include <QScreen>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTabBar>
+#include <QToolTip>
 #include <QtTest>
 
 #include "core/number_text.h"
@@ -87,6 +90,17 @@ private slots:
         QCOMPARE(sheet->size(), QSize(780, 500));
         const QRect inWindow(sheet->mapTo(window.form(), QPoint(0, 0)), sheet->size());
         QVERIFY(window.form()->rect().contains(inWindow));
+    }
+
+    void allEightTabsFitInOneRow()
+    {
+        PageControl *control = pages();
+        for (int n = 5; n <= 8; ++n)
+            control->setTabVisible(page(n), true);
+        QTabBar *strip = control->tabStrip();
+        QCOMPARE(strip->count(), 8);
+        QVERIFY2(strip->tabRect(7).right() < strip->width(), "the last tab is cut off or scrolled");
+        QCOMPARE(strip->tabRect(0).left(), 0);
     }
 
     void clickingATabShowsItsPage()
@@ -216,6 +230,52 @@ private slots:
             if (fromControl)
                 QCOMPARE(QApplication::focusWidget(), control->tabStrip());
         }
+    }
+
+    void applicationAsMainSetsItUp()
+    {
+        const QStyle *style = QApplication::style();
+        if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+            style = proxy->baseStyle();
+        QCOMPARE(style->name(), QStringLiteral("fusion"));
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+        const QFont font = QApplication::font();
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("PT Sans"));
+        QCOMPARE(font.pixelSize(), 11);
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), QStringLiteral("PT Sans"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(window.form()->palette().color(QPalette::Window), QColor(240, 240, 240));
+        QCOMPARE(window.form()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QVERIFY(!window.form()->windowIcon().isNull());
+    }
+
+    void hintsShowTheNearestHint_data()
+    {
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<QString>("hint");  // empty: no hint shows
+        QTest::newRow("control with a hint") << "field" << "Поле";
+        QTest::newRow("control in a group with a hint") << "plain" << "Група";
+        QTest::newRow("page without hints") << "page" << "";
+    }
+    void hintsShowTheNearestHint()
+    {
+        QFETCH(QString, under);
+        QFETCH(QString, hint);
+        auto *group = new QWidget(page(1));
+        group->setGeometry(10, 10, 200, 100);
+        group->setToolTip(QStringLiteral("Група"));
+        auto *field = new QLineEdit(group);
+        field->setToolTip(QStringLiteral("Поле"));
+        auto *plain = new QLineEdit(group);
+        plain->move(0, 40);
+        group->show();
+        QWidget *target = under == "field" ? field : under == "plain" ? plain : page(1);
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(target, &event);
+        QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QCOMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
     }
 
     void decimalSeparatorFollowsTheRegionalSettings()
