@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <QtGlobal>
+#include <QByteArray>
 
 struct ExactDouble {
     double value;
