@@ -3,36 +3,15 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QLocale>
 #include <QPalette>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include <QStyle>
 
+#include "app/regional_settings.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
-#include "app/regional_settings.h"
+#include "toolkit/hints.h"
 
 namespace {
-
-// Hints appear after the pointer has rested this long on a control.
-constexpr int kHintPauseMs = 500;
-
-class HintStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return kHintPauseMs;
-        // A second hint shows after the same pause, not at once as Qt's "fall asleep" rule
-        // would have it, so every control behaves alike.
-        if (hint == SH_ToolTip_FallAsleepDelay)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 QPalette ApplicationPalette(const QPalette &base)
 {
@@ -57,7 +36,8 @@ void SetUpApplication(QApplication &app)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("PT Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 
-    app.setStyle(new HintStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    app.setStyle(QStringLiteral("Fusion"));
+    InstallHints(app);
     app.setPalette(ApplicationPalette(app.style()->standardPalette()));
     app.setFont(LayoutFont(-11));
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/rezonans.png")));

@@ -7,6 +7,9 @@
 #include <QScreen>
 
 #include "app/regional_settings.h"
+#include "app/window_keys.h"
+#include "toolkit/context_help.h"
+#include "toolkit/owner_window.h"
 #include "toolkit/page_control.h"
 
 // The reveal sequence of the result captions pumps pending events; a close request that arrives
@@ -31,6 +34,10 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("Електротехніка електроніка та мікропроцесорна техніка"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rezonans.png")));
     setFixedSize(788, 528);
+    // Help context 1 for the whole window: every control inside has none of its own.
+    SetHelpContext(this, 1);
+    SetHelpFile(this, QStringLiteral("Vilmora.hlp"));
+    SetOwnerWindow(this);
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -56,15 +63,13 @@ TForm1::TForm1(QWidget *parent)
     BuildTabSheet5();
     BuildChartPages();
 
+    new WindowKeys(this, PageControl1);
+
     // No control is named as the first to be focused: the first in the tab order, the tab
     // strip, has the focus when the window is shown.
     PageControl1->tabStrip()->setFocus(Qt::OtherFocusReason);
 
-    // Centred on the screen when first shown.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen();
 
     if (QObject *notifier = RevealNotifier()) {
         const QMetaObject *meta = notifier->metaObject();
@@ -97,9 +102,32 @@ void TForm1::CarryOutPendingClose()
         close();
 }
 
+void TForm1::CentreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // A window's position is that of its frame, whose size is known only once the window
+    // system has one for it; until then it is the client area's.
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
 bool TForm1::event(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    switch (event->type()) {
+    case QEvent::LocaleChange:
         ApplyRegionalSettings();
+        break;
+    case QEvent::Show:
+        if (!shownOnce_) {
+            shownOnce_ = true;
+            CentreOnScreen();
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }

@@ -36,6 +36,8 @@ private:
     QWidget *TabSheet8 = nullptr;  // "Грфік 3"
     WorkingValues working;         // f, Zk, Rk, Xk, gk, bk, Yk
     bool closePending_ = false;    // a close request waits for the running reveal
+    bool shownOnce_ = false;
+    void CentreOnScreen();          // centred on the screen when first shown
 
     // --- TabSheet1: information page (app/pages/information_page.cpp) ---
     void BuildTabSheet1();

@@ -1,0 +1,160 @@
+#pragma once
+// The fixture of the window's GUI tests: the application set up as main() sets it up, and a
+// fresh Form1 per test, shown, exposed and active.
+//
+//   class TestX : public QObject {
+//       Q_OBJECT
+//       WindowFixture window;
+//   private slots:
+//       void init() { QVERIFY(window.open()); }
+//       void cleanup() { window.close(); }
+//       void somePage() { auto *edit = window.find<QLineEdit>("Edit1"); ... }
+//   };
+//
+// RegionalSettingsGuard changes the regional settings for one test; ErrorBoxCatcher reads and
+// closes the next error box.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/application_setup.h"
+#include "app/main_window.h"
+
+class WindowFixture {
+public:
+    WindowFixture() { SetUpOnce(); }
+    ~WindowFixture() { close(); }
+
+    // Builds a fresh window, shows it and waits until it is exposed and active.
+    bool open()
+    {
+        close();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_.get()))
+            return false;
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+
+    void close() { form_.reset(); }
+
+    TForm1 *form() const { return form_.get(); }
+
+    // The control of that name and type in the window; a missing one ends the test program
+    // with its name, as no test can go on without it.
+    template <class T = QWidget>
+    T *find(const char *objectName) const
+    {
+        T *found = form_ ? form_->findChild<T *>(QString::fromLatin1(objectName)) : nullptr;
+        if (!found)
+            qFatal("The window has no %s named \"%s\"", T::staticMetaObject.className(), objectName);
+        return found;
+    }
+
+private:
+    static void SetUpOnce()
+    {
+        static bool done = false;
+        if (done)
+            return;
+        done = true;
+        SetUpApplication(*qApp);
+        // Closing a test's window must not end the test program.
+        qApp->setQuitOnLastWindowClosed(false);
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+// Sets the regional settings to `locale` and announces the change to every window, as the
+// system does; the previous settings come back, announced again, when the guard goes.
+class RegionalSettingsGuard {
+public:
+    explicit RegionalSettingsGuard(const QLocale &locale) : previous_(QLocale())
+    {
+        QLocale::setDefault(locale);
+        Announce();
+    }
+    ~RegionalSettingsGuard()
+    {
+        QLocale::setDefault(previous_);
+        Announce();
+    }
+    RegionalSettingsGuard(const RegionalSettingsGuard &) = delete;
+    RegionalSettingsGuard &operator=(const RegionalSettingsGuard &) = delete;
+
+private:
+    static void Announce()
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            QEvent change(QEvent::LocaleChange);
+            QApplication::sendEvent(window, &change);
+        }
+    }
+
+    QLocale previous_;
+};
+
+// Watches for the next modal error box from the moment it is made: reads it and presses its
+// OK button, so a handler that shows one returns. Then caught() is true and the box's text,
+// title, icon, buttons, modality and owner can be read.
+class ErrorBoxCatcher {
+public:
+    ErrorBoxCatcher()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+
+    // Waits for the box where it may come later (from a timer, say).
+    bool wait(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([this] { return caught_; }, timeoutMs);
+    }
+
+    bool caught() const { return caught_; }
+    QString text() const { return text_; }
+    QString title() const { return title_; }
+    QMessageBox::Icon icon() const { return icon_; }
+    QMessageBox::StandardButtons buttons() const { return buttons_; }
+    Qt::WindowModality modality() const { return modality_; }
+    QWidget *owner() const { return owner_; }
+
+private:
+    void look()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer_.stop();
+        caught_ = true;
+        text_ = box->text();
+        title_ = box->windowTitle();
+        icon_ = box->icon();
+        buttons_ = box->standardButtons();
+        modality_ = box->windowModality();
+        owner_ = box->parentWidget();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    }
+
+    QTimer timer_;
+    bool caught_ = false;
+    QString text_;
+    QString title_;
+    QMessageBox::Icon icon_ = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons_;
+    Qt::WindowModality modality_ = Qt::NonModal;
+    QPointer<QWidget> owner_;
+};
