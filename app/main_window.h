@@ -15,6 +15,10 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+private slots:
+    // Closes the window if a close request arrived during a reveal that has now ended.
+    void CarryOutPendingClose();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -31,6 +35,7 @@ private:
     QWidget *TabSheet7 = nullptr;  // "Графік 2"
     QWidget *TabSheet8 = nullptr;  // "Грфік 3"
     WorkingValues working;         // f, Zk, Rk, Xk, gk, bk, Yk
+    bool closePending_ = false;    // a close request waits for the running reveal
 
     // --- TabSheet1: information page (app/pages/information_page.cpp) ---
     void BuildTabSheet1();
@@ -44,7 +49,13 @@ private:
     // --- TabSheet3: experiment page (lab/resonance/experiment_page.cpp) ---
     void BuildTabSheet3();
 
+    // --- TabSheet5: coil twins and sweep inputs (lab/graphs/graph_inputs.cpp) ---
+    // GroupBox6 with the twin captions, GroupBox7 with the voltage mirror, start, end and step
+    // fields, and the hidden sweep capacitance: what the coil test and the sweeps share.
+    void BuildGraphInputs();
+
     // --- TabSheet5: graph settings page (lab/graphs/graph_settings_page.cpp) ---
+    // Calls BuildGraphInputs() first, so GroupBox6 and GroupBox7 lead the page's tab order.
     void BuildTabSheet5();
 
     // --- TabSheet6 to TabSheet8: chart pages and timers (lab/graphs/chart_pages.cpp) ---

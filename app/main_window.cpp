@@ -1,0 +1,105 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMetaMethod>
+#include <QScreen>
+
+#include "app/regional_settings.h"
+#include "toolkit/page_control.h"
+
+// The reveal sequence of the result captions pumps pending events; a close request that arrives
+// in the middle of it waits until the outermost reveal's handler has returned.
+int RevealDepth();
+QObject *RevealNotifier();
+
+namespace {
+
+bool RevealRunning()
+{
+    return RevealDepth() > 0;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Електротехніка електроніка та мікропроцесорна техніка"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/rezonans.png")));
+    setFixedSize(788, 528);
+
+    PageControl1 = new PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->move(0, 0);
+    TabSheet1 = PageControl1->addPage(QStringLiteral("Інформація"), QStringLiteral("TabSheet1"));
+    TabSheet2 = PageControl1->addPage(QStringLiteral("Випробування котушки"), QStringLiteral("TabSheet2"));
+    TabSheet3 = PageControl1->addPage(QStringLiteral("Дослідження резонансу струмів"),
+                                      QStringLiteral("TabSheet3"));
+    TabSheet4 = PageControl1->addPage(QStringLiteral("Запитання"), QStringLiteral("TabSheet4"));
+    TabSheet5 = PageControl1->addPage(QStringLiteral("Параметри графіків"), QStringLiteral("TabSheet5"));
+    TabSheet6 = PageControl1->addPage(QStringLiteral("Графік 1"), QStringLiteral("TabSheet6"));
+    TabSheet7 = PageControl1->addPage(QStringLiteral("Графік 2"), QStringLiteral("TabSheet7"));
+    // The layout's caption of the third graph page, misspelt as it stands.
+    TabSheet8 = PageControl1->addPage(QStringLiteral("Грфік 3"), QStringLiteral("TabSheet8"));
+    for (QWidget *page : {TabSheet5, TabSheet6, TabSheet7, TabSheet8})
+        PageControl1->setTabVisible(page, false);
+    PageControl1->setCurrentPage(TabSheet1);
+
+    BuildTabSheet1();
+    BuildTabSheet2();
+    BuildTabSheet3();
+    BuildTabSheet4();
+    BuildTabSheet5();
+    BuildChartPages();
+
+    // No control is named as the first to be focused: the first in the tab order, the tab
+    // strip, has the focus when the window is shown.
+    PageControl1->tabStrip()->setFocus(Qt::OtherFocusReason);
+
+    // Centred on the screen when first shown.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+
+    if (QObject *notifier = RevealNotifier()) {
+        const QMetaObject *meta = notifier->metaObject();
+        const int signal = meta->indexOfSignal("outermostRevealFinished()");
+        const int slot = metaObject()->indexOfMethod("CarryOutPendingClose()");
+        if (signal >= 0 && slot >= 0)
+            connect(notifier, meta->method(signal), this, metaObject()->method(slot),
+                    Qt::QueuedConnection);
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // A reveal in progress finishes at its usual pace with the window still shown; the close
+    // is carried out once the outermost reveal has returned.
+    if (RevealRunning()) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    closePending_ = false;
+    event->accept();
+}
+
+void TForm1::CarryOutPendingClose()
+{
+    if (closePending_ && !RevealRunning())
+        close();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ApplyRegionalSettings();
+    return QWidget::event(event);
+}

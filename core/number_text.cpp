@@ -1,0 +1,215 @@
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/failure.h"
+
+namespace {
+
+char32_t separator = U'.';
+std::string separatorUtf8 = ".";
+
+std::string EncodeUtf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of the decimal digits × 10^scale, correctly rounded to extended precision, and
+// nudged by one extended unit where needed so that rounding it to double gives the double
+// nearest to the decimal itself. Without the nudge an extended value that lands exactly
+// half-way between two doubles would round a second time, and a text written with 15 digits
+// could read back one unit off.
+long double DecimalValue(const std::string &digits, long long scale)
+{
+    const std::string decimal = digits + "e" + std::to_string(scale);
+    long double value = std::strtold(decimal.c_str(), nullptr);
+    if (std::isinf(value))
+        return value;
+    const double nearest = std::strtod(decimal.c_str(), nullptr);
+    if (std::isfinite(nearest) && static_cast<double>(value) != nearest)
+        value = std::nextafter(value, static_cast<long double>(nearest));
+    return value;
+}
+
+}  // namespace
+
+char32_t DecimalSeparator()
+{
+    return separator;
+}
+
+void SetDecimalSeparator(char32_t c)
+{
+    // Settings that give no separator, or no valid character, leave the point.
+    if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = U'.';
+    separator = c;
+    separatorUtf8 = EncodeUtf8(c);
+}
+
+long double ParseNumberText(std::string_view text)
+{
+    const auto fail = [text] { return Failure::conversion(std::string(text)); };
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+
+    // The digits of the mantissa, leading zeros dropped. The integer they form is also
+    // accumulated in extended precision: digits beyond its range fail the reading.
+    std::string digits;
+    long double accumulated = 0;
+    long long fractionDigits = 0;
+    bool tookAny = false;
+    const auto takeDigits = [&](bool fraction) {
+        for (; i < n && IsDigit(text[i]); ++i) {
+            tookAny = true;
+            if (fraction)
+                ++fractionDigits;
+            if (digits.empty() && text[i] == '0')
+                continue;
+            digits += text[i];
+            accumulated = accumulated * 10 + (text[i] - '0');
+        }
+    };
+    takeDigits(false);
+    if (text.substr(i).starts_with(separatorUtf8)) {
+        i += separatorUtf8.size();
+        tookAny = true;
+        takeDigits(true);
+    }
+    if (!tookAny)
+        throw fail();
+
+    // The exponent takes digits only while it is below 500, so it never exceeds 4999; a
+    // digit after that is left over and fails the reading below.
+    int exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        for (; i < n && IsDigit(text[i]) && exponent < 500; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        throw fail();
+
+    if (std::isinf(accumulated))
+        throw fail();
+    const long long scale = exponent - fractionDigits;
+    long double value;
+    if (digits.empty()) {
+        // Zero times a power of ten beyond the extended range is an invalid product.
+        if (scale > LDBL_MAX_10_EXP)
+            throw fail();
+        value = 0;
+    } else {
+        value = DecimalValue(digits, scale);
+        if (std::isinf(value))
+            throw fail();
+    }
+    return negative ? -value : value;
+}
+
+double StoreDouble(long double value)
+{
+    if (std::isnan(value))
+        throw Failure::invalidOperation();
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored))
+        throw Failure::overflow();
+    return stored;
+}
+
+double ReadNumberText(std::string_view text)
+{
+    return StoreDouble(ParseNumberText(text));
+}
+
+std::string RoundedNumberText(double value, int precision)
+{
+    const int p = std::clamp(precision, 2, 18);
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+
+    // 18 significant digits, correctly rounded: "d.ddddddddddddddddde±x".
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
+    std::string all18 = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
+    int e = std::atoi(buffer + 20) + 1;  // magnitude = 0.d1d2...d18 × 10^e
+
+    // Half away from zero on the 18-digit decimal.
+    std::string d = all18.substr(0, p);
+    if (all18[p] >= '5') {
+        int k = p - 1;
+        while (k >= 0 && d[k] == '9')
+            d[k--] = '0';
+        if (k < 0) {
+            d = "1";
+            ++e;
+        } else {
+            ++d[k];
+        }
+    }
+    d.erase(d.find_last_not_of('0') + 1);
+    const int n = static_cast<int>(d.size());
+
+    std::string out = value < 0 ? "-" : "";
+    if (e > p || e < -3) {
+        out += d[0];
+        if (n > 1)
+            out += separatorUtf8 + d.substr(1);
+        out += 'E';
+        out += std::to_string(e - 1);
+    } else if (e >= 1) {
+        if (n <= e) {
+            out += d + std::string(e - n, '0');
+        } else {
+            out += d.substr(0, e) + separatorUtf8 + d.substr(e);
+        }
+    } else {
+        out += "0" + separatorUtf8 + std::string(-e, '0') + d;
+    }
+    return out;
+}
+
+std::string FullNumberText(double value)
+{
+    return RoundedNumberText(value, 15);
+}
