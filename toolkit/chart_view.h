@@ -1,0 +1,145 @@
+#pragma once
+// The chart of a graph page: a title, a bottom and a left axis with titles, line series whose
+// points carry their own colours, and the looks a student can choose (flat or 3D, plain
+// background or gradient). Painted by us with QPainter; the screen and the clipboard copy go
+// through the one render() below.
+//
+// What the pages rely on:
+// - A series keeps its points in ascending x: a new point goes after every point whose x is
+//   not greater. The line between two points is drawn in the colour of the later point; no
+//   marks at the points, no value labels. Adding or clearing redraws the chart.
+// - An automatic axis maximum is the largest value among the chart's points on that axis, 0
+//   while there are none, worked out again at every redraw.
+// - The back wall is transparent: the background colour, or the gradient when it is shown,
+//   lies behind the curves. The legend is never drawn (the pages lay their own on top).
+// - The 3D view gives walls and series a depth of 10 % of the chart.
+// - A rectangle dragged with the left button from top left to bottom right zooms into it,
+//   animated in 8 steps; dragged the other way it undoes the zoom, restoring the axes as they
+//   were before the first zoom. The right button drags the view (panning).
+// - setBottomMaximum() refuses a value below the bottom axis's minimum with the failure
+//   "Axis Maximum Value must be >= Minimum"; copyToClipboard() fails with "Cannot open
+//   clipboard" where the clipboard refuses.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+class ChartView;
+
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+    QColor colour;
+};
+
+// A line series of a chart. Its objectName is the layout's name ("Series1").
+class LineSeries : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count)
+
+public:
+    // Puts the point in ascending x order and redraws the chart.
+    void addXY(double x, double y, const QColor &colour);
+    // Removes every point and redraws the chart.
+    void clear();
+
+    int count() const { return int(points_.size()); }
+    const QList<ChartPoint> &points() const { return points_; }
+
+    // The series' own colour, used where it has no points yet (for instance in tests' legends).
+    QColor seriesColour() const { return colour_; }
+    void setSeriesColour(const QColor &colour) { colour_ = colour; }
+
+private:
+    friend class ChartView;
+    explicit LineSeries(ChartView *chart);
+
+    ChartView *chart_;
+    QList<ChartPoint> points_;
+    QColor colour_;
+};
+
+// One axis of the chart: a title, a fixed minimum, and a maximum that is fixed or automatic.
+struct ChartAxisSettings {
+    QString title;
+    double minimum = 0;
+    double maximum = 0;
+    bool automaticMaximum = true;
+    int minorGridCount = 0;        // dotted lines between two major marks, 0 for none
+    QColor minorGridColour;
+};
+
+class ChartView : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(bool view3D READ view3D WRITE setView3D)
+    Q_PROPERTY(bool gradientVisible READ gradientVisible WRITE setGradientVisible)
+    Q_PROPERTY(QColor backgroundColour READ backgroundColour WRITE setBackgroundColour)
+
+public:
+    explicit ChartView(QWidget *parent = nullptr);
+    ~ChartView() override;
+
+    QString title() const;
+    void setTitle(const QString &title);
+    QFont titleFont() const;
+    void setTitleFont(const QFont &font, const QColor &colour);
+
+    // A new series, drawn after the ones before it; the chart owns it.
+    LineSeries *addSeries(const QString &objectName, const QColor &colour);
+    QList<LineSeries *> series() const;
+
+    ChartAxisSettings bottomAxis() const;
+    void setBottomAxis(const ChartAxisSettings &axis);
+    ChartAxisSettings leftAxis() const;
+    void setLeftAxis(const ChartAxisSettings &axis);
+
+    // The bottom axis's maximum as the end field hands it over: refused below the minimum.
+    void setBottomMaximum(double maximum);
+
+    // The range that the axes show now, after automatic maxima, zoom and panning.
+    double bottomShownMinimum() const;
+    double bottomShownMaximum() const;
+    double leftShownMinimum() const;
+    double leftShownMaximum() const;
+    bool isZoomed() const;
+    void undoZoom();
+
+    bool view3D() const;
+    void setView3D(bool on);
+    bool gradientVisible() const;
+    void setGradientVisible(bool on);
+    // 0xFFFF80 at the top to clSilver at the bottom unless set otherwise.
+    void setGradientColours(const QColor &top, const QColor &bottom);
+    QColor backgroundColour() const;
+    void setBackgroundColour(const QColor &colour);
+
+    // Draws the whole chart into a rectangle of `size` at the painter's origin; the screen and
+    // the copy both draw through here.
+    void render(QPainter &painter, const QSize &size) const;
+    // A fresh picture of the chart as it looks now, at its present size, drawn onto white.
+    QImage picture() const;
+    // The picture onto the clipboard, replacing what it held.
+    void copyToClipboard() const;
+
+    // Where a data point lands in the widget's pixels with the present axes and view (the
+    // front plane in 3D); tests look at the pixels there.
+    QPointF pixelOf(double x, double y) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    friend class LineSeries;
+    void seriesChanged();
+
+    struct Private;
+    Private *d;
+};
