@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 
 void TForm1::BuildTabSheet1() {}
-void TForm1::BuildTabSheet2() {}
 void TForm1::BuildTabSheet4() {}
-void TForm1::BuildTabSheet5() {}
+void TForm1::BuildTabSheet5() { BuildGraphInputs(); }
 void TForm1::BuildChartPages() {}
