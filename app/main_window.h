@@ -13,6 +13,7 @@ class Bevel;
 class BitBtn;
 class Memo;
 class Panel;
+class Picture;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -111,7 +112,7 @@ private:
               *Edit10 = nullptr, *Edit11 = nullptr;
     Panel *Panel3 = nullptr;         // the laboratory set-up diagram
     QLabel *Label12 = nullptr;
-    QLabel *Image3 = nullptr;
+    Picture *Image3 = nullptr;
     BitBtn *BitBtn5 = nullptr;       // Abort
     QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
     QList<CaptionEntry> ExperimentCaptions() const;
