@@ -65,7 +65,7 @@ private:
     Bevel *Bevel2 = nullptr;
     Panel *Panel2 = nullptr;
     QLabel *Label9 = nullptr;
-    QLabel *Image1 = nullptr;      // the coil test diagram
+    Picture *Image1 = nullptr;     // the coil test diagram
     Memo *Memo4 = nullptr;         // the task statement
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
