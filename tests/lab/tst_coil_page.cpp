@@ -246,7 +246,17 @@ void TestCoilPage::layout()
 
     QWidget *w = find(QTest::currentDataTag());
     QCOMPARE(w->parentWidget()->objectName(), parent);
-    QCOMPARE(w->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->alignment() & Qt::AlignRight) {
+        // A right-aligned label keeps its right edge by its field and may grow to the left so
+        // that its whole text shows.
+        QCOMPARE(w->geometry().right(), geometry.right());
+        QCOMPARE(w->y(), geometry.y());
+        QCOMPARE(w->height(), geometry.height());
+        QVERIFY(w->width() >= geometry.width());
+        QVERIFY2(w->width() >= w->fontMetrics().horizontalAdvance(label->text()), "text cut off");
+    } else {
+        QCOMPARE(w->geometry(), geometry);
+    }
     if (fontHeight) {
         QCOMPARE(w->font().pixelSize(), fontHeight);
         QCOMPARE(w->font().family(), u"PT Sans"_s);
