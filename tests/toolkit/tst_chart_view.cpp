@@ -38,7 +38,8 @@ std::unique_ptr<ChartView> MakeChart()
 }
 
 // A flat line at height y from x 0 to 10.
-LineSeries *AddFlatLine(ChartView &chart, const QString &name, const QColor &colour, double y = 0.5)
+LineSeries *AddFlatLine(ChartView &chart, const QString &name, const QColor &colour,
+                        double y = 0.5)
 {
     LineSeries *s = chart.addSeries(name, colour);
     for (int x = 0; x <= 10; ++x)
@@ -242,11 +243,13 @@ void TestChartView::depthOfTheThreeDView()
 
     // Each series is a ribbon in a slice of the depth: the first in front, the second behind.
     QCOMPARE(chart->pixelOf(5, 0.5, front), chart->pixelOf(5, 0.5));
-    QCOMPARE(chart->pixelOf(5, 0.25, back), chart->pixelOf(5, 0.25) + QPointF(depth / 2, -depth / 2));
+    QCOMPARE(chart->pixelOf(5, 0.25, back),
+             chart->pixelOf(5, 0.25) + QPointF(depth / 2, -depth / 2));
     QCOMPARE(PixelAt(image, chart->pixelOf(5, 0.5, front)), clRed);
     QCOMPARE(PixelAt(image, chart->pixelOf(5, 0.25, back)), clBlue);
     // Within its slice the ribbon's face is in its colour's shade, not the background.
-    const QColor face = PixelAt(image, chart->pixelOf(5, 0.5, front) + QPointF(depth / 4, -depth / 4));
+    const QColor face =
+        PixelAt(image, chart->pixelOf(5, 0.5, front) + QPointF(depth / 4, -depth / 4));
     QVERIFY(face.red() > 200 && face.green() < face.red() && face.blue() < face.red());
 
     chart->setView3D(false);
@@ -296,10 +299,11 @@ void TestChartView::marksUseTheDecimalSeparator()
         withComma = chart->picture();
     }
     // The pictures differ only in the left marks' texts.
-    const double plotLeft = chart->pixelOf(0, 0).x();
-    QVERIFY(withPoint.copy(0, 0, int(plotLeft) - 6, 500) != withComma.copy(0, 0, int(plotLeft) - 6, 500));
-    QCOMPARE(withPoint.copy(int(plotLeft), 0, 780 - int(plotLeft), 500),
-             withComma.copy(int(plotLeft), 0, 780 - int(plotLeft), 500));
+    const int plotLeft = int(chart->pixelOf(0, 0).x());
+    const QRect marks(0, 0, plotLeft - 6, 500);
+    const QRect rest(plotLeft, 0, 780 - plotLeft, 500);
+    QVERIFY(withPoint.copy(marks) != withComma.copy(marks));
+    QCOMPARE(withPoint.copy(rest), withComma.copy(rest));
 }
 
 void TestChartView::titleIsBlue()
@@ -395,7 +399,8 @@ void TestChartView::zoomedAxesTakeTheHandedMaximum()
     AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
     chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
-    Drag(*chart, Qt::LeftButton, chart->pixelOf(4, 0.5).toPoint(), chart->pixelOf(8, 0.1).toPoint());
+    Drag(*chart, Qt::LeftButton, chart->pixelOf(4, 0.5).toPoint(),
+         chart->pixelOf(8, 0.1).toPoint());
     QVERIFY(chart->isZoomed());
 
     // While zoomed the minimum is the zoomed one: a maximum below it is refused.
