@@ -385,6 +385,17 @@ void ChartView::Private::paintAxes(QPainter &painter, const Layout &l) const
 
 namespace {
 
+// The upper side of a 3D ribbon is its colour with this share of white, so that the ribbon's
+// front edge, in the colour itself, stands out from it for dark colours and light ones alike.
+constexpr double kUpperSideWhite = 0.35;
+
+QColor Blend(const QColor &a, const QColor &b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * share),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * share),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * share));
+}
+
 QColor SegmentColour(const ChartPoint &later, const LineSeries *series)
 {
     return later.colour.isValid() ? later.colour : series->seriesColour();
@@ -447,9 +458,14 @@ void ChartView::Private::paintSeriesRibbons(QPainter &painter, const Layout &l) 
                 face.append(Layout::back(p, near));
             for (qsizetype i = run.size() - 1; i >= 0; --i)
                 face.append(Layout::back(run[i], far));
+            // The face needs no smoothing: its long sides are covered by the two edges, which
+            // are smoothed, and an aliased fill costs a fraction of a smoothed one.
+            painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(runUpper ? runColour.lighter(125) : runColour.darker(135));
+            painter.setBrush(runUpper ? Blend(runColour, clWhite, kUpperSideWhite)
+                                      : runColour.darker(135));
             painter.drawPolygon(face, Qt::WindingFill);
+            painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(runColour.darker(150), 1));
             painter.drawPolyline(face.constData() + run.size(), run.size());
