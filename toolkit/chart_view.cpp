@@ -134,7 +134,7 @@ struct ChartView::Private {
 
     // The zoom animation: the view moves from `animationFrom` to the target (the manual view,
     // or the axes' own view when the zoom is being undone) over kZoomSteps frames.
-    QTimer animation;
+    QTimer *animation = nullptr;  // a child of the chart, "zoomAnimation"
     int frame = kZoomSteps;
     View animationFrom;
 
@@ -174,16 +174,14 @@ struct ChartView::Private {
 
     View shownView() const
     {
-        if (animation.isActive())
+        if (animation->isActive())
             return Interpolate(animationFrom, targetView(), double(frame) / kZoomSteps);
         return targetView();
     }
 
-    bool animating() const { return animation.isActive(); }
-
     void finishAnimation()
     {
-        animation.stop();
+        animation->stop();
         frame = kZoomSteps;
     }
 
@@ -192,7 +190,7 @@ struct ChartView::Private {
     {
         animationFrom = from;
         frame = 0;
-        animation.start();
+        animation->start();
     }
 
     Layout layout(const QSizeF &size) const;
@@ -541,9 +539,11 @@ ChartView::ChartView(QWidget *parent) : QWidget(parent), d(new Private)
     setAttribute(Qt::WA_OpaquePaintEvent);
     d->leftAxis.minorGridColour = clSilver;
     d->bottomAxis.minorGridColour = clSilver;
-    d->animation.setInterval(kZoomFrameMs);
-    d->animation.setTimerType(Qt::PreciseTimer);
-    connect(&d->animation, &QTimer::timeout, this, [this] {
+    d->animation = new QTimer(this);
+    d->animation->setObjectName(QStringLiteral("zoomAnimation"));
+    d->animation->setInterval(kZoomFrameMs);
+    d->animation->setTimerType(Qt::PreciseTimer);
+    connect(d->animation, &QTimer::timeout, this, [this] {
         if (++d->frame >= kZoomSteps)
             d->finishAnimation();
         update();
