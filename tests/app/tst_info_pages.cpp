@@ -285,6 +285,21 @@ private slots:
         QCOMPARE(backward, QStringList{u"tab strip"_qs} + order);
     }
 
+    // The page's two buttons act by their kinds: Help asks for the window's help at context 1,
+    // by its access letter and by a click; Close ends the window.
+    void helpAndCloseButtons()
+    {
+        const int before = HelpRequestCount();
+        QTest::keyClick(pages()->tabStrip(), Qt::Key_H, Qt::AltModifier);
+        QTest::mouseClick(window.find<BitBtn>("BitBtn2"), Qt::LeftButton);
+        QCOMPARE(HelpRequestCount(), before + 2);
+        QCOMPARE(LastHelpRequest().fileName, u"Vilmora.hlp"_qs);
+        QCOMPARE(LastHelpRequest().context, 1);
+
+        QTest::mouseClick(window.find<BitBtn>("BitBtn1"), Qt::LeftButton);
+        QVERIFY(!window.form()->isVisible());
+    }
+
     // A block reached with Tab shows a caret that the arrows move and Shift extends; typing,
     // deleting, pasting and Enter change nothing and press no button.
     void blocksTakeTheCaretButNoTyping_data()
