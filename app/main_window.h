@@ -41,6 +41,7 @@ private:
 
     // --- TabSheet1: information page (app/pages/information_page.cpp) ---
     void BuildTabSheet1();
+    // Each section declares its controls' classes where it names them, so sections stay apart.
     class Bevel *Bevel1 = nullptr;
     class ClockLabel *abcClockLabel1 = nullptr;
     class QLabel *Image2 = nullptr;  // the emblem, the page's only control with a hint
