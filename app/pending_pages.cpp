@@ -6,5 +6,3 @@ void TForm1::BuildTabSheet1() {}
 void TForm1::BuildTabSheet2() {}
 void TForm1::BuildTabSheet3() {}
 void TForm1::BuildTabSheet4() {}
-void TForm1::BuildTabSheet5() {}
-void TForm1::BuildChartPages() {}
