@@ -70,6 +70,9 @@ private:
 
     // --- TabSheet5: graph settings page (lab/graphs/graph_settings_page.cpp) ---
     // Calls BuildGraphInputs() first, so GroupBox6 and GroupBox7 lead the page's tab order.
+    friend class TestGraphSettings;
+    friend class TestGraphSweeps;
+    friend class SweepTickBench;
     void BuildTabSheet5();
     Bevel *Bevel4 = nullptr;  // round the page
     Bevel *Bevel5 = nullptr;  // round the start buttons

@@ -58,6 +58,17 @@ QCheckBox *MakeGraphCheckBox(QWidget *parent, const char *name, const QRect &pla
     return box;
 }
 
+// Tab enters a choice at its ticked radio button and leaves it from there; the arrow keys move
+// the tick within the choice. The unticked button is still focused by a click.
+void TabToTickedOnly(QRadioButton *button)
+{
+    const auto follow = [button](bool ticked) {
+        button->setFocusPolicy(ticked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow(button->isChecked());
+    QObject::connect(button, &QRadioButton::toggled, button, follow);
+}
+
 QRadioButton *MakeRadioButton(Panel *panel, int number, int top, int width, const char *text, bool ticked)
 {
     auto *button = new QRadioButton(QString::fromUtf8(text), panel);
@@ -65,6 +76,7 @@ QRadioButton *MakeRadioButton(Panel *panel, int number, int top, int width, cons
     button->setGeometry(8, top, width, 17);
     button->setChecked(ticked);
     button->setEnabled(false);
+    TabToTickedOnly(button);
     return button;
 }
 
