@@ -6,15 +6,23 @@
 #include <QWidget>
 #include "lab/resonance/working_values.h"
 
-class Bevel;
-class ChartView;
-class LineSeries;
 class PageControl;
+// Controls of the experiment page.
+class Bevel;
+class BitBtn;
+class Memo;
 class Panel;
-class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class SpinEdit;
+class StaticText;
+struct CaptionEntry;
+// Controls of the graph settings and chart pages.
+class ChartView;
+class LineSeries;
+class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -62,6 +70,37 @@ private:
 
     // --- TabSheet3: experiment page (lab/resonance/experiment_page.cpp) ---
     void BuildTabSheet3();
+    Bevel *Bevel3 = nullptr;
+    Memo *Memo5 = nullptr;
+    QGroupBox *GroupBox4 = nullptr;  // input row
+    QLabel *Label13 = nullptr;
+    SpinEdit *SpinEdit1 = nullptr;   // U, volts; also the voltage of the graphs
+    QLabel *Label15 = nullptr;
+    QLabel *Label14 = nullptr;
+    SpinEdit *SpinEdit2 = nullptr;   // C, microfarads
+    QLabel *Label16 = nullptr;
+    BitBtn *BitBtn4 = nullptr;       // OK
+    QGroupBox *GroupBox5 = nullptr;  // the fifteen experiment captions
+    StaticText *StaticText7 = nullptr, *StaticText8 = nullptr, *StaticText9 = nullptr,
+               *StaticText10 = nullptr, *StaticText11 = nullptr, *StaticText12 = nullptr,
+               *StaticText13 = nullptr, *StaticText14 = nullptr, *StaticText15 = nullptr,
+               *StaticText16 = nullptr, *StaticText17 = nullptr, *StaticText18 = nullptr,
+               *StaticText22 = nullptr, *StaticText23 = nullptr, *StaticText24 = nullptr;
+    // The coil parameter store: Zk, Rk, Xk, Yk, gk, bk as full number texts, written by the
+    // coil test and read by the experiment and the sweeps. Hidden under Panel3.
+    QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr,
+              *Edit10 = nullptr, *Edit11 = nullptr;
+    Panel *Panel3 = nullptr;         // the laboratory set-up diagram
+    QLabel *Label12 = nullptr;
+    QLabel *Image3 = nullptr;
+    BitBtn *BitBtn5 = nullptr;       // Abort
+    QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
+    QList<CaptionEntry> ExperimentCaptions() const;
+    void ExperimentReset();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
 
     // --- TabSheet5: coil twins and sweep inputs (lab/graphs/graph_inputs.cpp) ---
     // GroupBox6 with the twin captions, GroupBox7 with the voltage mirror, start, end and step

@@ -4,5 +4,4 @@
 
 void TForm1::BuildTabSheet1() {}
 void TForm1::BuildTabSheet2() {}
-void TForm1::BuildTabSheet3() {}
 void TForm1::BuildTabSheet4() {}
