@@ -12,7 +12,9 @@
 //   while there are none, worked out again at every redraw.
 // - The back wall is transparent: the background colour, or the gradient when it is shown,
 //   lies behind the curves. The legend is never drawn (the pages lay their own on top).
-// - The 3D view gives walls and series a depth of 10 % of the chart.
+// - The 3D view gives walls and series a depth of 10 % of the chart (of the plot area's height):
+//   the walls recede up and to the right, and each series is a ribbon in a slice of that depth
+//   of its own, the first series in front.
 // - A rectangle dragged with the left button from top left to bottom right zooms into it,
 //   animated in 8 steps; dragged the other way it undoes the zoom, restoring the axes as they
 //   were before the first zoom. The right button drags the view (panning).
@@ -129,6 +131,10 @@ public:
     // Where a data point lands in the widget's pixels with the present axes and view (the
     // front plane in 3D); tests look at the pixels there.
     QPointF pixelOf(double x, double y) const;
+    // The same for a point of `series`: in 3D the front edge of that series' ribbon.
+    QPointF pixelOf(double x, double y, const LineSeries *series) const;
+
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
