@@ -3,16 +3,19 @@
 // Each page is built by a builder of its own (one file per page) and its members are grouped
 // below under the page's section comment; handlers of a page live in that page's file.
 
+#include <QList>
 #include <QWidget>
 #include "lab/resonance/working_values.h"
 
 class PageControl;
-// Controls of the experiment page.
+// Controls of the pages.
 class Bevel;
 class BitBtn;
 class Memo;
 class Panel;
+class Picture;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -67,6 +70,31 @@ private:
 
     // --- TabSheet2: coil test page (lab/coil/coil_page.cpp) ---
     void BuildTabSheet2();
+    Bevel *Bevel2 = nullptr;
+    Panel *Panel2 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Image1 = nullptr;      // the coil test diagram
+    Memo *Memo4 = nullptr;         // the task statement
+    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label10 = nullptr, *Label11 = nullptr;
+    QLineEdit *Edit1 = nullptr;    // U~, V
+    QLineEdit *Edit2 = nullptr;    // I~, A
+    QLineEdit *Edit3 = nullptr;    // f, Hz (the experiment and the sweeps read it too)
+    QLineEdit *Edit4 = nullptr;    // U=, V
+    QLineEdit *Edit5 = nullptr;    // I=, A
+    StaticText *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr,
+               *StaticText4 = nullptr, *StaticText5 = nullptr, *StaticText6 = nullptr,
+               *StaticText19 = nullptr, *StaticText20 = nullptr, *StaticText21 = nullptr;
+    BitBtn *BitBtn3 = nullptr;     // OK: the coil test
+    QList<CaptionEntry> CoilCaptionEntries() const;
+    void BitBtn3Click();
+    void Edit1Change();
+    void Edit2Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
 
     // --- TabSheet3: experiment page (lab/resonance/experiment_page.cpp) ---
     void BuildTabSheet3();
@@ -92,7 +120,7 @@ private:
               *Edit10 = nullptr, *Edit11 = nullptr;
     Panel *Panel3 = nullptr;         // the laboratory set-up diagram
     QLabel *Label12 = nullptr;
-    QLabel *Image3 = nullptr;
+    Picture *Image3 = nullptr;
     BitBtn *BitBtn5 = nullptr;       // Abort
     QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
     QList<CaptionEntry> ExperimentCaptions() const;
@@ -106,6 +134,18 @@ private:
     // GroupBox6 with the twin captions, GroupBox7 with the voltage mirror, start, end and step
     // fields, and the hidden sweep capacitance: what the coil test and the sweeps share.
     void BuildGraphInputs();
+    QGroupBox *GroupBox6 = nullptr;  // the twins of the coil captions
+    StaticText *StaticText25 = nullptr, *StaticText26 = nullptr, *StaticText27 = nullptr,
+               *StaticText28 = nullptr, *StaticText29 = nullptr, *StaticText30 = nullptr,
+               *StaticText31 = nullptr, *StaticText32 = nullptr, *StaticText33 = nullptr;
+    QGroupBox *GroupBox7 = nullptr;  // "Вхідні параметри:"
+    QLabel *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+           *Label21 = nullptr, *Label22 = nullptr, *Label24 = nullptr, *Label25 = nullptr;
+    StaticText *StaticText34 = nullptr;  // mirror of the experiment's input voltage
+    SpinEdit *SpinEdit4 = nullptr;       // start capacitance, uF
+    SpinEdit *SpinEdit5 = nullptr;       // end capacitance, uF
+    QComboBox *ComboBox1 = nullptr;      // capacitance step, uF, as typed or chosen
+    StaticText *StaticText35 = nullptr;  // the sweep capacitance, never shown
 
     // --- TabSheet5: graph settings page (lab/graphs/graph_settings_page.cpp) ---
     // Calls BuildGraphInputs() first, so GroupBox6 and GroupBox7 lead the page's tab order.

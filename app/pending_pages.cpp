@@ -3,5 +3,4 @@
 #include "app/main_window.h"
 
 void TForm1::BuildTabSheet1() {}
-void TForm1::BuildTabSheet2() {}
 void TForm1::BuildTabSheet4() {}
