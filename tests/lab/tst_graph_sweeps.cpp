@@ -15,6 +15,7 @@
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
 #include "toolkit/error_box.h"
+#include "toolkit/fonts.h"
 #include "toolkit/page_control.h"
 #include "toolkit/panel.h"
 #include "toolkit/spin_edit.h"
@@ -413,7 +414,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("before the coil test") << 1 << 0 << "Edit9" << "" << "'' is not a valid floating point value.";
+        QTest::newRow("a store text empty") << 1 << 0 << "Edit9" << "" << "'' is not a valid floating point value.";
         QTest::newRow("voltage emptied") << 2 << 3 << "SpinEdit1" << "" << "'' is not a valid floating point value.";
         QTest::newRow("zero frequency") << 3 << 2 << "Edit3" << "0" << "Floating point division by zero.";
         QTest::newRow("zero step") << 1 << 4 << "ComboBox1" << "0"
@@ -472,8 +473,9 @@ private slots:
 
     void realTimerFailingSweepOpensOneBox()
     {
+        // The coil test has not been run: the store is empty.
         ErrorBoxLog boxes;
-        start(2)->setEnabled(true);
+        window.find<QCheckBox>("CheckBox3")->setChecked(true);
         start(2)->click();
         QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 1, 5000);
         QTest::qWait(500);
