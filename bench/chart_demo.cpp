@@ -1,13 +1,13 @@
 // A chart to look at: the three graphs of the exercise drawn with made-up coil values.
-//   chart_demo [1|2|3] [2d|3d] [plain|gradient|print] [--animate] [--save file.png]
+//   chart_demo [1|2|3] [2d|3d] [plain|gradient|print] [--animate] [--points n] [--save file.png]
 // Shows the chart in a window of the chart pages' size (drag to zoom, drag back to undo, right
-// button to pan); --animate adds one point per series every 100 ms as a sweep does; --save
-// writes the clipboard picture to a file and quits.
+// button to pan); --animate adds one point per series every 100 ms as a sweep does; --points
+// draws only the first n points; --save writes the clipboard picture to a file and quits.
 
 #include <QApplication>
 #include <QTimer>
 
-#include <cstdio>
+#include <algorithm>
 
 #include "app/application_setup.h"
 #include "bench/chart_curves.h"
@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SetUpApplication(app);
     const QStringList args = app.arguments();
-    const int graph = args.contains(QStringLiteral("3")) ? 3 : args.contains(QStringLiteral("2")) ? 2 : 1;
+    const int graph = std::clamp(args.value(1).toInt(), 1, 3);
 
     ChartView chart;
     chart.setObjectName(QStringLiteral("Chart%1").arg(graph));
@@ -59,7 +59,10 @@ int main(int argc, char **argv)
     chart.setGradientVisible(args.contains(QStringLiteral("gradient")));
     chart.setBackgroundColour(args.contains(QStringLiteral("print")) ? clWhite : clSilver);
 
-    const std::vector<DemoPoint> points = DemoCurves();
+    std::vector<DemoPoint> points = DemoCurves();
+    const qsizetype count = args.indexOf(QStringLiteral("--points"));
+    if (count >= 0 && count + 1 < args.size())
+        points.resize(std::min<std::size_t>(points.size(), args[count + 1].toUInt()));
     auto add = [&](const DemoPoint &p) {
         if (graph == 1) {
             series[0]->addXY(p.c, p.I, clRed);

@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 
 #include <cmath>
@@ -134,7 +133,7 @@ struct ChartView::Private {
 
     // The zoom animation: the view moves from `animationFrom` to the target (the manual view,
     // or the axes' own view when the zoom is being undone) over kZoomSteps frames.
-    QTimer animation;
+    QTimer *animation = nullptr;  // a child of the chart, "zoomAnimation"
     int frame = kZoomSteps;
     View animationFrom;
 
@@ -174,16 +173,14 @@ struct ChartView::Private {
 
     View shownView() const
     {
-        if (animation.isActive())
+        if (animation->isActive())
             return Interpolate(animationFrom, targetView(), double(frame) / kZoomSteps);
         return targetView();
     }
 
-    bool animating() const { return animation.isActive(); }
-
     void finishAnimation()
     {
-        animation.stop();
+        animation->stop();
         frame = kZoomSteps;
     }
 
@@ -192,7 +189,7 @@ struct ChartView::Private {
     {
         animationFrom = from;
         frame = 0;
-        animation.start();
+        animation->start();
     }
 
     Layout layout(const QSizeF &size) const;
@@ -385,6 +382,17 @@ void ChartView::Private::paintAxes(QPainter &painter, const Layout &l) const
 
 namespace {
 
+// The upper side of a 3D ribbon is its colour with this share of white, so that the ribbon's
+// front edge, in the colour itself, stands out from it for dark colours and light ones alike.
+constexpr double kUpperSideWhite = 0.35;
+
+QColor Blend(const QColor &a, const QColor &b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * share),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * share),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * share));
+}
+
 QColor SegmentColour(const ChartPoint &later, const LineSeries *series)
 {
     return later.colour.isValid() ? later.colour : series->seriesColour();
@@ -431,37 +439,69 @@ void ChartView::Private::paintSeriesRibbons(QPainter &painter, const Layout &l) 
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double slice = series.isEmpty() ? 0 : l.depth / double(series.size());
+
+    // A run of joined segments of one colour whose ribbon shows the same side is painted as
+    // one face and two edges: far fewer painter calls than one quadrilateral per segment.
+    QPolygonF run;
+    QColor runColour;
+    bool runUpper = true;
+    double near = 0;
+    double far = 0;
+    auto flush = [&] {
+        if (run.size() >= 2) {
+            QPolygonF face;
+            face.reserve(2 * run.size());
+            for (const QPointF &p : run)
+                face.append(Layout::back(p, near));
+            for (qsizetype i = run.size() - 1; i >= 0; --i)
+                face.append(Layout::back(run[i], far));
+            // The face needs no smoothing: its long sides are covered by the two edges, which
+            // are smoothed, and an aliased fill costs a fraction of a smoothed one.
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(runUpper ? Blend(runColour, clWhite, kUpperSideWhite)
+                                      : runColour.darker(135));
+            painter.drawPolygon(face, Qt::WindingFill);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(runColour.darker(150), 1));
+            painter.drawPolyline(face.constData() + run.size(), run.size());
+            painter.setPen(QPen(runColour, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(face.constData(), run.size());
+        }
+        run.clear();
+    };
+
     // Back to front, so that the nearer ribbons cover the farther ones.
     for (qsizetype k = series.size() - 1; k >= 0; --k) {
         const LineSeries *s = series[k];
-        const double near = slice * double(k);
-        const double far = near + slice;
+        near = slice * double(k);
+        far = near + slice;
         const QList<ChartPoint> &points = s->points();
         for (qsizetype i = 1; i < points.size(); ++i) {
             const auto piece = ClipSegment(l.toPixel(points[i - 1].x, points[i - 1].y),
                                            l.toPixel(points[i].x, points[i].y), l.front);
-            if (!piece)
+            if (!piece) {
+                flush();
                 continue;
+            }
             const QColor colour = SegmentColour(points[i], s);
-            const QPointF a = Layout::back(piece->first, near);
-            const QPointF b = Layout::back(piece->second, near);
-            const QPointF c = Layout::back(piece->second, far);
-            const QPointF e = Layout::back(piece->first, far);
             // The ribbon shows its upper side unless the line climbs more steeply than the
             // depth recedes; the underside is drawn darker.
-            const QPointF along = b - a;
-            const bool upperSide = along.x() + along.y() >= 0;
-            const QColor face = upperSide ? colour.lighter(125) : colour.darker(135);
-            painter.setPen(QPen(face, 1));
-            painter.setBrush(face);
-            painter.drawPolygon(QPolygonF({a, b, c, e}));
-            painter.setPen(QPen(colour.darker(150), 1));
-            painter.drawLine(e, c);
-            painter.setPen(QPen(colour, kLineWidth, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(a, b);
+            const QPointF along = piece->second - piece->first;
+            const bool upper = along.x() + along.y() >= 0;
+            if (run.isEmpty() || colour != runColour || upper != runUpper ||
+                run.last() != piece->first) {
+                // Sides meet at a point that both runs share, so no gap opens between them.
+                flush();
+                run.append(piece->first);
+                runColour = colour;
+                runUpper = upper;
+            }
+            run.append(piece->second);
         }
+        flush();
     }
-    painter.setBrush(Qt::NoBrush);
 }
 
 void ChartView::Private::paintTitles(QPainter &painter, const Layout &l) const
@@ -498,9 +538,11 @@ ChartView::ChartView(QWidget *parent) : QWidget(parent), d(new Private)
     setAttribute(Qt::WA_OpaquePaintEvent);
     d->leftAxis.minorGridColour = clSilver;
     d->bottomAxis.minorGridColour = clSilver;
-    d->animation.setInterval(kZoomFrameMs);
-    d->animation.setTimerType(Qt::PreciseTimer);
-    connect(&d->animation, &QTimer::timeout, this, [this] {
+    d->animation = new QTimer(this);
+    d->animation->setObjectName(QStringLiteral("zoomAnimation"));
+    d->animation->setInterval(kZoomFrameMs);
+    d->animation->setTimerType(Qt::PreciseTimer);
+    connect(d->animation, &QTimer::timeout, this, [this] {
         if (++d->frame >= kZoomSteps)
             d->finishAnimation();
         update();
@@ -726,6 +768,15 @@ void ChartView::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(d->pressPos, d->currentPos).normalized());
     }
+}
+
+void ChartView::changeEvent(QEvent *event)
+{
+    // Changed regional settings may bring another decimal separator for the marks; the window
+    // takes the new separator while this event is handled, the repaint comes after.
+    if (event->type() == QEvent::LocaleChange)
+        update();
+    QWidget::changeEvent(event);
 }
 
 void ChartView::mousePressEvent(QMouseEvent *event)

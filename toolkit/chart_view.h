@@ -17,7 +17,8 @@
 //   of its own, the first series in front.
 // - A rectangle dragged with the left button from top left to bottom right zooms into it,
 //   animated in 8 steps; dragged the other way it undoes the zoom, restoring the axes as they
-//   were before the first zoom. The right button drags the view (panning).
+//   were before the first zoom. The right button drags the view (panning); a panned chart,
+//   like a zoomed one, keeps its axes where they were left until the zoom is undone.
 // - setBottomMaximum() refuses a value below the bottom axis's minimum with the failure
 //   "Axis Maximum Value must be >= Minimum"; copyToClipboard() fails with "Cannot open
 //   clipboard" where the clipboard refuses.
@@ -101,6 +102,8 @@ public:
     void setLeftAxis(const ChartAxisSettings &axis);
 
     // The bottom axis's maximum as the end field hands it over: refused below the minimum.
+    // Kept in the axis's settings, where an automatic maximum overrides it; on a zoomed chart
+    // the zoomed axis takes it (and is compared with the zoomed minimum).
     void setBottomMaximum(double maximum);
 
     // The range that the axes show now, after automatic maxima, zoom and panning.
@@ -125,7 +128,9 @@ public:
     void render(QPainter &painter, const QSize &size) const;
     // A fresh picture of the chart as it looks now, at its present size, drawn onto white.
     QImage picture() const;
-    // The picture onto the clipboard, replacing what it held.
+    // The picture onto the clipboard, replacing what it held. Fails where the clipboard does
+    // not hold the very picture it was just given: no clipboard on the platform, or on X11
+    // another program keeping the clipboard selection.
     void copyToClipboard() const;
 
     // Where a data point lands in the widget's pixels with the present axes and view (the
@@ -138,6 +143,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

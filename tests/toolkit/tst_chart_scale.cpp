@@ -58,7 +58,8 @@ void TestChartScale::niceSteps()
     const double got = NiceStepAtLeast(least);
     QVERIFY2(std::abs(got - step) <= 1e-9 * step, qPrintable(QString::number(got, 'g', 17)));
     const double gotNext = NextNiceStep(got);
-    QVERIFY2(std::abs(gotNext - next) <= 1e-9 * next, qPrintable(QString::number(gotNext, 'g', 17)));
+    QVERIFY2(std::abs(gotNext - next) <= 1e-9 * next,
+             qPrintable(QString::number(gotNext, 'g', 17)));
 }
 
 void TestChartScale::majorStepOfAxes_data()
@@ -135,19 +136,20 @@ void TestChartScale::minorMarksBetweenMajors()
 
 void TestChartScale::markTexts_data()
 {
+    const QString comma = QStringLiteral(",");
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("step");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("tenth, comma") << 0.5 << 0.1 << QStringLiteral(",") << QStringLiteral("0,5");
+    QTest::newRow("tenth, comma") << 0.5 << 0.1 << comma << QStringLiteral("0,5");
     QTest::newRow("tenth, point") << 0.5 << 0.1 << QStringLiteral(".") << QStringLiteral("0.5");
-    QTest::newRow("whole on a tenths axis") << 1.0 << 0.1 << QStringLiteral(",") << QStringLiteral("1");
-    QTest::newRow("sum of tenths") << 0.1 + 0.2 << 0.1 << QStringLiteral(",") << QStringLiteral("0,3");
-    QTest::newRow("hundredths") << 0.25 << 0.05 << QStringLiteral(",") << QStringLiteral("0,25");
-    QTest::newRow("negative degrees") << -90.0 << 20.0 << QStringLiteral(",") << QStringLiteral("-90");
-    QTest::newRow("negative zero") << -0.0 << 0.2 << QStringLiteral(",") << QStringLiteral("0");
-    QTest::newRow("tiny negative rounds to zero") << -1e-17 << 0.1 << QStringLiteral(",") << QStringLiteral("0");
-    QTest::newRow("no thousands separator") << 1234567.0 << 1e6 << QStringLiteral(",") << QStringLiteral("1234567");
+    QTest::newRow("whole on a tenths axis") << 1.0 << 0.1 << comma << QStringLiteral("1");
+    QTest::newRow("sum of tenths") << 0.1 + 0.2 << 0.1 << comma << QStringLiteral("0,3");
+    QTest::newRow("hundredths") << 0.25 << 0.05 << comma << QStringLiteral("0,25");
+    QTest::newRow("negative degrees") << -90.0 << 20.0 << comma << QStringLiteral("-90");
+    QTest::newRow("negative zero") << -0.0 << 0.2 << comma << QStringLiteral("0");
+    QTest::newRow("tiny negative rounds to zero") << -1e-17 << 0.1 << comma << QStringLiteral("0");
+    QTest::newRow("no thousands separator") << 1234567.0 << 1e6 << comma << QStringLiteral("1234567");
 }
 
 void TestChartScale::markTexts()
@@ -213,8 +215,8 @@ void TestChartScale::clipping()
     // Within a millionth of a pixel: far below anything that is drawn.
     auto near = [](QPointF p, QPointF q) { return (p - q).manhattanLength() < 1e-6; };
     if (visible) {
-        QVERIFY2(near(piece->first, from), qPrintable(QStringLiteral("%1, %2").arg(piece->first.x()).arg(piece->first.y())));
-        QVERIFY2(near(piece->second, to), qPrintable(QStringLiteral("%1, %2").arg(piece->second.x()).arg(piece->second.y())));
+        QVERIFY(near(piece->first, from));
+        QVERIFY(near(piece->second, to));
     }
 }
 

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -38,7 +40,8 @@ std::unique_ptr<ChartView> MakeChart()
 }
 
 // A flat line at height y from x 0 to 10.
-LineSeries *AddFlatLine(ChartView &chart, const QString &name, const QColor &colour, double y = 0.5)
+LineSeries *AddFlatLine(ChartView &chart, const QString &name, const QColor &colour,
+                        double y = 0.5)
 {
     LineSeries *s = chart.addSeries(name, colour);
     for (int x = 0; x <= 10; ++x)
@@ -64,12 +67,31 @@ double BottomPerPixel(const ChartView &chart)
                    chart.pixelOf(chart.bottomShownMinimum(), 0).x());
 }
 
+// A drag with the mouse, its events sent straight to the chart: no events are processed in
+// between, so no frame of the zoom animation runs before the test looks.
 void Drag(QWidget &widget, Qt::MouseButton button, QPoint from, QPoint to)
 {
-    QTest::mousePress(&widget, button, {}, from);
-    QTest::mouseMove(&widget, (from + to) / 2);
-    QTest::mouseMove(&widget, to);
-    QTest::mouseRelease(&widget, button, {}, to);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, button);
+    send(QEvent::MouseMove, (from + to) / 2, button);
+    send(QEvent::MouseMove, to, button);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// Runs the zoom animation frame by frame; the bottom axis's maximum before the first frame and
+// after each.
+QList<double> AnimationFrames(ChartView &chart)
+{
+    QList<double> maxima{chart.bottomShownMaximum()};
+    auto *animation = chart.findChild<QTimer *>(QStringLiteral("zoomAnimation"));
+    while (animation && animation->isActive() && maxima.size() < 100) {
+        QMetaObject::invokeMethod(animation, "timeout");
+        maxima.append(chart.bottomShownMaximum());
+    }
+    return maxima;
 }
 
 }  // namespace
@@ -242,11 +264,13 @@ void TestChartView::depthOfTheThreeDView()
 
     // Each series is a ribbon in a slice of the depth: the first in front, the second behind.
     QCOMPARE(chart->pixelOf(5, 0.5, front), chart->pixelOf(5, 0.5));
-    QCOMPARE(chart->pixelOf(5, 0.25, back), chart->pixelOf(5, 0.25) + QPointF(depth / 2, -depth / 2));
+    QCOMPARE(chart->pixelOf(5, 0.25, back),
+             chart->pixelOf(5, 0.25) + QPointF(depth / 2, -depth / 2));
     QCOMPARE(PixelAt(image, chart->pixelOf(5, 0.5, front)), clRed);
     QCOMPARE(PixelAt(image, chart->pixelOf(5, 0.25, back)), clBlue);
     // Within its slice the ribbon's face is in its colour's shade, not the background.
-    const QColor face = PixelAt(image, chart->pixelOf(5, 0.5, front) + QPointF(depth / 4, -depth / 4));
+    const QColor face =
+        PixelAt(image, chart->pixelOf(5, 0.5, front) + QPointF(depth / 4, -depth / 4));
     QVERIFY(face.red() > 200 && face.green() < face.red() && face.blue() < face.red());
 
     chart->setView3D(false);
@@ -296,10 +320,11 @@ void TestChartView::marksUseTheDecimalSeparator()
         withComma = chart->picture();
     }
     // The pictures differ only in the left marks' texts.
-    const double plotLeft = chart->pixelOf(0, 0).x();
-    QVERIFY(withPoint.copy(0, 0, int(plotLeft) - 6, 500) != withComma.copy(0, 0, int(plotLeft) - 6, 500));
-    QCOMPARE(withPoint.copy(int(plotLeft), 0, 780 - int(plotLeft), 500),
-             withComma.copy(int(plotLeft), 0, 780 - int(plotLeft), 500));
+    const int plotLeft = int(chart->pixelOf(0, 0).x());
+    const QRect marks(0, 0, plotLeft - 6, 500);
+    const QRect rest(plotLeft, 0, 780 - plotLeft, 500);
+    QVERIFY(withPoint.copy(marks) != withComma.copy(marks));
+    QCOMPARE(withPoint.copy(rest), withComma.copy(rest));
 }
 
 void TestChartView::titleIsBlue()
@@ -349,22 +374,22 @@ void TestChartView::zoomIsAnimatedAndUndone()
     auto chart = MakeChart();
     LineSeries *s = AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
     s->addXY(10, 1, clRed);
-    chart->show();
-    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
 
     // Top left at (2, 0.8), bottom right at (6, 0.2).
     const QPoint from = chart->pixelOf(2, 0.8).toPoint();
     const QPoint to = chart->pixelOf(6, 0.2).toPoint();
     Drag(*chart, Qt::LeftButton, from, to);
     QVERIFY(chart->isZoomed());
-    // The axes move there step by step, starting from where they were.
-    QCOMPARE(chart->bottomShownMaximum(), 10.0);
-    QTRY_VERIFY(std::abs(chart->bottomShownMaximum() - 6) < 0.05);
+    // The axes move there in 8 steps, starting from where they were.
+    const QList<double> frames = AnimationFrames(*chart);
+    QCOMPARE(frames.size(), 1 + 8);
+    QCOMPARE(frames.first(), 10.0);
+    for (qsizetype i = 1; i < frames.size(); ++i)
+        QVERIFY(frames[i] < frames[i - 1]);
     // Within a pixel of the dragged corners: the mouse lands on whole pixels.
     const double pixel = 10.0 / 700;
-    QVERIFY(std::abs(chart->bottomShownMinimum() - 2) < 2 * pixel);
-    QTest::qWait(100);  // the animation has ended; the zoomed axes hold
     QVERIFY(std::abs(chart->bottomShownMaximum() - 6) < 2 * pixel);
+    QVERIFY(std::abs(chart->bottomShownMinimum() - 2) < 2 * pixel);
     QVERIFY(std::abs(chart->leftShownMinimum() - 0.2) < 0.01);
     QVERIFY(std::abs(chart->leftShownMaximum() - 0.8) < 0.01);
     // A zoomed chart keeps its axes while points come in.
@@ -375,7 +400,8 @@ void TestChartView::zoomIsAnimatedAndUndone()
     // in the point added meanwhile.
     Drag(*chart, Qt::LeftButton, to, from);
     QVERIFY(!chart->isZoomed());
-    QTRY_COMPARE(chart->bottomShownMaximum(), 20.0);
+    QCOMPARE(AnimationFrames(*chart).size(), 1 + 8);
+    QCOMPARE(chart->bottomShownMaximum(), 20.0);
     QCOMPARE(chart->leftShownMaximum(), 2.0);
     QCOMPARE(chart->bottomShownMinimum(), 0.0);
 
@@ -393,9 +419,8 @@ void TestChartView::zoomedAxesTakeTheHandedMaximum()
 {
     auto chart = MakeChart();
     AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
-    chart->show();
-    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
-    Drag(*chart, Qt::LeftButton, chart->pixelOf(4, 0.5).toPoint(), chart->pixelOf(8, 0.1).toPoint());
+    Drag(*chart, Qt::LeftButton, chart->pixelOf(4, 0.5).toPoint(),
+         chart->pixelOf(8, 0.1).toPoint());
     QVERIFY(chart->isZoomed());
 
     // While zoomed the minimum is the zoomed one: a maximum below it is refused.
@@ -410,8 +435,6 @@ void TestChartView::panningMovesTheView()
 {
     auto chart = MakeChart();
     AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
-    chart->show();
-    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
     const double perPixel = BottomPerPixel(*chart);
     const QPoint start = chart->pixelOf(5, 0.25).toPoint();
     Drag(*chart, Qt::RightButton, start, start + QPoint(100, 0));
