@@ -330,6 +330,12 @@ private slots:
         QImage copied = press("SpeedButton1");
         QCOMPARE(copied.size(), QSize(780, 500));
         QCOMPARE(copied.pixelColor(3, 3), clWhite);
+        // The legend laid on the chart comes with it, though the chart's page is not shown.
+        QVERIFY(!chart(1)->isVisible());
+        for (const char *name : {"Panel13", "Panel14", "Panel15"}) {
+            const Panel *square = window.find<Panel>(name);
+            QCOMPARE(copied.pixelColor(square->geometry().center()), square->colour());
+        }
         QVERIFY(button("SpeedButton1")->isChecked());
 
         copied = press("SpeedButton3");
