@@ -258,7 +258,7 @@ QList<CaptionEntry> TForm1::ExperimentCaptions() const
 void TForm1::BitBtn4Click()
 {
     const CircuitResults r = ComputeCircuit(
-        {Utf8(SpinEdit1->text()), Utf8(SpinEdit2->text()), Utf8(findChild<QLineEdit *>(QStringLiteral("Edit3"))->text()),
+        {Utf8(SpinEdit1->text()), Utf8(SpinEdit2->text()), Utf8(Edit3->text()),
          Utf8(Edit6->text()), Utf8(Edit7->text()), Utf8(Edit8->text()), Utf8(Edit9->text()),
          Utf8(Edit10->text()), Utf8(Edit11->text())},
         working);
@@ -287,8 +287,7 @@ void TForm1::BitBtn5Click()
 void TForm1::SpinEdit1Change()
 {
     ExperimentReset();
-    if (auto *mirror = findChild<StaticText *>(QStringLiteral("StaticText34")))
-        mirror->setText(SpinEdit1->text());
+    StaticText34->setText(SpinEdit1->text());
 }
 
 void TForm1::SpinEdit2Change()
