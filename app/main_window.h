@@ -115,7 +115,7 @@ private:
     Picture *Image3 = nullptr;
     BitBtn *BitBtn5 = nullptr;       // Abort
     QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
-    QList<CaptionEntry> ExperimentCaptions() const;
+    QList<CaptionEntry> ExperimentCaptions() const;  // in reveal and reset order
     void ExperimentReset();
     void BitBtn4Click();
     void BitBtn5Click();

@@ -180,7 +180,8 @@ void TForm1::BuildTabSheet3()
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn4->setGeometry(544, 440, 97, 33);
 
-    GroupBox5 = GroupBox(page, "GroupBox5", "Параметри електричного кола:", QRect(48, 264, 657, 145));
+    GroupBox5 = GroupBox(page, "GroupBox5", "Параметри електричного кола:",
+                         QRect(48, 264, 657, 145));
     GroupBox5->setToolTip(Text("Результати досліду:"));
     StaticText **captions[] = {&StaticText7,  &StaticText8,  &StaticText9,  &StaticText10,
                                &StaticText11, &StaticText12, &StaticText13, &StaticText14,
