@@ -84,7 +84,7 @@ private:
     Bevel *Bevel2 = nullptr;
     Panel *Panel2 = nullptr;
     QLabel *Label9 = nullptr;
-    QLabel *Image1 = nullptr;      // the coil test diagram
+    Picture *Image1 = nullptr;     // the coil test diagram
     Memo *Memo4 = nullptr;         // the task statement
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
@@ -134,7 +134,7 @@ private:
     Picture *Image3 = nullptr;
     BitBtn *BitBtn5 = nullptr;       // Abort
     QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
-    QList<CaptionEntry> ExperimentCaptions() const;
+    QList<CaptionEntry> ExperimentCaptions() const;  // in reveal and reset order
     void ExperimentReset();
     void BitBtn4Click();
     void BitBtn5Click();

@@ -4,12 +4,8 @@
 #include "app/main_window.h"
 
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 
 #include "core/number_text.h"
 #include "core/result_caption.h"
@@ -23,6 +19,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
+#include "toolkit/picture.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 
@@ -73,21 +70,6 @@ QGroupBox *ReadingBox(QWidget *page, const char *name, const QRect &place, const
     return box;
 }
 
-// The diagram at one drawing pixel per screen pixel (more on a dense screen), on a transparent
-// ground so that the panel's colour shows through the white of the drawing.
-QPixmap DiagramPicture(const QString &path, const QSize &size, qreal devicePixelRatio)
-{
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    painter.end();
-    QPixmap picture = QPixmap::fromImage(image);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    return picture;
-}
-
 double ReadReading(const QLineEdit *field)
 {
     return ReadNumberText(field->text().toStdString());
@@ -122,11 +104,10 @@ void TForm1::BuildTabSheet2()
         Label9->setPalette(palette);
     }
 
-    Image1 = new QLabel(Panel2);
+    Image1 = new Picture(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(56, 46, 237, 113);
-    Image1->setPixmap(DiagramPicture(QStringLiteral(":/images/coil_test.svg"), QSize(237, 113),
-                                     devicePixelRatio()));
+    Image1->setSource(QStringLiteral(":/images/coil_test.svg"));
 
     Memo4 = new Memo(page);
     Memo4->setObjectName(QStringLiteral("Memo4"));

@@ -14,6 +14,7 @@
 #include "toolkit/drag_on_press.h"
 #include "toolkit/memo.h"
 #include "toolkit/page_control.h"
+#include "toolkit/picture.h"
 #include "toolkit/static_text.h"
 
 using namespace Qt::StringLiterals;
@@ -313,9 +314,8 @@ void TestCoilPage::memoAndDiagram()
     QCOMPARE(RefusedDragCount(), drags + 1);
     QVERIFY(!memo->hasFocus());
 
-    auto *image = find<QLabel>("Image1");
-    QVERIFY(!image->hasScaledContents());
-    QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(237, 113));
+    auto *image = find<Picture>("Image1");
+    QCOMPARE(image->source(), u":/images/coil_test.svg"_s);
     const QImage shown = find("Panel2")->grab().toImage();
     const QPoint corner = image->geometry().topLeft() * shown.devicePixelRatio();
     QCOMPARE(QColor(shown.pixel(corner)), find("Panel2")->palette().color(QPalette::Window));
