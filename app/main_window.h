@@ -22,6 +22,14 @@ class QLineEdit;
 class SpinEdit;
 class StaticText;
 struct CaptionEntry;
+// Controls of the graph settings and chart pages.
+class ChartView;
+class LineSeries;
+class QButtonGroup;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -126,7 +134,7 @@ private:
     Picture *Image3 = nullptr;
     BitBtn *BitBtn5 = nullptr;       // Abort
     QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
-    QList<CaptionEntry> ExperimentCaptions() const;
+    QList<CaptionEntry> ExperimentCaptions() const;  // in reveal and reset order
     void ExperimentReset();
     void BitBtn4Click();
     void BitBtn5Click();
@@ -152,8 +160,100 @@ private:
 
     // --- TabSheet5: graph settings page (lab/graphs/graph_settings_page.cpp) ---
     // Calls BuildGraphInputs() first, so GroupBox6 and GroupBox7 lead the page's tab order.
+    friend class TestGraphSettings;
+    friend class TestGraphSweeps;
+    friend class SweepTickBench;
     void BuildTabSheet5();
+    Bevel *Bevel4 = nullptr;  // round the page
+    Bevel *Bevel5 = nullptr;  // round the start buttons
+    Bevel *Bevel6 = nullptr;  // round the copy buttons
+    Bevel *Bevel7 = nullptr;  // round the graph check boxes
+    QLabel *Label26 = nullptr;
+    QLabel *Label23 = nullptr;
+    QCheckBox *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr;
+    QGroupBox *GroupBox8 = nullptr, *GroupBox9 = nullptr, *GroupBox10 = nullptr;
+    // Three choice panels per look group box, top to bottom: 3D, background, style.
+    Panel *Panel4 = nullptr, *Panel5 = nullptr, *Panel6 = nullptr;
+    Panel *Panel7 = nullptr, *Panel8 = nullptr, *Panel9 = nullptr;
+    Panel *Panel10 = nullptr, *Panel11 = nullptr, *Panel12 = nullptr;
+    // Per graph: "2D", "3D", "Градієнт", "Без град.", "Настройки", "Для друку".
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+    QRadioButton *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr;
+    QRadioButton *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr;
+    QRadioButton *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr;
+    QRadioButton *RadioButton13 = nullptr, *RadioButton14 = nullptr, *RadioButton15 = nullptr;
+    QRadioButton *RadioButton16 = nullptr, *RadioButton17 = nullptr, *RadioButton18 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;  // start a sweep
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    QButtonGroup *speedButtons_ = nullptr;  // the copy buttons: the last pressed stays down
+
+    // The controls of one graph, numbered 1 to 3, so the per-graph handlers share their steps.
+    struct GraphControls {
+        QCheckBox *checkBox;
+        QWidget *page;
+        ChartView *chart;
+        QList<LineSeries *> series;
+        QRadioButton *looks[6];  // 2D, 3D, gradient, no gradient, on-screen, print
+        QPushButton *start;
+        QToolButton *copy;
+        QTimer *timer;
+    };
+    GraphControls Graph(int graph) const;
+    void ShowGraph(int graph);               // a graph check box changed
+    void PrintStyle(int graph);              // "Для друку"
+    void ScreenStyle(int graph);             // "Настройки"
+
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void RadioButton9Click();
+    void RadioButton10Click();
+    void RadioButton11Click();
+    void RadioButton12Click();
+    void RadioButton13Click();
+    void RadioButton14Click();
+    void RadioButton15Click();
+    void RadioButton16Click();
+    void RadioButton17Click();
+    void RadioButton18Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpinEdit4Change();
+    void SpinEdit5Change();
 
     // --- TabSheet6 to TabSheet8: chart pages and timers (lab/graphs/chart_pages.cpp) ---
     void BuildChartPages();
+    ChartView *Chart1 = nullptr;  // currents
+    ChartView *Chart2 = nullptr;  // power factor
+    ChartView *Chart3 = nullptr;  // phase angle
+    LineSeries *Series1 = nullptr, *Series2 = nullptr, *Series3 = nullptr;  // I, Iк, Ic
+    LineSeries *Series4 = nullptr;  // cos φ
+    LineSeries *Series5 = nullptr;  // φ
+    // The hand-made legends: a coloured square and its label per curve.
+    Panel *Panel13 = nullptr, *Panel14 = nullptr, *Panel15 = nullptr;
+    Panel *Panel16 = nullptr, *Panel17 = nullptr;
+    QLabel *Label27 = nullptr, *Label28 = nullptr, *Label29 = nullptr;
+    QLabel *Label30 = nullptr, *Label31 = nullptr;
+    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr;  // one sweep tick each
+
+    void StartSweep(int graph);
+    void SweepStep(int graph);
+    void StopSweep(int graph);
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
 };

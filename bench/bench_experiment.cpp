@@ -34,8 +34,7 @@ void MeasureRevealOnTheWindow()
     TForm1 form;
     for (int i = 0; i < 6; ++i)
         form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(6 + i))->setText(kCoil[i]);
-    if (auto *frequency = form.findChild<QLineEdit *>(QStringLiteral("Edit3")))
-        frequency->setText(QStringLiteral("50"));
+    form.findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(QStringLiteral("50"));
     form.findChild<SpinEdit *>(QStringLiteral("SpinEdit2"))->setText(QStringLiteral("10"));
 
     QElapsedTimer clock;

@@ -180,7 +180,8 @@ void TForm1::BuildTabSheet3()
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn4->setGeometry(544, 440, 97, 33);
 
-    GroupBox5 = GroupBox(page, "GroupBox5", "Параметри електричного кола:", QRect(48, 264, 657, 145));
+    GroupBox5 = GroupBox(page, "GroupBox5", "Параметри електричного кола:",
+                         QRect(48, 264, 657, 145));
     GroupBox5->setToolTip(Text("Результати досліду:"));
     StaticText **captions[] = {&StaticText7,  &StaticText8,  &StaticText9,  &StaticText10,
                                &StaticText11, &StaticText12, &StaticText13, &StaticText14,
@@ -258,7 +259,7 @@ QList<CaptionEntry> TForm1::ExperimentCaptions() const
 void TForm1::BitBtn4Click()
 {
     const CircuitResults r = ComputeCircuit(
-        {Utf8(SpinEdit1->text()), Utf8(SpinEdit2->text()), Utf8(findChild<QLineEdit *>(QStringLiteral("Edit3"))->text()),
+        {Utf8(SpinEdit1->text()), Utf8(SpinEdit2->text()), Utf8(Edit3->text()),
          Utf8(Edit6->text()), Utf8(Edit7->text()), Utf8(Edit8->text()), Utf8(Edit9->text()),
          Utf8(Edit10->text()), Utf8(Edit11->text())},
         working);
@@ -287,8 +288,7 @@ void TForm1::BitBtn5Click()
 void TForm1::SpinEdit1Change()
 {
     ExperimentReset();
-    if (auto *mirror = findChild<StaticText *>(QStringLiteral("StaticText34")))
-        mirror->setText(SpinEdit1->text());
+    StaticText34->setText(SpinEdit1->text());
 }
 
 void TForm1::SpinEdit2Change()
