@@ -2,7 +2,5 @@
 // meanwhile. This file goes away as the real pages arrive.
 #include "app/main_window.h"
 
-void TForm1::BuildTabSheet1() {}
-void TForm1::BuildTabSheet4() {}
 void TForm1::BuildTabSheet5() { BuildGraphInputs(); }
 void TForm1::BuildChartPages() {}

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "core/number_text.h"
 #include "core/result_caption.h"
 #include "lab/coil/coil_caption_box.h"
@@ -25,14 +27,19 @@
 
 namespace {
 
-// A label beside a reading field: blue, right-aligned, no hint of its own.
+// A label beside a reading field: blue, right-aligned, no hint of its own. Its right edge stays
+// where the layout puts it, next to the field; where our font sets the text wider than the
+// layout's width ("f   =" with its three blanks), the label grows to the left instead of
+// cutting the text off.
 QLabel *ReadingLabel(QWidget *box, const char *name, int left, int top, int width,
                      const QString &caption)
 {
     auto *label = new QLabel(caption, box);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(left, top, width, 16);
     label->setFont(LayoutFont(-13));
+    const int needed = label->fontMetrics().horizontalAdvance(caption);
+    const int grown = std::max(width, needed);
+    label->setGeometry(left + width - grown, top, grown, 16);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, clBlue);

@@ -162,6 +162,8 @@ private slots:
     void typingOneCharacterResetsOnlyTheCaptions();
     void enterRunsTheTestInAReadingFieldAndBreaksALineInTheMemo();
 
+    void theExperimentReadsTheStoreUnderTheSameSeparator();
+
     void editDuringTheRevealLeavesEarlierCaptionsAsPlaceholders();
     void secondOkDuringTheRevealEndsWithTheFirstPressInTheStore();
 };
@@ -246,7 +248,17 @@ void TestCoilPage::layout()
 
     QWidget *w = find(QTest::currentDataTag());
     QCOMPARE(w->parentWidget()->objectName(), parent);
-    QCOMPARE(w->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->alignment() & Qt::AlignRight) {
+        // A right-aligned label keeps its right edge by its field and may grow to the left so
+        // that its whole text shows.
+        QCOMPARE(w->geometry().right(), geometry.right());
+        QCOMPARE(w->y(), geometry.y());
+        QCOMPARE(w->height(), geometry.height());
+        QVERIFY(w->width() >= geometry.width());
+        QVERIFY2(w->width() >= w->fontMetrics().horizontalAdvance(label->text()), "text cut off");
+    } else {
+        QCOMPARE(w->geometry(), geometry);
+    }
     if (fontHeight) {
         QCOMPARE(w->font().pixelSize(), fontHeight);
         QCOMPARE(w->font().family(), u"PT Sans"_s);
@@ -498,6 +510,27 @@ void TestCoilPage::enterRunsTheTestInAReadingFieldAndBreaksALineInTheMemo()
     QCOMPARE(captionTexts(), kShownA);
     QCOMPARE(storeTexts(), kStoreA);
     QCOMPARE(edit("Edit3")->text(), u"50"_s);
+}
+
+// The store is written with the regional separator and read back by the experiment with the same
+// rule: under the same settings the two pages agree; once the separator has changed, the
+// experiment stops at the first store field that holds a separator.
+void TestCoilPage::theExperimentReadsTheStoreUnderTheSameSeparator()
+{
+    {
+        RegionalSettingsGuard regional(CommaLocale());
+        setReadings({u"100"_s, u"0,5"_s, u"50"_s, u"60"_s, u"0,5"_s});
+        ok()->click();
+        ErrorBoxCatcher box;
+        find<BitBtn>("BitBtn4")->click();
+        QVERIFY2(!box.caught(), qPrintable(box.text()));
+        QCOMPARE(text("StaticText7")->color(), clWhite);
+    }
+    RegionalSettingsGuard regional(PointLocale());
+    ErrorBoxCatcher box;
+    find<BitBtn>("BitBtn4")->click();
+    QVERIFY(box.caught());
+    QCOMPARE(box.text(), u"'0,005' is not a valid floating point value."_s);
 }
 
 // A key typed while the fifth caption waits for its turn is handled at the start of its step:
