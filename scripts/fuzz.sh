@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes reading and writing number texts with libFuzzer (clang), starting from the stored
 # corpus: fuzz.sh [seconds, default 300] [--merge]
-# New inputs go to build-fuzz/corpus. --merge afterwards rewrites tests/fuzz/corpus as the
-# smallest set of inputs, stored and new, that covers all that they cover together.
+# New inputs go to build-fuzz/corpus. --merge afterwards rewrites tests/fuzz/corpus as a small
+# set of inputs, stored and new, that reaches every branch that they reach together (a few
+# dozen; counting how often a branch runs as well would keep several times as many).
 # A broken property stops the run and leaves its input as build-fuzz/crash-*; replay it with
 # build-fuzz/tests/fuzz/fuzz_number_text FILE.
 set -euo pipefail
@@ -24,8 +25,10 @@ mkdir -p build-fuzz/corpus
   -artifact_prefix=build-fuzz/ -print_final_stats=1
 
 if [ "$merge" = "--merge" ]; then
+  # The hand-made seeds (seed-*) stay, named by what they hold; the rest is kept for coverage.
   rm -rf build-fuzz/merged && mkdir build-fuzz/merged
-  "$fuzzer" -merge=1 build-fuzz/merged tests/fuzz/corpus build-fuzz/corpus
+  cp tests/fuzz/corpus/seed-* build-fuzz/merged/
+  "$fuzzer" -set_cover_merge=1 -use_counters=0 build-fuzz/merged tests/fuzz/corpus build-fuzz/corpus
   rm -f tests/fuzz/corpus/*
   cp build-fuzz/merged/* tests/fuzz/corpus/
   echo "tests/fuzz/corpus: $(ls tests/fuzz/corpus | wc -l) inputs"

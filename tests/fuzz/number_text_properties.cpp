@@ -283,9 +283,11 @@ std::optional<Decimal> WrittenDecimal(std::string_view text, std::string_view se
 
 // Writing a value with precision p (FullNumberText when full): the text has the value's digits
 // rounded to p, in the promised form; it reads back, to the double nearest those digits; and,
-// up to 15 digits, writing what was read gives the same text again. A denormal is left out of
-// that last check: it has fewer significant bits than 15 digits need, so the double read back
-// may write differently.
+// up to 15 digits, writing what was read gives the same text again. Below 15 digits a denormal
+// is left out of that last check: with its few significant bits the double read back may lie
+// below a power of ten that the text reached by rounding up (RoundedNumberText(21 × 2^-1074, 2)
+// is 1E-322, which reads as 9.88E-323 and writes as 9.9E-323). At 15 digits no double does
+// that, denormal or not.
 void CheckWriting(double value, int precision, bool full, std::string_view separator)
 {
     const std::string text = full ? FullNumberText(value) : RoundedNumberText(value, precision);
@@ -320,7 +322,7 @@ void CheckWriting(double value, int precision, bool full, std::string_view separ
                      ", not as " + Exact(nearest),
                  text);
 
-    if (stored && p <= 15 && (*stored == 0 || std::fabs(*stored) >= DBL_MIN)) {
+    if (stored && (p == 15 || (p < 15 && (*stored == 0 || std::fabs(*stored) >= DBL_MIN)))) {
         const std::string again = full ? FullNumberText(*stored) : RoundedNumberText(*stored, p);
         if (again != text)
             Violated(what + " read back and written again gives " + Shown(again), text);
