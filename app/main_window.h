@@ -41,9 +41,20 @@ private:
 
     // --- TabSheet1: information page (app/pages/information_page.cpp) ---
     void BuildTabSheet1();
+    // Each section declares its controls' classes where it names them, so sections stay apart.
+    class Bevel *Bevel1 = nullptr;
+    class ClockLabel *abcClockLabel1 = nullptr;
+    class QLabel *Image2 = nullptr;  // the emblem, the page's only control with a hint
+    class Memo *Memo1 = nullptr;     // institution, faculty, department
+    class Memo *Memo2 = nullptr;     // number and title of the exercise
+    class Memo *Memo3 = nullptr;     // aims of the exercise
+    class BitBtn *BitBtn1 = nullptr; // Close
+    class BitBtn *BitBtn2 = nullptr; // Help
+    class Memo *Memo6 = nullptr;     // the laboratory's address and the author
 
     // --- TabSheet4: questions page (app/pages/questions_page.cpp) ---
     void BuildTabSheet4();
+    class Memo *Memo7 = nullptr;     // the seven control questions, over the whole page
 
     // --- TabSheet2: coil test page (lab/coil/coil_page.cpp) ---
     void BuildTabSheet2();

@@ -2,9 +2,7 @@
 // meanwhile. This file goes away as the real pages arrive.
 #include "app/main_window.h"
 
-void TForm1::BuildTabSheet1() {}
 void TForm1::BuildTabSheet2() {}
 void TForm1::BuildTabSheet3() {}
-void TForm1::BuildTabSheet4() {}
 void TForm1::BuildTabSheet5() {}
 void TForm1::BuildChartPages() {}

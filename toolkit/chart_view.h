@@ -12,10 +12,13 @@
 //   while there are none, worked out again at every redraw.
 // - The back wall is transparent: the background colour, or the gradient when it is shown,
 //   lies behind the curves. The legend is never drawn (the pages lay their own on top).
-// - The 3D view gives walls and series a depth of 10 % of the chart.
+// - The 3D view gives walls and series a depth of 10 % of the chart (of the plot area's height):
+//   the walls recede up and to the right, and each series is a ribbon in a slice of that depth
+//   of its own, the first series in front.
 // - A rectangle dragged with the left button from top left to bottom right zooms into it,
 //   animated in 8 steps; dragged the other way it undoes the zoom, restoring the axes as they
-//   were before the first zoom. The right button drags the view (panning).
+//   were before the first zoom. The right button drags the view (panning); a panned chart,
+//   like a zoomed one, keeps its axes where they were left until the zoom is undone.
 // - setBottomMaximum() refuses a value below the bottom axis's minimum with the failure
 //   "Axis Maximum Value must be >= Minimum"; copyToClipboard() fails with "Cannot open
 //   clipboard" where the clipboard refuses.
@@ -99,6 +102,8 @@ public:
     void setLeftAxis(const ChartAxisSettings &axis);
 
     // The bottom axis's maximum as the end field hands it over: refused below the minimum.
+    // Kept in the axis's settings, where an automatic maximum overrides it; on a zoomed chart
+    // the zoomed axis takes it (and is compared with the zoomed minimum).
     void setBottomMaximum(double maximum);
 
     // The range that the axes show now, after automatic maxima, zoom and panning.
@@ -123,15 +128,22 @@ public:
     void render(QPainter &painter, const QSize &size) const;
     // A fresh picture of the chart as it looks now, at its present size, drawn onto white.
     QImage picture() const;
-    // The picture onto the clipboard, replacing what it held.
+    // The picture onto the clipboard, replacing what it held. Fails where the clipboard does
+    // not hold the very picture it was just given: no clipboard on the platform, or on X11
+    // another program keeping the clipboard selection.
     void copyToClipboard() const;
 
     // Where a data point lands in the widget's pixels with the present axes and view (the
     // front plane in 3D); tests look at the pixels there.
     QPointF pixelOf(double x, double y) const;
+    // The same for a point of `series`: in 3D the front edge of that series' ribbon.
+    QPointF pixelOf(double x, double y, const LineSeries *series) const;
+
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

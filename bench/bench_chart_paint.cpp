@@ -1,0 +1,136 @@
+// Measures how long a full chart takes to paint: three series of 151 points (graph 1 at the end
+// of a 0,1 µF sweep) at the chart pages' 780 × 500, against the floor of painting the same
+// three polylines, with the same pen, into the same image and nothing else. Each figure is the
+// median of several runs, each run the mean of many paints; the ratio is the median of the
+// ratios within each run.
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+#include "app/application_setup.h"
+#include "bench/chart_curves.h"
+#include "toolkit/chart_view.h"
+#include "toolkit/colours.h"
+
+namespace {
+
+constexpr int kRuns = 15;
+constexpr int kPaintsPerRun = 20;
+
+// The processor time of this thread, in milliseconds: other programs on a busy machine take
+// wall time from the paints but not this.
+double ThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Milliseconds per paint of one run.
+double RunMs(const std::function<void(QImage &)> &paint, QImage &image)
+{
+    const double start = ThreadMs();
+    for (int i = 0; i < kPaintsPerRun; ++i)
+        paint(image);
+    return (ThreadMs() - start) / kPaintsPerRun;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+
+    ChartView chart;
+    chart.resize(780, 500);
+    chart.setTitle(QStringLiteral("Графік залежності струмів І, Ік, Іс електричного кола від "
+                                  "величини ємності конденсатора С"));
+    ChartAxisSettings bottom;
+    bottom.title = QStringLiteral("Ємність конденсатора С (мкФ)");
+    chart.setBottomAxis(bottom);
+    ChartAxisSettings left;
+    left.title = QStringLiteral("Струми І, Ік, Іс (А)");
+    chart.setLeftAxis(left);
+    LineSeries *s1 = chart.addSeries(QStringLiteral("Series1"), clRed);
+    LineSeries *s2 = chart.addSeries(QStringLiteral("Series2"), clGreen);
+    LineSeries *s3 = chart.addSeries(QStringLiteral("Series3"), clBlue);
+    for (const DemoPoint &p : DemoCurves()) {
+        s1->addXY(p.c, p.I, clRed);
+        s2->addXY(p.c, p.Ik, clGreen);
+        s3->addXY(p.c, p.Ic, clBlue);
+    }
+
+    // The floor: the three curves as plain polylines where the chart puts them.
+    QList<QPolygonF> lines;
+    for (LineSeries *s : chart.series()) {
+        QPolygonF line;
+        for (const ChartPoint &p : s->points())
+            line << chart.pixelOf(p.x, p.y);
+        lines << line;
+    }
+    const QColor colours[] = {clRed, clGreen, clBlue};
+    const auto floor = [&](QImage &image) {
+        image.fill(clWhite);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 3; ++i) {
+            painter.setPen(QPen(colours[i], 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(lines[i]);
+        }
+    };
+
+    struct Look {
+        const char *name;
+        bool view3D;
+        bool gradient;
+        std::vector<double> ms;
+        std::vector<double> ratios;
+    };
+    std::vector<Look> looks{{"2D, plain background", false, false, {}, {}},
+                            {"2D, gradient", false, true, {}, {}},
+                            {"3D, plain background", true, false, {}, {}},
+                            {"3D, gradient", true, true, {}, {}}};
+    // Runs of the floor and of every look take turns, so that a busy spell of the machine
+    // weighs on all of them alike; each ratio is taken within one round.
+    QImage image(780, 500, QImage::Format_RGB32);
+    floor(image);  // warm the caches
+    std::vector<double> floorMs;
+    for (int r = 0; r < kRuns; ++r) {
+        const double f = RunMs(floor, image);
+        floorMs.push_back(f);
+        for (Look &look : looks) {
+            chart.setView3D(look.view3D);
+            chart.setGradientVisible(look.gradient);
+            const double ms = RunMs(
+                [&](QImage &target) {
+                    QPainter painter(&target);
+                    chart.render(painter, target.size());
+                },
+                image);
+            look.ms.push_back(ms);
+            look.ratios.push_back(ms / f);
+        }
+    }
+    std::printf("Processor time per paint, median of %d runs of %d paints:\n", kRuns,
+                kPaintsPerRun);
+    std::printf("floor: three plain polylines of 151 points, 780 x 500: %.3f ms\n",
+                Median(floorMs));
+    for (const Look &look : looks)
+        std::printf("chart, %-22s %.3f ms  (%.2f x the floor)\n", look.name, Median(look.ms),
+                    Median(look.ratios));
+    return 0;
+}
