@@ -16,11 +16,15 @@ public:
         Other            // any other message (chart, clipboard, sweep step)
     };
 
-    Failure(Kind kind, const std::string &message) : std::runtime_error(message), kind_(kind) {}
+    Failure(Kind kind, const std::string &message)
+        : std::runtime_error(message), kind_(kind), message_(message)
+    {
+    }
 
     Kind kind() const { return kind_; }
-    // UTF-8, without the period that the error box adds.
-    std::string message() const { return what(); }
+    // UTF-8, without the period that the error box adds. The whole text, even where a typed
+    // text holds a NUL byte, at which what() would end.
+    const std::string &message() const { return message_; }
 
     static Failure conversion(const std::string &text);  // text exactly as it stood
     static Failure invalidOperation();
@@ -29,4 +33,5 @@ public:
 
 private:
     Kind kind_;
+    std::string message_;
 };

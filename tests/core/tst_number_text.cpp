@@ -101,6 +101,7 @@ void TestNumberText::reading_data()
     bad("beyond the extended range", U',', "1E4999");
     bad("zero times a power beyond the extended range", U',', "0E4999");
     bad("digits beyond the extended range", U',', "1" + QByteArray(5000, '0') + ",0E-100");
+    bad("NUL byte inside", U',', QByteArray("1\0" "5", 3));
 }
 
 void TestNumberText::reading()
@@ -203,6 +204,18 @@ void TestNumberText::writing()
 
 void TestNumberText::failureMessages()
 {
+    // The conversion message holds the text byte for byte: a NUL does not end it, and bytes
+    // that are not UTF-8 are not replaced.
+    for (const std::string text : {std::string("1\0x", 3), std::string("\xFF\xC3 1", 4)}) {
+        QByteArray message;
+        try {
+            ParseNumberText(text);
+        } catch (const Failure &failure) {
+            message = QByteArray::fromStdString(failure.message());
+        }
+        QCOMPARE(message, "'" + QByteArray::fromStdString(text) +
+                              "' is not a valid floating point value");
+    }
     QCOMPARE(Failure::conversion(" 1,5 ").message(),
              std::string("' 1,5 ' is not a valid floating point value"));
     QCOMPARE(Failure::conversion("").kind(), Failure::Kind::Conversion);

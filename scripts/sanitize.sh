@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-san/ and runs
+# the whole suite there: sanitize.sh [extra cmake arguments...]
+# Any report ends the test that made it, so a clean run is a green run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh build-san -DREZONANS_SANITIZE=ON "$@"
+
+# No report is suppressed: Qt and the libraries under it leak nothing in these tests. Should one
+# of them ever leak on its own, suppress that leak by name in an LSAN_OPTIONS suppressions file
+# with its reason; a leak of ours, never.
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build-san
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
