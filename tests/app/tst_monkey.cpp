@@ -8,11 +8,13 @@
 //
 // The window must come through with no crash, no hang, no error box with a message that no
 // failure of the program has (an exception the wrapper caught but the program never throws),
-// and still answer at the end. Along the way the monkey must have reached every page, drawn
-// sweep points and acted inside a running reveal, or it tested less than it claims.
+// and still answer at the end. Along the way the seeds together must have reached every page,
+// drawn sweep points, copied a chart and acted inside a running reveal, or the monkey tested
+// less than it claims.
 //
-// MONKEY_SEED=n runs that seed alone; MONKEY_EVENTS=n sets the events per seed. A failure, a
-// crash or a hang prints the seed and the last events. The event choices follow the seed; the
+// MONKEY_SEED=n runs that seed alone; MONKEY_EVENTS=n sets the events per seed; MONKEY_DEBUG
+// prints every event as it comes. A failure, a crash or a hang prints the seed and the last
+// events. The event choices follow the seed; the
 // real timers' ticks between them follow the machine's pace, so a run is repeated closely but
 // not tick for tick.
 
@@ -241,7 +243,8 @@ private:
     QRandomGenerator random_;
     QTimer boxCloser_;
     QStringList strangeMessages_;
-    Reach reach_;
+    Reach reach_;  // this seed's
+    Reach all_;    // every seed's together
     bool closeRequested_ = false;
     bool fullRun_ = true;  // the seeds and event count of the suite, not chosen ones
     HangWatch *hangWatch_ = nullptr;
@@ -264,6 +267,15 @@ void TestMonkey::initTestCase()
 
 void TestMonkey::cleanupTestCase()
 {
+    // A monkey that stopped reaching the graphs or the reveals would pass while testing little.
+    // The seeds are judged together: real timer ticks fall between the events as the machine's
+    // pace has them, so one seed's sweeps do not draw the same number of points on every run.
+    if (fullRun_) {
+        QCOMPARE(all_.pages.size(), std::size_t(8));
+        QVERIFY2(all_.mostPoints > 0, "no sweep drew a point");
+        QVERIFY2(all_.insideReveal > 0, "no event arrived during a reveal");
+        QVERIFY2(all_.copies > 0, "no chart was copied");
+    }
     delete hangWatch_;
     SetRevealPauseForTests(kRevealPauseMs);
     qInstallMessageHandler(testHandler);
@@ -756,13 +768,10 @@ void TestMonkey::randomEventsLeaveTheWindowWorking()
     QVERIFY2(strangeMessages_.isEmpty(), "an error box showed a message that no failure of the program has");
     QVERIFY2(answers, "the window no longer answers");
 
-    // A monkey that stopped reaching the graphs or the reveals would pass while testing little.
-    if (fullRun_) {
-        QCOMPARE(reach_.pages.size(), std::size_t(8));
-        QVERIFY2(reach_.mostPoints > 0, "no sweep drew a point");
-        QVERIFY2(reach_.insideReveal > 0, "no event arrived during a reveal");
-        QVERIFY2(reach_.copies > 0, "no chart was copied");
-    }
+    all_.pages.insert(reach_.pages.begin(), reach_.pages.end());
+    all_.mostPoints = qMax(all_.mostPoints, reach_.mostPoints);
+    all_.insideReveal += reach_.insideReveal;
+    all_.copies += reach_.copies;
     window.close();
 }
 
