@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -67,16 +68,33 @@ void PrepareGraph1(TForm1 &form)
 }
 
 // From the click on the start button to the tick that stops the sweep (the start buttons come
-// back enabled with it).
+// back enabled with it). The wait is a real event loop, looking at the button every
+// millisecond, so the measuring costs next to nothing and is off by a millisecond at most.
 double SweepMs(TForm1 &form)
 {
     auto *start = Find<QAbstractButton>(form, "Button1");
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (start->isEnabled())
+            loop.quit();
+    });
     QElapsedTimer clock;
     clock.start();
     start->click();
-    while (!start->isEnabled())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    look.start();
+    loop.exec();
     return clock.nsecsElapsed() / 1e6;
+}
+
+// Runs the event loop for that long, as the program's own loop runs: asleep between events.
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double Median(std::vector<double> values)
@@ -116,11 +134,11 @@ double CpuSeconds()
 
 void Idle(int seconds)
 {
-    QTest::qWait(1000);  // first paint and settling
+    RunEventLoop(1000);  // first paint and settling
     const double before = CpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(seconds * 1000);
+    RunEventLoop(seconds * 1000);
     const double used = CpuSeconds() - before;
     const double wall = clock.nsecsElapsed() / 1e9;
     std::printf("Idle over %.0f s: CPU %.3f s, %.3f %% of one core (goal at most 0.5 %%)\n", wall,
