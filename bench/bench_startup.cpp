@@ -44,30 +44,42 @@ private:
     bool seen_ = false;
 };
 
+// Prints the peak memory and where the time went inside the process: the application object,
+// the application's set-up (style, fonts, palette, icon), building the window, and from show()
+// to the end of the first paint.
 int RunChild(int argc, char **argv, bool form)
 {
+    QElapsedTimer phase;
+    phase.start();
     QApplication app(argc, argv);
+    const double appMs = phase.nsecsElapsed() / 1e6;
     std::unique_ptr<QWidget> window;
+    double setUpMs = 0;
     if (form) {
         SetUpApplication(app);
+        setUpMs = phase.nsecsElapsed() / 1e6 - appMs;
         window = std::make_unique<TForm1>();
     } else {
         window = std::make_unique<QWidget>();
         window->setFixedSize(788, 528);
     }
+    const double builtMs = phase.nsecsElapsed() / 1e6;
     FirstPaint watcher;
     window->installEventFilter(&watcher);
     window->show();
     app.exec();
+    const double paintedMs = phase.nsecsElapsed() / 1e6;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_kib %ld\n", usage.ru_maxrss);
+    std::printf("peak_kib %ld\nphases %.2f %.2f %.2f %.2f\n", usage.ru_maxrss, appMs, setUpMs,
+                builtMs - appMs - setUpMs, paintedMs - builtMs);
     return 0;
 }
 
 struct Sample {
     double ms = 0;
     double peakKib = 0;
+    double phases[4] = {};  // application object, set-up, building, show to first paint
 };
 
 Sample RunOnce(const QString &self, const char *kind)
@@ -82,7 +94,13 @@ Sample RunOnce(const QString &self, const char *kind)
     const QByteArray out = child.readAllStandardOutput();
     const int at = out.indexOf("peak_kib ");
     if (at >= 0)
-        sample.peakKib = out.mid(at + 9).trimmed().toDouble();
+        sample.peakKib = out.mid(at + 9, out.indexOf('\n', at) - at - 9).trimmed().toDouble();
+    const int phasesAt = out.indexOf("phases ");
+    if (phasesAt >= 0) {
+        const QList<QByteArray> fields = out.mid(phasesAt + 7).trimmed().split(' ');
+        for (int i = 0; i < 4 && i < fields.size(); ++i)
+            sample.phases[i] = fields[i].toDouble();
+    }
     return sample;
 }
 
@@ -103,6 +121,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<double> formMs, bareMs, formKib, bareKib;
+    std::vector<double> formPhases[4], barePhases[4];
     RunOnce(self, "bare");  // warms the file cache for both
     RunOnce(self, "form");
     for (int i = 0; i < runs; ++i) {
@@ -112,6 +131,10 @@ int main(int argc, char **argv)
         formMs.push_back(form.ms);
         bareKib.push_back(bare.peakKib);
         formKib.push_back(form.peakKib);
+        for (int p = 0; p < 4; ++p) {
+            barePhases[p].push_back(bare.phases[p]);
+            formPhases[p].push_back(form.phases[p]);
+        }
     }
     const QByteArray platform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
                                     ? qgetenv("QT_QPA_PLATFORM")
@@ -122,5 +145,11 @@ int main(int argc, char **argv)
     std::printf("  Form1:       %7.1f ms  %8.0f KiB peak\n", Median(formMs), Median(formKib));
     std::printf("  ratio:       %7.2f x   %8.2f x      (goals: at most 2 x and 1.5 x)\n",
                 Median(formMs) / Median(bareMs), Median(formKib) / Median(bareKib));
+    std::printf("  inside the process (medians, ms): application object, set-up, building the "
+                "window, show to first paint\n");
+    std::printf("  bare window: %7.1f %7.1f %7.1f %7.1f\n", Median(barePhases[0]),
+                Median(barePhases[1]), Median(barePhases[2]), Median(barePhases[3]));
+    std::printf("  Form1:       %7.1f %7.1f %7.1f %7.1f\n", Median(formPhases[0]),
+                Median(formPhases[1]), Median(formPhases[2]), Median(formPhases[3]));
     return 0;
 }
