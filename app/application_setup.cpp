@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QPalette>
 #include <QStyle>
 
@@ -10,6 +11,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/hints.h"
+#include "toolkit/picture.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ QPalette ApplicationPalette(const QPalette &base)
 
 }  // namespace
 
+QIcon ProgramIcon()
+{
+    return QIcon(PngResource(QStringLiteral(":/icons/rezonans.png")));
+}
+
 void SetUpApplication(QApplication &app)
 {
     // The layout's font names, for any control that asks for them by name.
@@ -40,7 +47,7 @@ void SetUpApplication(QApplication &app)
     InstallHints(app);
     app.setPalette(ApplicationPalette(app.style()->standardPalette()));
     app.setFont(LayoutFont(-11));
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/rezonans.png")));
+    app.setWindowIcon(ProgramIcon());
 
     ApplyRegionalSettings();
 }

@@ -3,5 +3,9 @@
 // settings). main() calls it, and so does every GUI test, so both run the same application.
 
 class QApplication;
+class QIcon;
 
 void SetUpApplication(QApplication &app);
+
+// The program's icon, for the application and the window.
+QIcon ProgramIcon();

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QScreen>
 
+#include "app/application_setup.h"
 #include "app/regional_settings.h"
 #include "app/window_keys.h"
 #include "toolkit/context_help.h"
@@ -32,7 +33,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Електротехніка електроніка та мікропроцесорна техніка"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/rezonans.png")));
+    setWindowIcon(ProgramIcon());
     setFixedSize(788, 528);
     // Help context 1 for the whole window: every control inside has none of its own.
     SetHelpContext(this, 1);

@@ -8,7 +8,13 @@
 #include <QString>
 #include <QWidget>
 
+class QPixmap;
 class QSvgRenderer;
+
+// A PNG resource, read by Qt's own PNG reader. An image reader left to find out the format
+// itself first asks every image plug-in whether it knows the file, which loads them all: a
+// tenth of the program's start-up.
+QPixmap PngResource(const QString &path);
 
 class Picture : public QWidget {
     Q_OBJECT
@@ -29,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QSvgRenderer *renderer() const;
+
     QString source_;
-    QSvgRenderer *renderer_ = nullptr;
+    mutable QSvgRenderer *renderer_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "toolkit/fill_parent.h"
 #include "toolkit/fonts.h"
 #include "toolkit/memo.h"
+#include "toolkit/picture.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void TForm1::BuildTabSheet1()
 
     Image2 = new QLabel(page);
     Image2->setObjectName(QStringLiteral("Image2"));
-    const QPixmap emblem(QStringLiteral(":/images/emblem.png"));
+    const QPixmap emblem = PngResource(QStringLiteral(":/images/emblem.png"));
     Image2->setPixmap(emblem);
     Image2->setGeometry(598, 11, emblem.width(), emblem.height());  // sized to its picture
     Image2->setToolTip(QStringLiteral("Програму склав Остап Криничний"));
