@@ -722,6 +722,13 @@ QImage ChartView::picture() const
     image.fill(clWhite);
     QPainter painter(&image);
     render(painter, size());
+    // What the pages lay on the chart (the hand-made legends) belongs to the picture too: a
+    // copy of the currents without the key to their colours is no use in a report. They are
+    // drawn even while the chart's page is not shown.
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !child->isWindow())
+            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+    }
     return image;
 }
 

@@ -1,0 +1,270 @@
+// TabSheet2, the coil test: the student types the readings of the coil on alternating and on
+// direct current, presses OK and watches the nine coil parameters appear one by one; the six
+// that the experiment and the sweeps need are then kept in the coil parameter store.
+#include "app/main_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+#include "core/number_text.h"
+#include "core/result_caption.h"
+#include "lab/coil/coil_caption_box.h"
+#include "lab/coil/coil_parameters.h"
+#include "toolkit/bevel.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/colours.h"
+#include "toolkit/error_box.h"
+#include "toolkit/fill_parent.h"
+#include "toolkit/fonts.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
+#include "toolkit/picture.h"
+#include "toolkit/spin_edit.h"
+#include "toolkit/static_text.h"
+
+namespace {
+
+// A label beside a reading field: blue, right-aligned, no hint of its own. Its right edge stays
+// where the layout puts it, next to the field; where our font sets the text wider than the
+// layout's width ("f   =" with its three blanks), the label grows to the left instead of
+// cutting the text off.
+QLabel *ReadingLabel(QWidget *box, const char *name, int left, int top, int width,
+                     const QString &caption)
+{
+    auto *label = new QLabel(caption, box);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(LayoutFont(-13));
+    const int needed = label->fontMetrics().horizontalAdvance(caption);
+    const int grown = std::max(width, needed);
+    label->setGeometry(left + width - grown, top, grown, 16);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, clBlue);
+    label->setPalette(palette);
+    return label;
+}
+
+// A reading field: 33 × 24, blue on silver, under the hand pointer.
+QLineEdit *ReadingField(QWidget *box, const char *name, int left, int top, const QString &hint,
+                        const QString &startText)
+{
+    auto *edit = new QLineEdit(startText, box);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(left, top, 33, 24);
+    edit->setFont(LayoutFont(-13));
+    QPalette palette = edit->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, clSilver);
+        palette.setColor(group, QPalette::Text, clBlue);
+    }
+    edit->setPalette(palette);
+    edit->setCursor(Qt::PointingHandCursor);
+    edit->setToolTip(hint);
+    return edit;
+}
+
+QGroupBox *ReadingBox(QWidget *page, const char *name, const QRect &place, const QString &caption,
+                      const QString &hint)
+{
+    auto *box = new QGroupBox(caption, page);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFont(LayoutFont(-13));
+    box->setToolTip(hint);
+    return box;
+}
+
+double ReadReading(const QLineEdit *field)
+{
+    return ReadNumberText(field->text().toStdString());
+}
+
+QString FullText(double value)
+{
+    return QString::fromStdString(FullNumberText(value));
+}
+
+}  // namespace
+
+void TForm1::BuildTabSheet2()
+{
+    QWidget *page = TabSheet2;
+
+    Bevel2 = new Bevel(page, Bevel::Shape::Box, Bevel::Style::Lowered);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    FillParent(Bevel2);
+
+    Panel2 = new Panel(page);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(384, 64, 353, 201);
+
+    Label9 = new QLabel(QStringLiteral("Схема досліду випробування котушки"), Panel2);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setGeometry(32, 4, 287, 20);
+    Label9->setFont(LayoutFont(-16));
+    {
+        QPalette palette = Label9->palette();
+        palette.setColor(QPalette::WindowText, clRed);
+        Label9->setPalette(palette);
+    }
+
+    Image1 = new Picture(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(56, 46, 237, 113);
+    Image1->setSource(QStringLiteral(":/images/coil_test.svg"));
+
+    Memo4 = new Memo(page);
+    Memo4->setObjectName(QStringLiteral("Memo4"));
+    Memo4->setGeometry(40, 26, 289, 71);
+    Memo4->setBorder(Memo::Border::None);
+    Memo4->setFont(LayoutFont(-16));
+    Memo4->setTextColour(clMaroon);
+    Memo4->setBackgroundColour(clActiveBorder);
+    Memo4->setEditable(true);
+    // The blanks at both ends are the layout's: the first line is indented by hand.
+    Memo4->setLines({QStringLiteral("   Параметри котушки індуктивності "),
+                     QStringLiteral("визначити методом її випробування "),
+                     QStringLiteral("на постійному і на змінному струмі.")});
+
+    GroupBox1 = ReadingBox(page, "GroupBox1", QRect(24, 128, 129, 129), QStringLiteral("Змінний струм:"),
+                           QStringLiteral("Випробування котушки на змінному струмі"));
+    // "Uк=" has the Latin U, "Ік =" the Cyrillic І.
+    Label1 = ReadingLabel(GroupBox1, "Label1", 17, 27, 24, QStringLiteral("Uк="));
+    Label2 = ReadingLabel(GroupBox1, "Label2", 21, 59, 20, QStringLiteral("Ік ="));
+    Label3 = ReadingLabel(GroupBox1, "Label3", 22, 91, 19, QStringLiteral("f   ="));
+    Label4 = ReadingLabel(GroupBox1, "Label4", 93, 27, 12, QStringLiteral("В."));
+    Label5 = ReadingLabel(GroupBox1, "Label5", 93, 59, 12, QStringLiteral("А."));
+    Label6 = ReadingLabel(GroupBox1, "Label6", 95, 91, 18, QStringLiteral("Гц."));
+    Edit1 = ReadingField(GroupBox1, "Edit1", 48, 24, QStringLiteral("Напруга котушки"), QStringLiteral("100"));
+    Edit2 = ReadingField(GroupBox1, "Edit2", 48, 56, QStringLiteral("Струм котушки"), QStringLiteral("0"));
+    Edit3 = ReadingField(GroupBox1, "Edit3", 48, 88, QStringLiteral("Частота змінного струму"),
+                         QStringLiteral("50"));
+
+    GroupBox2 = ReadingBox(page, "GroupBox2", QRect(192, 128, 145, 89), QStringLiteral("Постійний струм:"),
+                           QStringLiteral("Випробування котушки на постійному струмі"));
+    Label7 = ReadingLabel(GroupBox2, "Label7", 25, 27, 24, QStringLiteral("Uк="));
+    Label8 = ReadingLabel(GroupBox2, "Label8", 29, 59, 20, QStringLiteral("Ік ="));
+    Label10 = ReadingLabel(GroupBox2, "Label10", 101, 27, 12, QStringLiteral("В."));
+    Label11 = ReadingLabel(GroupBox2, "Label11", 101, 59, 12, QStringLiteral("А."));
+    Edit4 = ReadingField(GroupBox2, "Edit4", 56, 24, QStringLiteral("Напруга котушки"), QStringLiteral("0"));
+    Edit5 = ReadingField(GroupBox2, "Edit5", 56, 56, QStringLiteral("Струм котушки"), QStringLiteral("1"));
+
+    const CoilCaptionBox captions = BuildCoilCaptionBox(
+        page, QStringLiteral("GroupBox3"), QPoint(200, 336),
+        {QStringLiteral("StaticText1"), QStringLiteral("StaticText2"), QStringLiteral("StaticText3"),
+         QStringLiteral("StaticText19"), QStringLiteral("StaticText20"), QStringLiteral("StaticText21"),
+         QStringLiteral("StaticText4"), QStringLiteral("StaticText5"), QStringLiteral("StaticText6")});
+    GroupBox3 = captions.box;
+    StaticText1 = captions.Zk;
+    StaticText2 = captions.Rk;
+    StaticText3 = captions.Xk;
+    StaticText19 = captions.Yk;
+    StaticText20 = captions.gk;
+    StaticText21 = captions.bk;
+    StaticText4 = captions.Lk;
+    StaticText5 = captions.cosPhik;
+    StaticText6 = captions.Cres;
+
+    BitBtn3 = new BitBtn(BitBtn::bkOK, page);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setGeometry(48, 424, 97, 33);
+    BitBtn3->setToolTip(QStringLiteral("Натиснути тільки після введення параметрів"));
+
+    // The page's keyboard order: the task memo, the five readings, OK.
+    QWidget::setTabOrder(Memo4, Edit1);
+    QWidget::setTabOrder(Edit1, Edit2);
+    QWidget::setTabOrder(Edit2, Edit3);
+    QWidget::setTabOrder(Edit3, Edit4);
+    QWidget::setTabOrder(Edit4, Edit5);
+    QWidget::setTabOrder(Edit5, BitBtn3);
+
+    connect(BitBtn3, &QAbstractButton::clicked, this, Guarded(this, &TForm1::BitBtn3Click));
+    connect(Edit1, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit1Change));
+    connect(Edit2, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit2Change));
+    connect(Edit3, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit3Change));
+    connect(Edit4, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit4Change));
+    connect(Edit5, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit5Change));
+}
+
+// The nine coil captions in the order in which they fill, each with its twin on the graph
+// settings page. The letters Z, R, X, Y, g, b, L and the C of "Cрез" are Latin; "к", the units
+// and the "ф" of cos(ф) are Cyrillic. The start texts of the captions are not these
+// placeholders: they are set by the layout and never come back.
+QList<CaptionEntry> TForm1::CoilCaptionEntries() const
+{
+    return {
+        {StaticText1, StaticText25, QStringLiteral("Zк="), 5, QStringLiteral(" Ом"), QStringLiteral("Zк=... Ом")},
+        {StaticText2, StaticText26, QStringLiteral("Rк="), 5, QStringLiteral(" Ом"), QStringLiteral("Rк=... Ом")},
+        {StaticText3, StaticText27, QStringLiteral("Xк="), 5, QStringLiteral(" Ом"), QStringLiteral("Xк=... Ом")},
+        // Precision 0 is raised to the two digits that are the least a rounded text shows.
+        {StaticText19, StaticText31, QStringLiteral("Yк="), 0, QStringLiteral(" См"), QStringLiteral("Yк=... См")},
+        {StaticText20, StaticText32, QStringLiteral("gк="), 0, QStringLiteral(" См"), QStringLiteral("gк=... См")},
+        {StaticText21, StaticText33, QStringLiteral("bк="), 0, QStringLiteral(" См"), QStringLiteral("bк=... См")},
+        {StaticText4, StaticText28, QStringLiteral("Lк="), 4, QStringLiteral(" Гн"), QStringLiteral("Lк=... Гн")},
+        // A lone period after the number, and no blank before "мкФ": "cos(ф)к=0,6." and
+        // "Cрез.=19,89мкФ".
+        {StaticText5, StaticText29, QStringLiteral("cos(ф)к="), 3, QStringLiteral("."), QStringLiteral("cos(ф)к=... .")},
+        {StaticText6, StaticText30, QStringLiteral("Cрез.="), 4, QStringLiteral("мкФ"), QStringLiteral("Cрез.=...мкФ")},
+    };
+}
+
+// The coil test. The step order matters: a failing reading or calculation leaves exactly the
+// earlier steps done, and the store is written only after the last caption, so that whatever
+// runs during the reveal still sees the coil of the previous test.
+void TForm1::BitBtn3Click()
+{
+    const double Uac = ReadReading(Edit1);
+    // The graph settings page takes the experiment's voltage and the start capacitance as they
+    // stand now: the sweeps begin from here.
+    StaticText34->setText(FullText(SpinEdit1->value()));
+    StaticText35->setText(FullText(SpinEdit4->value()));
+    const double Iac = ReadReading(Edit2);
+    const double f = ReadReading(Edit3);
+    const double Udc = ReadReading(Edit4);
+    const double Idc = ReadReading(Edit5);
+
+    // Everything is computed before anything is shown: a failing calculation changes no caption.
+    const CoilParameters p = ComputeCoilParameters(Uac, Iac, f, Udc, Idc);
+
+    RevealCaptions(CoilCaptionEntries(),
+                   {[p] { return p.Zk; }, [p] { return p.Rk; }, [p] { return p.Xk; },
+                    [p] { return p.Yk; }, [p] { return p.gk; }, [p] { return p.bk; },
+                    [p] { return p.Lk; }, [p] { return p.cosPhik; }, [p] { return p.Cres; }});
+
+    Edit6->setText(FullText(p.Zk));
+    Edit7->setText(FullText(p.Rk));
+    Edit8->setText(FullText(p.Xk));
+    Edit9->setText(FullText(p.Yk));
+    Edit10->setText(FullText(p.gk));
+    Edit11->setText(FullText(p.bk));
+}
+
+// Any change of a reading makes the shown parameters stale: back to the placeholders. The store,
+// the twins and the graph settings mirrors keep the last test's values.
+void TForm1::Edit1Change()
+{
+    ResetCaptions(CoilCaptionEntries());
+}
+
+void TForm1::Edit2Change()
+{
+    ResetCaptions(CoilCaptionEntries());
+}
+
+void TForm1::Edit3Change()
+{
+    ResetCaptions(CoilCaptionEntries());
+}
+
+void TForm1::Edit4Change()
+{
+    ResetCaptions(CoilCaptionEntries());
+}
+
+void TForm1::Edit5Change()
+{
+    ResetCaptions(CoilCaptionEntries());
+}
