@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "app/regional_settings.h"
+#include "toolkit/group_box_style.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/hints.h"
@@ -45,6 +46,7 @@ void SetUpApplication(QApplication &app)
 
     app.setStyle(QStringLiteral("Fusion"));
     InstallHints(app);
+    InstallClassicGroupBoxes(app);
     app.setPalette(ApplicationPalette(app.style()->standardPalette()));
     app.setFont(LayoutFont(-11));
     app.setWindowIcon(ProgramIcon());

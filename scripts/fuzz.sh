@@ -10,6 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 merge=${2:-}
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh needs clang and its libFuzzer: apt-get install clang" >&2
+  exit 1
+fi
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DREZONANS_FUZZ=ON -DREZONANS_BENCHMARKS=OFF >/dev/null

@@ -235,7 +235,8 @@ private slots:
     void applicationAsMainSetsItUp()
     {
         const QStyle *style = QApplication::style();
-        if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        // Our behaviours wrap the base style in proxies, one per behaviour.
+        while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
             style = proxy->baseStyle();
         QCOMPARE(style->name(), QStringLiteral("fusion"));
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
