@@ -109,6 +109,14 @@ std::optional<double> Store(long double value, std::string_view text)
     return std::nullopt;
 }
 
+// The double that a decimal C text gives when it is rounded once to extended precision and
+// that extended value is stored as a double: the reading's arithmetic, worked out with the C
+// library instead of the reader. Beyond the double range it is an infinity.
+double TwiceRounded(const std::string &cText)
+{
+    return static_cast<double>(std::strtold(cText.c_str(), nullptr));
+}
+
 // What the reading rules make of a text, worked out apart from the reader. For a text of the
 // form of a number: the same number as a C text "[-]0digits.digitse[-]exponent" for strtod and
 // strtold, the integer of all its digits, and the power of ten that scales that integer.
@@ -282,7 +290,8 @@ std::optional<Decimal> WrittenDecimal(std::string_view text, std::string_view se
 }
 
 // Writing a value with precision p (FullNumberText when full): the text has the value's digits
-// rounded to p, in the promised form; it reads back, to the double nearest those digits; and,
+// rounded to p, in the promised form; it reads back, to those digits rounded to extended and
+// then to double; and,
 // up to 15 digits, writing what was read gives the same text again. Below 15 digits a denormal
 // is left out of that last check: with its few significant bits the double read back may lie
 // below a power of ten that the text reached by rounding up (RoundedNumberText(21 × 2^-1074, 2)
@@ -316,10 +325,10 @@ void CheckWriting(double value, int precision, bool full, std::string_view separ
     const std::optional<double> stored = Store(back.value, text);
     const std::string nearestText = (value < 0 ? "-0." : "0.") + expected.digits + "e" +
                                     std::to_string(expected.exponent);
-    const double nearest = std::strtod(nearestText.c_str(), nullptr);
-    if (std::isinf(nearest) != !stored || (stored && *stored != nearest))
+    const double expectedBack = TwiceRounded(nearestText);
+    if (std::isinf(expectedBack) != !stored || (stored && *stored != expectedBack))
         Violated(what + " reads back as " + (stored ? Exact(*stored) : "an overflow") +
-                     ", not as " + Exact(nearest),
+                     ", not as " + Exact(expectedBack),
                  text);
 
     if (stored && (p == 15 || (p < 15 && (*stored == 0 || std::fabs(*stored) >= DBL_MIN)))) {
@@ -339,7 +348,8 @@ void CheckWriters(double value, int precision, std::string_view separator)
 }
 
 // Reading a text: it reads exactly when it has the form of a number and its value is within the
-// extended range, to the double nearest its decimal value (or to an overflow when stored, for
+// extended range, to its decimal value rounded to extended and then to double (or to an
+// overflow when stored, for
 // a value beyond the double range); otherwise it fails with the conversion message.
 void CheckReading(std::string_view text, int precision, std::string_view separator)
 {
@@ -365,15 +375,16 @@ void CheckReading(std::string_view text, int precision, std::string_view separat
         Violated("a number beyond the extended range reads", text);
 
     const std::optional<double> stored = Store(r.value, text);
-    const double nearest = std::strtod(form->cText.c_str(), nullptr);
-    if (std::isinf(nearest)) {
+    const double expected = TwiceRounded(form->cText);
+    if (std::isinf(expected)) {
         if (stored)
             Violated("a number beyond the double range stores as " + Exact(*stored), text);
         return;
     }
-    if (!stored || std::bit_cast<std::uint64_t>(*stored) != std::bit_cast<std::uint64_t>(nearest))
+    if (!stored || std::bit_cast<std::uint64_t>(*stored) != std::bit_cast<std::uint64_t>(expected))
         Violated("reads as " + (stored ? Exact(*stored) : std::string("an overflow")) +
-                     ", not as the nearest double " + Exact(nearest),
+                     ", not as the decimal rounded to extended and then to double " +
+                     Exact(expected),
                  text);
     CheckWriters(*stored, precision, separator);
 }
