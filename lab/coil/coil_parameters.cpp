@@ -2,13 +2,10 @@
 
 #include "core/extended.h"
 #include "core/number_text.h"
+#include "lab/circuit_steps.h"
+#include "lab/constants.h"
 
 namespace {
-
-// Two pi as 2 × 3.1415926, on purpose: the lab's tables were worked out with it.
-constexpr long double kAngularFactor = 6.2831852L;
-// Farads to microfarads, exact.
-constexpr long double kMicro = 1000000.0L;
 
 long double Square(long double x) { return ext::mul(x, x); }
 
@@ -21,9 +18,9 @@ CoilParameters ComputeCoilParameters(double Uac, double Iac, double f, double Ud
     p.Rk = StoreDouble(ext::div(Udc, Idc));
     p.Xk = StoreDouble(ext::sqrt(ext::sub(Square(p.Zk), Square(p.Rk))));
     // ω is formed afresh for each of the two steps that use it and never stored.
-    p.Lk = StoreDouble(ext::div(p.Xk, ext::mul(kAngularFactor, f)));
-    const long double omega = ext::mul(kAngularFactor, f);
-    p.Cres = StoreDouble(ext::mul(ext::div(1, ext::mul(Square(omega), p.Lk)), kMicro));
+    p.Lk = StoreDouble(ext::div(p.Xk, AngularFrequency(f)));
+    const long double omega = AngularFrequency(f);
+    p.Cres = StoreDouble(ext::mul(ext::div(1, ext::mul(Square(omega), p.Lk)), kFaradsToMicrofarads));
     // The denominators are Rк² + Xк², not Zк²: the two differ in the last bits.
     p.gk = StoreDouble(ext::div(p.Rk, ext::add(Square(p.Rk), Square(p.Xk))));
     p.bk = StoreDouble(ext::div(p.Xk, ext::add(Square(p.Rk), Square(p.Xk))));

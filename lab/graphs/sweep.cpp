@@ -6,35 +6,13 @@
 #include "core/extended.h"
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "lab/circuit_steps.h"
 
 namespace {
-
-// Two pi as 2 × 3.1415926, on purpose: the lab's tables were worked out with it.
-constexpr long double kAngularFactor = 6.2831852L;
-// Microfarads to farads: the extended value nearest 10⁻⁶.
-constexpr long double kMicro = 1e-6L;
-// Degrees per radian as 180 / 3.1415926, matching the two pi above.
-constexpr long double kDegreesPerRadian = 57.29578049044296832L;
 
 // A step that is not positive never carries the capacitance past the end: the sweep would
 // draw the same point for ever, or run down through zero into failures.
 const char *const kStepNotPositive = "Крок зміни ємності має бути більшим від нуля";
-
-// The capacitor's susceptance at C µF. Both reciprocals are taken as written, so a zero
-// capacitance or frequency fails with division by zero.
-long double CapacitorSusceptance(double f, double C)
-{
-    const long double w = ext::mul(ext::mul(ext::mul(kAngularFactor, f), C), kMicro);
-    const long double Xc = ext::div(1, w);
-    return ext::div(1, Xc);
-}
-
-// |Y| / 1 S of the coil and capacitor in parallel.
-long double Admittance(double gk, double bk, long double bc)
-{
-    const long double detuning = ext::sub(bk, bc);
-    return ext::sqrt(ext::add(ext::mul(gk, gk), ext::mul(detuning, detuning)));
-}
 
 }  // namespace
 
@@ -83,15 +61,13 @@ SweepTickResult SweepTick(int graph, const SweepTexts &texts, WorkingValues &wor
     }
     case 2: {
         // Active power over apparent power, formed as written: no voltage gives 0/0.
-        const long double active = ext::mul(ext::mul(U, U), gk);
+        const long double active = ActivePower(U, gk);
         const long double apparent = ext::mul(ext::mul(Admittance(gk, bk, bc), U), U);
-        points = {{C, StoreDouble(ext::div(active, apparent)), CurveColour::Navy}};
+        points = {{C, StoreDouble(PowerFactor(active, apparent)), CurveColour::Navy}};
         break;
     }
     case 3: {
-        const long double radians = ext::atan(ext::div(ext::sub(bk, bc), gk));
-        points = {
-            {C, StoreDouble(ext::mul(radians, kDegreesPerRadian)), CurveColour::Fuchsia}};
+        points = {{C, StoreDouble(PhaseAngleDegrees(gk, bk, bc)), CurveColour::Fuchsia}};
         break;
     }
     }

@@ -1,0 +1,30 @@
+#pragma once
+// The steps of the sinusoidal circuit that several calculations share. Each is evaluated in
+// extended precision and returned unstored: where a caller keeps a step as a double, it stores
+// it itself, so sharing a step never adds or removes a rounding.
+
+// ω = 2π·f, radians per second.
+long double AngularFrequency(long double f);
+
+// ω·C of a capacitance C in microfarads, in siemens, formed as 2π·f·C·10⁻⁶ in that order.
+long double OmegaC(long double f, long double C);
+
+// The capacitor's reactance 1 / (ω·C), ohms. A zero capacitance or frequency fails with division
+// by zero.
+long double CapacitorReactance(long double f, long double C);
+
+// The capacitor's susceptance as the reciprocal of its reactance, siemens (not ω·C itself: the
+// two reciprocals are part of the arithmetic the results were worked out with).
+long double CapacitorSusceptance(long double f, long double C);
+
+// |Y| of the coil (gk, bk) and the capacitor (bc) in parallel: √((bk − bc)² + gk²), siemens.
+long double Admittance(long double gk, long double bk, long double bc);
+
+// Active power U²·gk, watts.
+long double ActivePower(long double U, long double gk);
+
+// The power factor as active over apparent power; no voltage gives 0/0, an invalid operation.
+long double PowerFactor(long double active, long double apparent);
+
+// The phase angle of the total current against the voltage, atan((bk − bc) / gk) in degrees.
+long double PhaseAngleDegrees(long double gk, long double bk, long double bc);
