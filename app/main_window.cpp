@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMetaMethod>
 #include <QScreen>
 
 #include "app/application_setup.h"
@@ -12,14 +11,12 @@
 #include "toolkit/context_help.h"
 #include "toolkit/owner_window.h"
 #include "toolkit/page_control.h"
-
-// The reveal sequence of the result captions pumps pending events; a close request that arrives
-// in the middle of it waits until the outermost reveal's handler has returned.
-int RevealDepth();
-QObject *RevealNotifier();
+#include "toolkit/result_caption.h"
 
 namespace {
 
+// The reveal sequence of the result captions pumps pending events; a close request that arrives
+// in the middle of it waits until the outermost reveal's handler has returned.
 bool RevealRunning()
 {
     return RevealDepth() > 0;
@@ -72,14 +69,8 @@ TForm1::TForm1(QWidget *parent)
 
     CentreOnScreen();
 
-    if (QObject *notifier = RevealNotifier()) {
-        const QMetaObject *meta = notifier->metaObject();
-        const int signal = meta->indexOfSignal("outermostRevealFinished()");
-        const int slot = metaObject()->indexOfMethod("CarryOutPendingClose()");
-        if (signal >= 0 && slot >= 0)
-            connect(notifier, meta->method(signal), this, metaObject()->method(slot),
-                    Qt::QueuedConnection);
-    }
+    connect(RevealNotifier(), &RevealNotifierObject::outermostRevealFinished, this,
+            &TForm1::CarryOutPendingClose, Qt::QueuedConnection);
 }
 
 TForm1::~TForm1() = default;

@@ -4,8 +4,9 @@
 // below under the page's section comment; handlers of a page live in that page's file.
 
 #include <QList>
+#include <QPoint>
 #include <QWidget>
-#include "lab/resonance/working_values.h"
+#include "core/working_values.h"
 
 class PageControl;
 // Controls of the pages.
@@ -22,6 +23,9 @@ class QLineEdit;
 class SpinEdit;
 class StaticText;
 struct CaptionEntry;
+struct CircuitResults;
+struct CoilParameters;
+struct CoilStore;
 // Controls of the graph settings and chart pages.
 class ChartView;
 class LineSeries;
@@ -99,7 +103,14 @@ private:
                *StaticText4 = nullptr, *StaticText5 = nullptr, *StaticText6 = nullptr,
                *StaticText19 = nullptr, *StaticText20 = nullptr, *StaticText21 = nullptr;
     BitBtn *BitBtn3 = nullptr;     // OK: the coil test
-    QList<CaptionEntry> CoilCaptionEntries() const;
+    // The nine coil captions and their twins on the graph settings page, one row each.
+    struct CoilCaption;
+    static const CoilCaption kCoilCaptions[9];
+    QGroupBox *BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoint place, bool twins);
+    QList<CaptionEntry> CoilCaptionEntries(const CoilParameters *shown = nullptr) const;
+    // What the coil test last kept in the store (Edit6 to Edit11), for the experiment and the
+    // sweeps.
+    CoilStore CoilStoreTexts() const;
     void BitBtn3Click();
     void Edit1Change();
     void Edit2Change();
@@ -134,7 +145,7 @@ private:
     Picture *Image3 = nullptr;
     BitBtn *BitBtn5 = nullptr;       // Abort
     QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
-    QList<CaptionEntry> ExperimentCaptions() const;  // in reveal and reset order
+    QList<CaptionEntry> ExperimentCaptions(const CircuitResults *shown = nullptr) const;
     void ExperimentReset();
     void BitBtn4Click();
     void BitBtn5Click();
@@ -157,6 +168,7 @@ private:
     SpinEdit *SpinEdit5 = nullptr;       // end capacitance, uF
     QComboBox *ComboBox1 = nullptr;      // capacitance step, uF, as typed or chosen
     StaticText *StaticText35 = nullptr;  // the sweep capacitance, never shown
+    void RestartSweepCapacitance();      // back to the start capacitance SpinEdit4
 
     // --- TabSheet5: graph settings page (lab/graphs/graph_settings_page.cpp) ---
     // Calls BuildGraphInputs() first, so GroupBox6 and GroupBox7 lead the page's tab order.

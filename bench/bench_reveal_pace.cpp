@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "core/result_caption.h"
+#include "toolkit/result_caption.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 
@@ -32,15 +32,13 @@ void MeasureReveal()
 {
     QWidget page;
     QList<CaptionEntry> entries;
-    QList<CaptionValue> values;
     QList<qint64> shownAt;
     QElapsedTimer clock;
     for (int i = 0; i < 9; ++i) {
         auto *caption = new StaticText(&page);
         QObject::connect(caption, &StaticText::textChanged, &page,
                          [&] { shownAt << clock.elapsed(); });
-        entries << CaptionEntry{caption, nullptr, "x=", 4, "", "x= ... "};
-        values << [i] { return double(i); };
+        entries << CaptionEntry{caption, nullptr, "x=", 4, "", "x= ... ", [i] { return double(i); }};
     }
     int ticks = 0;
     QTimer sweep;
@@ -52,7 +50,7 @@ void MeasureReveal()
     sweep.start();
 
     clock.start();
-    RevealCaptions(entries, values);
+    RevealCaptions(entries);
     const qint64 total = clock.elapsed();
     sweep.stop();
 

@@ -4,14 +4,14 @@
 #include "app/main_window.h"
 
 #include <QGroupBox>
+#include <QPoint>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
 
 #include "core/number_text.h"
-#include "core/result_caption.h"
-#include "lab/coil/coil_caption_box.h"
+#include "toolkit/result_caption.h"
 #include "lab/coil/coil_parameters.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -89,6 +89,94 @@ QString FullText(double value)
 
 }  // namespace
 
+// The nine coil captions, one row each, in the order in which they fill: where each stands in
+// its group box, its hint and start text, the result it shows, how it shows it, and its
+// placeholder. The start texts are the layout's own, with five dots (four for Cрез) and a
+// closing period, and never come back; a reset writes the placeholders. In the value texts the
+// letters Z, R, X, Y, g, b, L and the C of "Cрез" are Latin; "к", the units and the "ф" of
+// cos(ф) are Cyrillic.
+struct TForm1::CoilCaption {
+    StaticText *TForm1::*caption;  // on the coil test page
+    const char *captionName;
+    StaticText *TForm1::*twin;     // on the graph settings page
+    const char *twinName;
+    int left, top;
+    const char16_t *hint;
+    const char16_t *startText;
+    double CoilParameters::*result;
+    const char16_t *prefix;
+    int precision;  // 0 is raised to the two digits that are the least a rounded text shows
+    const char16_t *suffix;
+    const char16_t *placeholder;
+};
+
+const TForm1::CoilCaption TForm1::kCoilCaptions[9] = {
+    // The impedances.
+    {&TForm1::StaticText1, "StaticText1", &TForm1::StaticText25, "StaticText25", 16, 24,
+     u"Повний опір котушки індуктивності", u"Zк= ..... Ом.",
+     &CoilParameters::Zk, u"Zк=", 5, u" Ом", u"Zк=... Ом"},
+    {&TForm1::StaticText2, "StaticText2", &TForm1::StaticText26, "StaticText26", 16, 56,
+     u"Активний опір котушки індуктивності", u"Rк= ..... Ом.",
+     &CoilParameters::Rk, u"Rк=", 5, u" Ом", u"Rк=... Ом"},
+    {&TForm1::StaticText3, "StaticText3", &TForm1::StaticText27, "StaticText27", 16, 88,
+     u"Реактивний опір котушки індуктивності", u"Xк= ..... Ом.",
+     &CoilParameters::Xk, u"Xк=", 5, u" Ом", u"Xк=... Ом"},
+    // The admittances.
+    {&TForm1::StaticText19, "StaticText19", &TForm1::StaticText31, "StaticText31", 184, 24,
+     u"Повна провідність котушки індуктивності", u"Yк= ..... См.",
+     &CoilParameters::Yk, u"Yк=", 0, u" См", u"Yк=... См"},
+    {&TForm1::StaticText20, "StaticText20", &TForm1::StaticText32, "StaticText32", 184, 56,
+     u"Активна провідність котушки індуктивності", u"gк= ..... См.",
+     &CoilParameters::gk, u"gк=", 0, u" См", u"gк=... См"},
+    {&TForm1::StaticText21, "StaticText21", &TForm1::StaticText33, "StaticText33", 184, 88,
+     u"Реактивна провідність котушки індуктивності", u"bк= ..... См.",
+     &CoilParameters::bk, u"bк=", 0, u" См", u"bк=... См"},
+    // Inductance, power factor and resonance capacitance. A lone period after the power factor
+    // and no blank before "мкФ": "cos(ф)к=0,6." and "Cрез.=19,89мкФ". The start text of Cрез
+    // begins with the Cyrillic С, unlike its value text.
+    {&TForm1::StaticText4, "StaticText4", &TForm1::StaticText28, "StaticText28", 352, 24,
+     u"Індуктивність котушки", u"Lк= ..... Гн.",
+     &CoilParameters::Lk, u"Lк=", 4, u" Гн", u"Lк=... Гн"},
+    {&TForm1::StaticText5, "StaticText5", &TForm1::StaticText29, "StaticText29", 352, 56,
+     u"Коефіцієнт потужності котушки", u"cos (fi) к= ..... .",
+     &CoilParameters::cosPhik, u"cos(ф)к=", 3, u".", u"cos(ф)к=... ."},
+    {&TForm1::StaticText6, "StaticText6", &TForm1::StaticText30, "StaticText30", 352, 88,
+     u"Резонансна ємність", u"С рез.= .... мкФ.",
+     &CoilParameters::Cres, u"Cрез.=", 4, u"мкФ", u"Cрез.=...мкФ"},
+};
+
+// The group box "Параметри котушки:" with the nine coil captions: the coil test page shows the
+// results in one, and the graph settings page repeats them in a second, identical one (the
+// twins). Both are built from the one table, so the two cannot drift apart. The Zк caption
+// starts silver, the others show the page colour.
+QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoint place,
+                                       bool twins)
+{
+    constexpr int kCaptionWidth = 137;  // px
+    constexpr int kCaptionHeight = 20;  // px
+
+    auto *box = new QGroupBox(QStringLiteral("Параметри котушки:"), page);
+    box->setObjectName(QString::fromLatin1(boxName));
+    box->setGeometry(place.x(), place.y(), 505, 129);
+    box->setFont(LayoutFont(-13));
+    box->setToolTip(QStringLiteral("Результати випробування котушки індуктивності"));
+
+    for (const CoilCaption &row : kCoilCaptions) {
+        auto *caption = new StaticText(box);
+        caption->setObjectName(QString::fromLatin1(twins ? row.twinName : row.captionName));
+        caption->setGeometry(row.left, row.top, kCaptionWidth, kCaptionHeight);
+        caption->setSunken(true);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFont(LayoutFont(-15));
+        caption->setFontColor(clNavy);
+        caption->setToolTip(QString::fromUtf16(row.hint));
+        caption->setText(QString::fromUtf16(row.startText));
+        this->*(twins ? row.twin : row.caption) = caption;
+    }
+    (this->*(twins ? kCoilCaptions[0].twin : kCoilCaptions[0].caption))->setColor(clSilver);
+    return box;
+}
+
 void TForm1::BuildTabSheet2()
 {
     QWidget *page = TabSheet2;
@@ -152,21 +240,7 @@ void TForm1::BuildTabSheet2()
     Edit4 = ReadingField(GroupBox2, "Edit4", 56, 24, QStringLiteral("Напруга котушки"), QStringLiteral("0"));
     Edit5 = ReadingField(GroupBox2, "Edit5", 56, 56, QStringLiteral("Струм котушки"), QStringLiteral("1"));
 
-    const CoilCaptionBox captions = BuildCoilCaptionBox(
-        page, QStringLiteral("GroupBox3"), QPoint(200, 336),
-        {QStringLiteral("StaticText1"), QStringLiteral("StaticText2"), QStringLiteral("StaticText3"),
-         QStringLiteral("StaticText19"), QStringLiteral("StaticText20"), QStringLiteral("StaticText21"),
-         QStringLiteral("StaticText4"), QStringLiteral("StaticText5"), QStringLiteral("StaticText6")});
-    GroupBox3 = captions.box;
-    StaticText1 = captions.Zk;
-    StaticText2 = captions.Rk;
-    StaticText3 = captions.Xk;
-    StaticText19 = captions.Yk;
-    StaticText20 = captions.gk;
-    StaticText21 = captions.bk;
-    StaticText4 = captions.Lk;
-    StaticText5 = captions.cosPhik;
-    StaticText6 = captions.Cres;
+    GroupBox3 = BuildCoilCaptionBox(page, "GroupBox3", QPoint(200, 336), false);
 
     BitBtn3 = new BitBtn(BitBtn::bkOK, page);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
@@ -189,26 +263,27 @@ void TForm1::BuildTabSheet2()
     connect(Edit5, &QLineEdit::textChanged, this, Guarded(this, &TForm1::Edit5Change));
 }
 
-// The nine coil captions in the order in which they fill, each with its twin on the graph
-// settings page. The letters Z, R, X, Y, g, b, L and the C of "Cрез" are Latin; "к", the units
-// and the "ф" of cos(ф) are Cyrillic. The start texts of the captions are not these
-// placeholders: they are set by the layout and never come back.
-QList<CaptionEntry> TForm1::CoilCaptionEntries() const
+// The coil captions with their twins, in the order in which they fill; with `shown`, each
+// also gives its result of that coil test.
+QList<CaptionEntry> TForm1::CoilCaptionEntries(const CoilParameters *shown) const
 {
-    return {
-        {StaticText1, StaticText25, QStringLiteral("Zк="), 5, QStringLiteral(" Ом"), QStringLiteral("Zк=... Ом")},
-        {StaticText2, StaticText26, QStringLiteral("Rк="), 5, QStringLiteral(" Ом"), QStringLiteral("Rк=... Ом")},
-        {StaticText3, StaticText27, QStringLiteral("Xк="), 5, QStringLiteral(" Ом"), QStringLiteral("Xк=... Ом")},
-        // Precision 0 is raised to the two digits that are the least a rounded text shows.
-        {StaticText19, StaticText31, QStringLiteral("Yк="), 0, QStringLiteral(" См"), QStringLiteral("Yк=... См")},
-        {StaticText20, StaticText32, QStringLiteral("gк="), 0, QStringLiteral(" См"), QStringLiteral("gк=... См")},
-        {StaticText21, StaticText33, QStringLiteral("bк="), 0, QStringLiteral(" См"), QStringLiteral("bк=... См")},
-        {StaticText4, StaticText28, QStringLiteral("Lк="), 4, QStringLiteral(" Гн"), QStringLiteral("Lк=... Гн")},
-        // A lone period after the number, and no blank before "мкФ": "cos(ф)к=0,6." and
-        // "Cрез.=19,89мкФ".
-        {StaticText5, StaticText29, QStringLiteral("cos(ф)к="), 3, QStringLiteral("."), QStringLiteral("cos(ф)к=... .")},
-        {StaticText6, StaticText30, QStringLiteral("Cрез.="), 4, QStringLiteral("мкФ"), QStringLiteral("Cрез.=...мкФ")},
-    };
+    QList<CaptionEntry> entries;
+    for (const CoilCaption &row : kCoilCaptions) {
+        CaptionValue value;
+        if (shown)
+            value = [v = shown->*row.result] { return v; };
+        entries.append({this->*row.caption, this->*row.twin, QString::fromUtf16(row.prefix),
+                        row.precision, QString::fromUtf16(row.suffix),
+                        QString::fromUtf16(row.placeholder), value});
+    }
+    return entries;
+}
+
+CoilStore TForm1::CoilStoreTexts() const
+{
+    return {Edit6->text().toStdString(),  Edit7->text().toStdString(),
+            Edit8->text().toStdString(),  Edit9->text().toStdString(),
+            Edit10->text().toStdString(), Edit11->text().toStdString()};
 }
 
 // The coil test. The step order matters: a failing reading or calculation leaves exactly the
@@ -220,7 +295,7 @@ void TForm1::BitBtn3Click()
     // The graph settings page takes the experiment's voltage and the start capacitance as they
     // stand now: the sweeps begin from here.
     StaticText34->setText(FullText(SpinEdit1->value()));
-    StaticText35->setText(FullText(SpinEdit4->value()));
+    RestartSweepCapacitance();
     const double Iac = ReadReading(Edit2);
     const double f = ReadReading(Edit3);
     const double Udc = ReadReading(Edit4);
@@ -229,10 +304,7 @@ void TForm1::BitBtn3Click()
     // Everything is computed before anything is shown: a failing calculation changes no caption.
     const CoilParameters p = ComputeCoilParameters(Uac, Iac, f, Udc, Idc);
 
-    RevealCaptions(CoilCaptionEntries(),
-                   {[p] { return p.Zk; }, [p] { return p.Rk; }, [p] { return p.Xk; },
-                    [p] { return p.Yk; }, [p] { return p.gk; }, [p] { return p.bk; },
-                    [p] { return p.Lk; }, [p] { return p.cosPhik; }, [p] { return p.Cres; }});
+    RevealCaptions(CoilCaptionEntries(&p));
 
     Edit6->setText(FullText(p.Zk));
     Edit7->setText(FullText(p.Rk));

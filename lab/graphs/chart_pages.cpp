@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "core/number_text.h"
+#include "lab/coil/coil_parameters.h"
 #include "lab/graphs/sweep.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
@@ -188,12 +188,13 @@ void TForm1::SweepStep(int graph)
     const GraphControls g = Graph(graph);
     SweepTexts texts;
     texts.f = Utf8(Edit3->text());
-    texts.Zk = Utf8(Edit6->text());
-    texts.Rk = Utf8(Edit7->text());
-    texts.Xk = Utf8(Edit8->text());
-    texts.Yk = Utf8(Edit9->text());
-    texts.gk = Utf8(Edit10->text());
-    texts.bk = Utf8(Edit11->text());
+    const CoilStore store = CoilStoreTexts();
+    texts.Zk = store.Zk;
+    texts.Rk = store.Rk;
+    texts.Xk = store.Xk;
+    texts.Yk = store.Yk;
+    texts.gk = store.gk;
+    texts.bk = store.bk;
     texts.U = Utf8(SpinEdit1->text());
     texts.Cs = Utf8(SpinEdit4->text());
     texts.Ce = Utf8(SpinEdit5->text());
@@ -226,7 +227,7 @@ void TForm1::StopSweep(int graph)
     for (QPushButton *start : {Button1, Button2, Button3})
         start->setEnabled(true);
     // The next sweep of any graph starts at the start again.
-    StaticText35->setText(QString::fromStdString(FullNumberText(SpinEdit4->value())));
+    RestartSweepCapacitance();
 }
 
 void TForm1::Timer1Timer() { SweepStep(1); }

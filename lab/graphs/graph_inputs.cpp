@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QStyledItemDelegate>
 
-#include "lab/coil/coil_caption_box.h"
+#include "core/number_text.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/spin_edit.h"
@@ -73,21 +73,7 @@ void TForm1::BuildGraphInputs()
 {
     QWidget *page = TabSheet5;
 
-    const CoilCaptionBox twins = BuildCoilCaptionBox(
-        page, QStringLiteral("GroupBox6"), QPoint(16, 16),
-        {QStringLiteral("StaticText25"), QStringLiteral("StaticText26"), QStringLiteral("StaticText27"),
-         QStringLiteral("StaticText31"), QStringLiteral("StaticText32"), QStringLiteral("StaticText33"),
-         QStringLiteral("StaticText28"), QStringLiteral("StaticText29"), QStringLiteral("StaticText30")});
-    GroupBox6 = twins.box;
-    StaticText25 = twins.Zk;
-    StaticText26 = twins.Rk;
-    StaticText27 = twins.Xk;
-    StaticText31 = twins.Yk;
-    StaticText32 = twins.gk;
-    StaticText33 = twins.bk;
-    StaticText28 = twins.Lk;
-    StaticText29 = twins.cosPhik;
-    StaticText30 = twins.Cres;
+    GroupBox6 = BuildCoilCaptionBox(page, "GroupBox6", QPoint(16, 16), true);
 
     GroupBox7 = new QGroupBox(QStringLiteral("Вхідні параметри:"), page);
     GroupBox7->setObjectName(QStringLiteral("GroupBox7"));
@@ -146,4 +132,10 @@ void TForm1::BuildGraphInputs()
     StaticText35->setAutoSize(true);
     StaticText35->setText(QStringLiteral("0"));
     StaticText35->hide();
+}
+
+// The next sweep of any graph starts at the start capacitance as it stands now.
+void TForm1::RestartSweepCapacitance()
+{
+    StaticText35->setText(QString::fromStdString(FullNumberText(SpinEdit4->value())));
 }

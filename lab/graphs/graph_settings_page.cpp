@@ -12,7 +12,6 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "core/number_text.h"
 #include "toolkit/bevel.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
@@ -314,7 +313,7 @@ void TForm1::SpeedButton3Click() { Chart3->copyToClipboard(); }
 void TForm1::SpinEdit4Change()
 {
     // A running sweep jumps back to the start and goes on from there.
-    StaticText35->setText(QString::fromStdString(FullNumberText(SpinEdit4->value())));
+    RestartSweepCapacitance();
 }
 
 void TForm1::SpinEdit5Change()

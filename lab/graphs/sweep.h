@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "lab/resonance/working_values.h"
+#include "core/working_values.h"
 
 enum class CurveColour { Red, Green, Blue, Navy, Fuchsia };
 

@@ -2,7 +2,7 @@
 // The fifteen quantities of the parallel circuit at one voltage and capacitance.
 
 #include <string>
-#include "lab/resonance/working_values.h"
+#include "core/working_values.h"
 
 // The nine input texts, in the order they are converted (UTF-8, as the controls hold them).
 struct CircuitTexts {

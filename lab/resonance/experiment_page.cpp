@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/result_caption.h"
+#include "toolkit/result_caption.h"
+#include "lab/coil/coil_parameters.h"
 #include "lab/resonance/circuit.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -35,41 +36,45 @@ struct ExperimentCaption {
     int precision;
     const char *suffix;
     const char *placeholder;
+    // The quantity shown; none for the coil's susceptance, which is read from the working values
+    // when its caption's turn comes, so an OK pressed meanwhile leaves the bk of its own
+    // calculation there.
+    double CircuitResults::*result;
 };
 
 // Letters matter here: the start texts, prefixes and units mix Latin and Cyrillic letters that
 // look alike (I and І, c and с, P and Р, X and Х, A and А), each as the lab's sheets write it.
 constexpr ExperimentCaption kCaptions[] = {
     {"StaticText7", 24, 24, 113, "Струм у електричному колі.",
-     "І= ..... А.", "I=", 4, "А", "I= ... А"},
+     "І= ..... А.", "I=", 4, "А", "I= ... А", &CircuitResults::I},
     {"StaticText8", 24, 64, 113, "Струм котушки індуктивності",
-     "Ік= ..... А.", "Iк=", 4, "A", "Iк= ... A"},
+     "Ік= ..... А.", "Iк=", 4, "A", "Iк= ... A", &CircuitResults::Ik},
     {"StaticText9", 24, 104, 113, "Струм конденсатора",
-     "Іc= ..... А.", "Iс=", 4, "A", "Iс= ... A"},
+     "Іc= ..... А.", "Iс=", 4, "A", "Iс= ... A", &CircuitResults::Ic},
     {"StaticText10", 149, 24, 113, "Повна потужність електричного кола",
-     "S= ..... ВА.", "S=", 4, "ВА", "S= ... ВА"},
+     "S= ..... ВА.", "S=", 4, "ВА", "S= ... ВА", &CircuitResults::S},
     {"StaticText11", 149, 64, 113, "Активна потужність електричного кола",
-     "Р= ..... Вт.", "P=", 4, "Вт", "P= ... Вт"},
+     "Р= ..... Вт.", "P=", 4, "Вт", "P= ... Вт", &CircuitResults::P},
     {"StaticText12", 149, 104, 113, "Реактивна потужність котушки",
-     "Qк= ..... вар.", "Qк=", 4, "вар", "Qк= ... вар"},
+     "Qк= ..... вар.", "Qк=", 4, "вар", "Qк= ... вар", &CircuitResults::Qk},
     {"StaticText13", 277, 24, 113, "Реактивна потужність конденсатора",
-     "Qc= ..... вар.", "Qс=", 4, "вар", "Qс= ... вар"},
+     "Qc= ..... вар.", "Qс=", 4, "вар", "Qс= ... вар", &CircuitResults::Qc},
     {"StaticText14", 277, 64, 113, "Реактивна потужність електричного кола",
-     "Q= ..... вар.", "Q=", 4, "вар", "Q= ... вар"},
+     "Q= ..... вар.", "Q=", 4, "вар", "Q= ... вар", &CircuitResults::Q},
     {"StaticText15", 277, 104, 113, "Реактивний опір конденсатора",
-     "Хс= ..... Ом.", "Xc=", 5, "Ом", "Xc= ... Ом"},
+     "Хс= ..... Ом.", "Xc=", 5, "Ом", "Xc= ... Ом", &CircuitResults::Xc},
     {"StaticText16", 405, 24, 108, "Провідність конденсатора",
-     "bc= ..... См.", "bc=", 0, "См", "bc= ... См"},
+     "bc= ..... См.", "bc=", 0, "См", "bc= ... См", &CircuitResults::bc},
     {"StaticText17", 405, 64, 108, "Повний опір електричного кола",
-     "Z= .... Ом.", "Z=", 5, "Ом", "Z= ... Ом"},
+     "Z= .... Ом.", "Z=", 5, "Ом", "Z= ... Ом", &CircuitResults::Z},
     {"StaticText18", 405, 104, 108, "Повна провідність електричного кола",
-     "Y= .... См.", "Y=", 0, "См", "Y= ... См"},
+     "Y= .... См.", "Y=", 0, "См", "Y= ... См", &CircuitResults::Y},
     {"StaticText22", 525, 24, 108, "Коефіцієнт потужності електричного кола",
-     "cos(fi)= .....", "cos(ф)=", 3, "", "cos(ф)=..."},
+     "cos(fi)= .....", "cos(ф)=", 3, "", "cos(ф)=...", &CircuitResults::cosPhi},
     {"StaticText23", 525, 64, 108, "Кут (fi) між векторами напруги і загального струму ",
-     "кут(fi)= ..... \".", "кут(ф)=", 5, "\"", "кут(ф)=...\""},
+     "кут(fi)= ..... \".", "кут(ф)=", 5, "\"", "кут(ф)=...\"", &CircuitResults::phi},
     {"StaticText24", 525, 104, 108, "Провідність котушки індуктивності",
-     "bк= ..... См.", "bк=", 0, "См", "bк= ... См"},
+     "bк= ..... См.", "bк=", 0, "См", "bк= ... См", nullptr},
 };
 
 constexpr int kCaptionHeight = 20;  // px
@@ -239,7 +244,9 @@ void TForm1::BuildTabSheet3()
     connect(SpinEdit2, &SpinEdit::changed, this, Guarded(this, &TForm1::SpinEdit2Change));
 }
 
-QList<CaptionEntry> TForm1::ExperimentCaptions() const
+// The fifteen captions in reveal and reset order; with `shown`, each also gives its quantity of
+// that calculation.
+QList<CaptionEntry> TForm1::ExperimentCaptions(const CircuitResults *shown) const
 {
     StaticText *const captions[] = {StaticText7,  StaticText8,  StaticText9,  StaticText10,
                                     StaticText11, StaticText12, StaticText13, StaticText14,
@@ -248,8 +255,13 @@ QList<CaptionEntry> TForm1::ExperimentCaptions() const
     QList<CaptionEntry> entries;
     for (int i = 0; i < int(std::size(kCaptions)); ++i) {
         const ExperimentCaption &row = kCaptions[i];
-        entries.append({captions[i], nullptr, Text(row.prefix),
-                        row.precision, Text(row.suffix), Text(row.placeholder)});
+        CaptionValue value;
+        if (shown && row.result)
+            value = [v = shown->*row.result] { return v; };
+        else if (shown)
+            value = [this] { return working.bk; };
+        entries.append({captions[i], nullptr, Text(row.prefix), row.precision, Text(row.suffix),
+                        Text(row.placeholder), value});
     }
     return entries;
 }
@@ -258,19 +270,12 @@ QList<CaptionEntry> TForm1::ExperimentCaptions() const
 // the fifteen captions one by one.
 void TForm1::BitBtn4Click()
 {
-    const CircuitResults r = ComputeCircuit(
-        {Utf8(SpinEdit1->text()), Utf8(SpinEdit2->text()), Utf8(Edit3->text()),
-         Utf8(Edit6->text()), Utf8(Edit7->text()), Utf8(Edit8->text()), Utf8(Edit9->text()),
-         Utf8(Edit10->text()), Utf8(Edit11->text())},
-        working);
-    auto value = [](double v) -> CaptionValue { return [v] { return v; }; };
-    RevealCaptions(ExperimentCaptions(),
-                   {value(r.I), value(r.Ik), value(r.Ic), value(r.S), value(r.P), value(r.Qk),
-                    value(r.Qc), value(r.Q), value(r.Xc), value(r.bc), value(r.Z), value(r.Y),
-                    value(r.cosPhi), value(r.phi),
-                    // The coil's susceptance is read when its caption's turn comes, so an OK
-                    // pressed meanwhile leaves the bk of its own calculation here.
-                    [this] { return working.bk; }});
+    const CoilStore store = CoilStoreTexts();
+    const CircuitResults r =
+        ComputeCircuit({Utf8(SpinEdit1->text()), Utf8(SpinEdit2->text()), Utf8(Edit3->text()),
+                        store.Zk, store.Rk, store.Xk, store.Yk, store.gk, store.bk},
+                       working);
+    RevealCaptions(ExperimentCaptions(&r));
 }
 
 void TForm1::ExperimentReset()

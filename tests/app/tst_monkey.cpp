@@ -45,7 +45,7 @@
 #include <thread>
 
 #include "core/number_text.h"
-#include "core/result_caption.h"
+#include "toolkit/result_caption.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/page_control.h"

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "core/result_caption.h"
+#include "toolkit/result_caption.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/application_setup.h"
-#include "core/result_caption.h"
+#include "toolkit/result_caption.h"
 #include "support/separator_guard.h"
 #include "toolkit/colours.h"
 #include "toolkit/static_text.h"
@@ -19,6 +19,14 @@ QList<CaptionValue> Constants(const QList<double> &values)
     for (double v : values)
         result << [v] { return v; };
     return result;
+}
+
+// The entries, each given the value of the same place in `values`.
+QList<CaptionEntry> Showing(QList<CaptionEntry> entries, const QList<CaptionValue> &values)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        entries[i].value = values.value(i);
+    return entries;
 }
 
 // Runs `call` from the event loop: the next event-processing step of a reveal handles it, as
@@ -89,12 +97,12 @@ void TestResultCaption::init()
     }
     entries = {
         {captions[0], twins[0], QString::fromUtf8("Zк="), 5, QString::fromUtf8(" Ом"),
-         QString::fromUtf8("Zк= ... Ом")},
-        {captions[1], twins[1], "I=", 4, QString::fromUtf8("А"), QString::fromUtf8("I= ... А")},
+         QString::fromUtf8("Zк= ... Ом"), {}},
+        {captions[1], twins[1], "I=", 4, QString::fromUtf8("А"), QString::fromUtf8("I= ... А"), {}},
         {captions[2], nullptr, QString::fromUtf8("cos(ф)="), 3, QString(),
-         QString::fromUtf8("cos(ф)=...")},
+         QString::fromUtf8("cos(ф)=..."), {}},
         {captions[3], nullptr, QString::fromUtf8("кут(ф)="), 5, "\"",
-         QString::fromUtf8("кут(ф)=...\"")},
+         QString::fromUtf8("кут(ф)=...\""), {}},
     };
     SetRevealTestHooks({[this] { trace << "events"; },
                         [this](int ms) {
@@ -121,7 +129,7 @@ QStringList TestResultCaption::captionTexts() const
 
 void TestResultCaption::revealShowsValuesOnWhiteAndTwinsKeepTheirColour()
 {
-    RevealCaptions(entries, Constants({48.98979485566356, 0.62413, 0.9996, -61.0571}));
+    RevealCaptions(Showing(entries, Constants({48.98979485566356, 0.62413, 0.9996, -61.0571})));
 
     const QStringList shown = {
         QString::fromUtf8("Zк=48,99 Ом"), QString::fromUtf8("I=0,6241А"),
@@ -142,7 +150,7 @@ void TestResultCaption::eachCaptionFollowsOneEventPassAndOnePause()
 {
     QTimer::singleShot(0, this, [this] { trace << "pending event"; });
 
-    RevealCaptions(entries, Constants({1, 2, 3, 4}));
+    RevealCaptions(Showing(entries, Constants({1, 2, 3, 4})));
 
     const QStringList expected = {
         "pending event", "events", "pause", "text 0", "twin 0", "colour 0",
@@ -155,7 +163,7 @@ void TestResultCaption::eachCaptionFollowsOneEventPassAndOnePause()
 
 void TestResultCaption::resetWritesAllTextsThenAllColoursAndLeavesTwins()
 {
-    RevealCaptions(entries, Constants({1, 2, 3, 4}));
+    RevealCaptions(Showing(entries, Constants({1, 2, 3, 4})));
     trace.clear();
 
     ResetCaptions(entries);
@@ -184,7 +192,7 @@ void TestResultCaption::valueIsTakenAtItsOwnStep()
     SetRevealTestHooks({{}, [&](int) { working += 1; }});
     const CaptionValue current = [&] { return working; };
 
-    RevealCaptions(entries, {current, current, current, current});
+    RevealCaptions(Showing(entries, {current, current, current, current}));
 
     QCOMPARE(captionTexts(),
              QStringList({QString::fromUtf8("Zк=2 Ом"), QString::fromUtf8("I=3А"),
@@ -201,7 +209,7 @@ void TestResultCaption::resetDuringRevealLeavesEarlierCaptionsAsPlaceholders()
                                 Post(page.get(), [this] { ResetCaptions(entries); });
                         }});
 
-    RevealCaptions(entries, Constants({1, 2, 3, 4}));
+    RevealCaptions(Showing(entries, Constants({1, 2, 3, 4})));
 
     QCOMPARE(captionTexts(),
              QStringList({QString::fromUtf8("Zк= ... Ом"), QString::fromUtf8("I= ... А"),
@@ -227,20 +235,19 @@ void TestResultCaption::nestedRevealIsOverwrittenByTheOuterOne()
     SetRevealTestHooks({{}, [&](int) {
                             if (!posted) {
                                 posted = true;
-                                Post(page.get(), [&] { RevealCaptions(entries, nested); });
+                                Post(page.get(), [&] { RevealCaptions(Showing(entries, nested)); });
                             }
                         }});
     QStringList atFinish;
     int depthAtFinish = -1;
-    auto *notifier = qobject_cast<RevealNotifierObject *>(RevealNotifier());
-    QVERIFY(notifier);
+    RevealNotifierObject *notifier = RevealNotifier();
     connect(notifier, &RevealNotifierObject::outermostRevealFinished, page.get(), [&] {
         atFinish = captionTexts();
         depthAtFinish = RevealDepth();
     });
     QSignalSpy finished(notifier, &RevealNotifierObject::outermostRevealFinished);
 
-    RevealCaptions(entries, Constants({1, 2, 3, 4}));
+    RevealCaptions(Showing(entries, Constants({1, 2, 3, 4})));
 
     const QStringList expected = {QString::fromUtf8("Zк=10 Ом"), QString::fromUtf8("I=2А"),
                                   QString::fromUtf8("cos(ф)=3"), QString::fromUtf8("кут(ф)=4\"")};

@@ -15,6 +15,9 @@
 
 class StaticText;
 
+// Gives an entry's value at the moment the entry is revealed, not before.
+using CaptionValue = std::function<double()>;
+
 struct CaptionEntry {
     StaticText *caption;
     StaticText *twin;      // may be null
@@ -22,10 +25,8 @@ struct CaptionEntry {
     int precision;         // for RoundedNumberText
     QString suffix;        // text after the number
     QString placeholder;   // shown after a reset
+    CaptionValue value;    // what a reveal shows; a reset needs none
 };
-
-// Gives an entry's value at the moment the entry is revealed, not before.
-using CaptionValue = std::function<double()>;
 
 // For each entry in order: process every pending event, pause the thread for the reveal
 // pause, set the caption's text to prefix + rounded number + suffix (and its twin's text), and
@@ -33,7 +34,7 @@ using CaptionValue = std::function<double()>;
 // handler returns to the event loop. The event processing runs other handlers in the middle
 // of a reveal (a reset, a nested reveal, timer ticks); the reveal then carries on with its own
 // entries. Nothing here can fail, and nothing here catches.
-void RevealCaptions(const QList<CaptionEntry> &entries, const QList<CaptionValue> &values);
+void RevealCaptions(const QList<CaptionEntry> &entries);
 
 // Every caption to its placeholder, in order, then every caption to clSilver, in order.
 // No events are processed and nothing pauses. Twins are left alone.
@@ -51,7 +52,7 @@ signals:
 };
 
 // The one RevealNotifierObject of the program.
-QObject *RevealNotifier();
+RevealNotifierObject *RevealNotifier();
 
 // Length of the pause before each caption. Students watch the values appear one after another
 // at this pace; it is part of the exercise, not a delay to tune.

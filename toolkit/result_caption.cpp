@@ -1,4 +1,4 @@
-#include "core/result_caption.h"
+#include "toolkit/result_caption.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -56,18 +56,16 @@ QString ShownText(const CaptionEntry &entry, double value)
 
 }  // namespace
 
-void RevealCaptions(const QList<CaptionEntry> &entries, const QList<CaptionValue> &values)
+void RevealCaptions(const QList<CaptionEntry> &entries)
 {
-    Q_ASSERT(entries.size() == values.size());
     RunningReveal running;
-    const qsizetype count = std::min(entries.size(), values.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        const CaptionEntry &entry = entries[i];
+    for (const CaptionEntry &entry : entries) {
+        Q_ASSERT(entry.value);
         ProcessPendingEvents();
         Pause();
         // The value is read only now: a handler run during the event processing may have
         // changed what it comes from.
-        const QString text = ShownText(entry, values[i]());
+        const QString text = ShownText(entry, entry.value());
         entry.caption->setText(text);
         if (entry.twin)
             entry.twin->setText(text);
@@ -88,7 +86,7 @@ int RevealDepth()
     return revealDepth;
 }
 
-QObject *RevealNotifier()
+RevealNotifierObject *RevealNotifier()
 {
     return &TheNotifier();
 }
