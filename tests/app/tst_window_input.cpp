@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "core/failure.h"
+#include "support/error_box_catcher.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/context_help.h"
@@ -282,7 +283,7 @@ private slots:
 
         ErrorBoxCatcher box;
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(box.caught());
+        QCOMPARE(box.count(), 1);
         QCOMPARE(box.text(), QStringLiteral("'12a' is not a valid floating point value."));
         QCOMPARE(box.title(), ApplicationTitle());
         QCOMPARE(box.icon(), QMessageBox::Critical);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "core/result_caption.h"
+#include "support/error_box_catcher.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/colours.h"
@@ -454,7 +455,7 @@ void TestCoilPage::failures()
     ErrorBoxCatcher box;
     QTest::mouseClick(ok(), Qt::LeftButton);
 
-    QVERIFY(box.caught());
+    QCOMPARE(box.count(), 1);
     QCOMPARE(box.text(), message);
     QStringList expected = before;
     if (mirrorsWritten) {
@@ -523,13 +524,13 @@ void TestCoilPage::theExperimentReadsTheStoreUnderTheSameSeparator()
         ok()->click();
         ErrorBoxCatcher box;
         find<BitBtn>("BitBtn4")->click();
-        QVERIFY2(!box.caught(), qPrintable(box.text()));
+        QVERIFY2(box.count() == 0, qPrintable(box.text()));
         QCOMPARE(text("StaticText7")->color(), clWhite);
     }
     RegionalSettingsGuard regional(PointLocale());
     ErrorBoxCatcher box;
     find<BitBtn>("BitBtn4")->click();
-    QVERIFY(box.caught());
+    QCOMPARE(box.count(), 1);
     QCOMPARE(box.text(), u"'0,005' is not a valid floating point value."_s);
 }
 

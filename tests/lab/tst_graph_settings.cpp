@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "support/error_box_log.h"
+#include "support/error_box_catcher.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
@@ -390,7 +390,7 @@ private slots:
             QCOMPARE(chart(graph)->bottomAxis().maximum, 24.0);
 
         // Below the axes' minimum: one error box, and the charts after the first keep theirs.
-        ErrorBoxLog boxes;
+        ErrorBoxCatcher boxes;
         end->setText(QStringLiteral("-5"));
         QCOMPARE(boxes.texts(), QStringList{"Axis Maximum Value must be >= Minimum."});
         for (int graph = 1; graph <= 3; ++graph)

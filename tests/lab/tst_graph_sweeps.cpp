@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "support/error_box_log.h"
+#include "support/error_box_catcher.h"
 #include "support/exact_double.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
@@ -442,7 +442,7 @@ private slots:
         bool timerOn = true;
         QList<bool> buttons;
         QString capacitanceShown;
-        ErrorBoxLog boxes([&] {
+        ErrorBoxCatcher boxes([&] {
             timerOn = timer(graph)->isActive();
             buttons = startButtons();
             capacitanceShown = capacitance();
@@ -474,7 +474,7 @@ private slots:
     void realTimerFailingSweepOpensOneBox()
     {
         // The coil test has not been run: the store is empty.
-        ErrorBoxLog boxes;
+        ErrorBoxCatcher boxes;
         window.find<QCheckBox>("CheckBox3")->setChecked(true);
         start(2)->click();
         QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 1, 5000);
