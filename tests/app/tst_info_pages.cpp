@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "support/press_with_queued_release.h"
 #include "support/window_fixture.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -366,17 +367,9 @@ private slots:
         const QStringList lines = memo->lines();
         const int drags = RefusedDragCount();
 
-        // Offscreen the drag ends at once; the release, queued first, follows it as on a display.
-        const auto pressAndRelease = [&](QEvent::Type type) {
-            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
-                                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-            QMouseEvent press(type, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &press);
-            QCoreApplication::processEvents();
-        };
-        pressAndRelease(QEvent::MouseButtonPress);
+        PressWithQueuedRelease(target, at);
         if (doubleClick)
-            pressAndRelease(QEvent::MouseButtonDblClick);
+            PressWithQueuedRelease(target, at, QEvent::MouseButtonDblClick);
 
         QCOMPARE(RefusedDragCount(), drags + (doubleClick ? 2 : 1));
         QCOMPARE(QApplication::focusWidget(), focusBefore);

@@ -9,6 +9,7 @@
 
 #include "core/result_caption.h"
 #include "support/error_box_catcher.h"
+#include "support/press_with_queued_release.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/colours.h"
@@ -318,12 +319,7 @@ void TestCoilPage::memoAndDiagram()
     const int drags = RefusedDragCount();
     QWidget *area = memo->viewport();
     const QPoint at(40, 10);
-    QCoreApplication::postEvent(area, new QMouseEvent(QEvent::MouseButtonRelease, at, area->mapToGlobal(at),
-                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-    QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(area, &press);
-    QCoreApplication::processEvents();
+    PressWithQueuedRelease(area, at);
     QCOMPARE(RefusedDragCount(), drags + 1);
     QVERIFY(!memo->hasFocus());
 
