@@ -8,7 +8,11 @@
 //   private slots:
 //       void init() { QVERIFY(window.open()); }
 //       void cleanup() { window.close(); }
-//       void somePage() { auto *edit = window.find<QLineEdit>("Edit1"); ... }
+//       void somePage()
+//       {
+//           window.pages()->setCurrentPage(window.page(4));
+//           auto *edit = window.find<QLineEdit>("Edit1"); ...
+//       }
 //   };
 //
 // RegionalSettingsGuard changes the regional settings for one test; error boxes are read and
@@ -21,6 +25,7 @@
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "toolkit/page_control.h"
 
 class WindowFixture {
 public:
@@ -53,6 +58,10 @@ public:
             qFatal("The window has no %s named \"%s\"", T::staticMetaObject.className(), objectName);
         return found;
     }
+
+    // The window's page control and its page `n` (1 to 8), TabSheet1 ... TabSheet8.
+    PageControl *pages() const { return find<PageControl>("PageControl1"); }
+    QWidget *page(int n) const { return find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n))); }
 
 private:
     static void SetUpOnce()
