@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "support/press_with_queued_release.h"
 #include "support/window_fixture.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -43,15 +44,10 @@ class TestInfoPages : public QObject {
 
     WindowFixture window;
 
-    PageControl *pages() const { return window.find<PageControl>("PageControl1"); }
-    QWidget *page(int n) const
-    {
-        return window.find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n)));
-    }
     void show(int n)
     {
-        pages()->setCurrentPage(page(n));
-        QVERIFY(page(n)->isVisible());
+        window.pages()->setCurrentPage(window.page(n));
+        QVERIFY(window.page(n)->isVisible());
     }
     // The control the pointer is over at `at` (in the control's coordinates): the deepest one
     // that takes the mouse there, as a real pointer would find it.
@@ -96,7 +92,7 @@ private slots:
         QFETCH(int, cursor);
         show(pageNo);
         QWidget *control = window.find<QWidget>(QTest::currentDataTag());
-        QCOMPARE(control->parentWidget(), page(pageNo));
+        QCOMPARE(control->parentWidget(), window.page(pageNo));
         QCOMPARE(control->geometry(), geometry);
 
         const QFont expectedFont = fontHeight == kInherited ? window.form()->font() : LayoutFont(-fontHeight);
@@ -117,7 +113,7 @@ private slots:
         const bool frame = qobject_cast<Bevel *>(control);
         const QPoint at = frame ? QPoint(0, 250) : control->rect().center();
         QWidget *hit = under(control, at);
-        QVERIFY2(frame ? hit == page(pageNo) : (hit == control || control->isAncestorOf(hit)),
+        QVERIFY2(frame ? hit == window.page(pageNo) : (hit == control || control->isAncestorOf(hit)),
                  qPrintable(hit->objectName()));
         QCOMPARE(int(hit->cursor().shape()), cursor == kInherited ? int(Qt::ArrowCursor) : cursor);
     }
@@ -261,7 +257,7 @@ private slots:
         QFETCH(int, pageNo);
         QFETCH(QStringList, order);
         show(pageNo);
-        QTabBar *strip = pages()->tabStrip();
+        QTabBar *strip = window.pages()->tabStrip();
         strip->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), strip);
 
@@ -290,7 +286,7 @@ private slots:
     void helpAndCloseButtons()
     {
         const int before = HelpRequestCount();
-        QTest::keyClick(pages()->tabStrip(), Qt::Key_H, Qt::AltModifier);
+        QTest::keyClick(window.pages()->tabStrip(), Qt::Key_H, Qt::AltModifier);
         QTest::mouseClick(window.find<BitBtn>("BitBtn2"), Qt::LeftButton);
         QCOMPARE(HelpRequestCount(), before + 2);
         QCOMPARE(LastHelpRequest().fileName, u"Vilmora.hlp"_qs);
@@ -317,7 +313,7 @@ private slots:
         QFETCH(int, tabs);
         show(pageNo);
         auto *memo = window.find<Memo>(QTest::currentDataTag());
-        pages()->tabStrip()->setFocus(Qt::TabFocusReason);
+        window.pages()->tabStrip()->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), memo);
@@ -366,17 +362,9 @@ private slots:
         const QStringList lines = memo->lines();
         const int drags = RefusedDragCount();
 
-        // Offscreen the drag ends at once; the release, queued first, follows it as on a display.
-        const auto pressAndRelease = [&](QEvent::Type type) {
-            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
-                                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-            QMouseEvent press(type, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &press);
-            QCoreApplication::processEvents();
-        };
-        pressAndRelease(QEvent::MouseButtonPress);
+        PressWithQueuedRelease(target, at);
         if (doubleClick)
-            pressAndRelease(QEvent::MouseButtonDblClick);
+            PressWithQueuedRelease(target, at, QEvent::MouseButtonDblClick);
 
         QCOMPARE(RefusedDragCount(), drags + (doubleClick ? 2 : 1));
         QCOMPARE(QApplication::focusWidget(), focusBefore);
@@ -400,7 +388,7 @@ private slots:
         show(pageNo);
         QWidget *control = window.find<QWidget>(QTest::currentDataTag());
         QPoint at = control->rect().center();
-        if (qobject_cast<Bevel *>(control) || control == page(1))
+        if (qobject_cast<Bevel *>(control) || control == window.page(1))
             at = QPoint(2, 250);  // between the frame and Memo3, where only the page is
         QWidget *target = under(control, at);
         const QPoint local = target->mapFromGlobal(control->mapToGlobal(at));
@@ -420,7 +408,7 @@ private slots:
     void clock()
     {
         auto *clock = window.find<ClockLabel>("abcClockLabel1");
-        QCOMPARE(clock->parentWidget(), page(1));
+        QCOMPARE(clock->parentWidget(), window.page(1));
         QVERIFY(clock->timer()->isActive());
         QCOMPARE(clock->timer()->interval(), 1000);
         QCOMPARE(clock->font().pixelSize(), 19);

@@ -18,11 +18,9 @@ class TestMainWindow : public QObject {
 
     WindowFixture window;
 
-    PageControl *pages() const { return window.find<PageControl>("PageControl1"); }
-    QWidget *page(int n) const { return window.find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n))); }
     void clickTab(int tab)
     {
-        QTabBar *strip = pages()->tabStrip();
+        QTabBar *strip = window.pages()->tabStrip();
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
     }
 
@@ -54,17 +52,17 @@ private slots:
 
     void startsOnPageOneWithFourTabsAndTheStripFocused()
     {
-        PageControl *control = pages();
+        PageControl *control = window.pages();
         QCOMPARE(control->geometry(), QRect(0, 0, 788, 528));
         QCOMPARE(control->shownTabCaptions(),
                  (QStringList{"Інформація", "Випробування котушки",
                               "Дослідження резонансу струмів", "Запитання"}));
-        QCOMPARE(control->currentPage(), page(1));
+        QCOMPARE(control->currentPage(), window.page(1));
         QCOMPARE(control->selectedTab(), 0);
-        QVERIFY(page(1)->isVisible());
+        QVERIFY(window.page(1)->isVisible());
         QCOMPARE(QApplication::focusWidget(), control->tabStrip());
         QCOMPARE(control->tabStrip()->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(page(1)->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(window.page(1)->cursor().shape(), Qt::ArrowCursor);
     }
 
     void everyPageArea_data()
@@ -80,8 +78,8 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(QString, caption);
-        PageControl *control = pages();
-        QWidget *sheet = page(n);
+        PageControl *control = window.pages();
+        QWidget *sheet = window.page(n);
         QCOMPARE(control->indexOf(sheet), n - 1);
         QCOMPARE(control->tabCaption(sheet), caption);
         QCOMPARE(control->isTabVisible(sheet), n <= 4);
@@ -94,9 +92,9 @@ private slots:
 
     void allEightTabsFitInOneRow()
     {
-        PageControl *control = pages();
+        PageControl *control = window.pages();
         for (int n = 5; n <= 8; ++n)
-            control->setTabVisible(page(n), true);
+            control->setTabVisible(window.page(n), true);
         QTabBar *strip = control->tabStrip();
         QCOMPARE(strip->count(), 8);
         QVERIFY2(strip->tabRect(7).right() < strip->width(), "the last tab is cut off or scrolled");
@@ -106,58 +104,58 @@ private slots:
     void clickingATabShowsItsPage()
     {
         clickTab(2);
-        QCOMPARE(pages()->currentPage(), page(3));
-        QVERIFY(page(3)->isVisible());
-        QVERIFY(!page(1)->isVisible());
-        QCOMPARE(pages()->selectedTab(), 2);
+        QCOMPARE(window.pages()->currentPage(), window.page(3));
+        QVERIFY(window.page(3)->isVisible());
+        QVERIFY(!window.page(1)->isVisible());
+        QCOMPARE(window.pages()->selectedTab(), 2);
     }
 
     void hiddenTabsAreUnreachableAndComeBackInPlace()
     {
-        PageControl *control = pages();
-        control->setTabVisible(page(7), true);
-        control->setTabVisible(page(5), true);
+        PageControl *control = window.pages();
+        control->setTabVisible(window.page(7), true);
+        control->setTabVisible(window.page(5), true);
         QCOMPARE(control->shownTabCaptions(),
                  (QStringList{"Інформація", "Випробування котушки", "Дослідження резонансу струмів",
                               "Запитання", "Параметри графіків", "Графік 2"}));
         clickTab(5);
-        QCOMPARE(control->currentPage(), page(7));
+        QCOMPARE(control->currentPage(), window.page(7));
 
-        control->setTabVisible(page(5), false);
-        QCOMPARE(control->currentPage(), page(7));
+        control->setTabVisible(window.page(5), false);
+        QCOMPARE(control->currentPage(), window.page(7));
         QCOMPARE(control->shownTabCaptions().size(), 5);
         // Every way the user has leads past the hidden page.
         for (int tab = 0; tab < control->tabStrip()->count(); ++tab) {
             clickTab(tab);
-            QVERIFY(control->currentPage() != page(5));
+            QVERIFY(control->currentPage() != window.page(5));
         }
-        control->setCurrentPage(page(4));
+        control->setCurrentPage(window.page(4));
         for (int i = 0; i < 12; ++i) {
             QTest::keyClick(control->tabStrip(), Qt::Key_Tab, Qt::ControlModifier);
-            QVERIFY(control->currentPage() != page(5));
+            QVERIFY(control->currentPage() != window.page(5));
         }
         QTest::keyClick(control->tabStrip(), Qt::Key_Right);
-        QVERIFY(control->currentPage() != page(5));
+        QVERIFY(control->currentPage() != window.page(5));
 
-        control->setTabVisible(page(5), true);
+        control->setTabVisible(window.page(5), true);
         QCOMPARE(control->shownTabCaptions().at(4), QStringLiteral("Параметри графіків"));
     }
 
     void pageWithHiddenTabCanBeMadeCurrent()
     {
-        PageControl *control = pages();
-        control->setCurrentPage(page(6));
-        QCOMPARE(control->currentPage(), page(6));
-        QVERIFY(page(6)->isVisible());
+        PageControl *control = window.pages();
+        control->setCurrentPage(window.page(6));
+        QCOMPARE(control->currentPage(), window.page(6));
+        QVERIFY(window.page(6)->isVisible());
         QCOMPARE(control->selectedTab(), -1);
 
         // Its tab shown, it is selected; a tab click takes the user elsewhere as usual.
-        control->setTabVisible(page(6), true);
+        control->setTabVisible(window.page(6), true);
         QCOMPARE(control->selectedTab(), 4);
-        control->setTabVisible(page(6), false);
-        control->setCurrentPage(page(6));
+        control->setTabVisible(window.page(6), false);
+        control->setCurrentPage(window.page(6));
         clickTab(0);
-        QCOMPARE(control->currentPage(), page(1));
+        QCOMPARE(control->currentPage(), window.page(1));
         QCOMPARE(control->selectedTab(), 0);
     }
 
@@ -174,13 +172,13 @@ private slots:
         QFETCH(QList<int>, shown);
         QFETCH(int, current);
         QFETCH(int, expected);
-        PageControl *control = pages();
+        PageControl *control = window.pages();
         for (int n : shown)
-            control->setTabVisible(page(n), true);
-        control->setCurrentPage(page(current));
-        control->setTabVisible(page(current), false);
-        QCOMPARE(control->currentPage(), page(expected));
-        QCOMPARE(control->selectedTab(), control->shownTabCaptions().indexOf(control->tabCaption(page(expected))));
+            control->setTabVisible(window.page(n), true);
+        control->setCurrentPage(window.page(current));
+        control->setTabVisible(window.page(current), false);
+        QCOMPARE(control->currentPage(), window.page(expected));
+        QCOMPARE(control->selectedTab(), control->shownTabCaptions().indexOf(control->tabCaption(window.page(expected))));
     }
 
     void ctrlTabCyclesTheShownTabs_data()
@@ -205,16 +203,16 @@ private slots:
         QFETCH(int, from);
         QFETCH(bool, back);
         QFETCH(int, expected);
-        PageControl *control = pages();
+        PageControl *control = window.pages();
         for (int n : extraShown)
-            control->setTabVisible(page(n), true);
+            control->setTabVisible(window.page(n), true);
 
         // Once from the tab strip, once from a control on the page.
         for (bool fromControl : {false, true}) {
-            control->setCurrentPage(page(from));
+            control->setCurrentPage(window.page(from));
             QWidget *focus = control->tabStrip();
             if (fromControl) {
-                auto *edit = new QLineEdit(page(from));
+                auto *edit = new QLineEdit(window.page(from));
                 edit->show();
                 focus = edit;
             }
@@ -224,7 +222,7 @@ private slots:
                 QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
             else
                 QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
-            QCOMPARE(control->currentPage(), page(expected));
+            QCOMPARE(control->currentPage(), window.page(expected));
             // The focus never stays in a page that is no longer shown.
             QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
             if (fromControl)
@@ -262,7 +260,7 @@ private slots:
     {
         QFETCH(QString, under);
         QFETCH(QString, hint);
-        auto *group = new QWidget(page(1));
+        auto *group = new QWidget(window.page(1));
         group->setGeometry(10, 10, 200, 100);
         group->setToolTip(QStringLiteral("Група"));
         auto *field = new QLineEdit(group);
@@ -270,7 +268,7 @@ private slots:
         auto *plain = new QLineEdit(group);
         plain->move(0, 40);
         group->show();
-        QWidget *target = under == "field" ? field : under == "plain" ? plain : page(1);
+        QWidget *target = under == "field" ? field : under == "plain" ? plain : window.page(1);
         QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(target, &event);
         QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());

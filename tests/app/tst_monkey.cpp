@@ -46,6 +46,7 @@
 
 #include "core/number_text.h"
 #include "toolkit/result_caption.h"
+#include "support/type_text.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/page_control.h"
@@ -511,11 +512,7 @@ void TestMonkey::type()
                 QTest::keyClicks(target, QString(c));
             } else {
                 // QTest knows only ASCII keys; a Cyrillic letter comes as its text.
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(target, &press);
-                if (target)
-                    QApplication::sendEvent(target, &release);
+                TypeText(target, QString(c));
             }
         } else {
             const Key &key = kEditKeys[at - pool.size()];

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "core/failure.h"
+#include "support/error_box_catcher.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/context_help.h"
@@ -78,11 +79,9 @@ class TestWindowInput : public QObject {
 
     WindowFixture window;
 
-    PageControl *pages() const { return window.find<PageControl>("PageControl1"); }
-    QWidget *page(int n) const { return window.find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n))); }
     QWidget *focusTarget(const QString &name, TestControls &c) const
     {
-        if (name == "strip") return pages()->tabStrip();
+        if (name == "strip") return window.pages()->tabStrip();
         if (name == "button") return c.button;
         if (name == "ok") return c.ok;
         if (name == "edit") return c.edit;
@@ -124,16 +123,16 @@ private slots:
         QFETCH(bool, okDisabled);
         QFETCH(int, okClicks);
         QFETCH(int, buttonClicks);
-        TestControls c(page(4));
+        TestControls c(window.page(4));
         c.ok->setEnabled(!okDisabled);
-        pages()->setCurrentPage(page(shownPage));
+        window.pages()->setCurrentPage(window.page(shownPage));
         focus(focusTarget(focused, c));
 
         for (auto key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(c.okClicks, 2 * okClicks);
         QCOMPARE(c.buttonClicks, 2 * buttonClicks);
-        QCOMPARE(pages()->currentPage(), page(shownPage));
+        QCOMPARE(window.pages()->currentPage(), window.page(shownPage));
         QVERIFY(window.form()->isVisible());
     }
 
@@ -148,15 +147,15 @@ private slots:
     void escPressesNothing()
     {
         QFETCH(QString, focused);
-        TestControls c(page(4));
-        pages()->setCurrentPage(page(4));
+        TestControls c(window.page(4));
+        window.pages()->setCurrentPage(window.page(4));
         focus(focusTarget(focused, c));
         const int helpRequests = HelpRequestCount();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(c.okClicks + c.buttonClicks, 0);
         QCOMPARE(HelpRequestCount(), helpRequests);
         QVERIFY(window.form()->isVisible());
-        QCOMPARE(pages()->currentPage(), page(4));
+        QCOMPARE(window.pages()->currentPage(), window.page(4));
     }
 
     void accessLetters_data()
@@ -178,8 +177,8 @@ private slots:
         QFETCH(QString, focused);
         QFETCH(bool, alt);
         QFETCH(bool, closes);
-        TestControls c(page(4));
-        pages()->setCurrentPage(page(shownPage));
+        TestControls c(window.page(4));
+        window.pages()->setCurrentPage(window.page(shownPage));
         focus(focusTarget(focused, c));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, alt ? Qt::AltModifier : Qt::NoModifier);
         QCOMPARE(!window.form()->isVisible(), closes);
@@ -190,8 +189,8 @@ private slots:
 
     void helpByAccessLetterAndClick()
     {
-        TestControls c(page(4));
-        pages()->setCurrentPage(page(4));
+        TestControls c(window.page(4));
+        window.pages()->setCurrentPage(window.page(4));
         focus(c.button);
         const int before = HelpRequestCount();
         QTest::keyClick(c.button, Qt::Key_H, Qt::AltModifier);
@@ -202,8 +201,8 @@ private slots:
         QCOMPARE(LastHelpRequest().context, 1);
         // Help found a context, so the button's click handlers do not run.
         QCOMPARE(c.helpClicked->count(), 0);
-        pages()->setCurrentPage(page(2));
-        QTest::keyClick(pages()->tabStrip(), Qt::Key_H, Qt::AltModifier);
+        window.pages()->setCurrentPage(window.page(2));
+        QTest::keyClick(window.pages()->tabStrip(), Qt::Key_H, Qt::AltModifier);
         QCOMPARE(HelpRequestCount(), before + 3);
     }
 
@@ -217,8 +216,8 @@ private slots:
     void closeButtonClosesWithoutRunningClickHandlers()
     {
         QFETCH(QString, how);
-        TestControls c(page(4));
-        pages()->setCurrentPage(page(4));
+        TestControls c(window.page(4));
+        window.pages()->setCurrentPage(window.page(4));
         if (how == "mouse") {
             QTest::mouseClick(c.close, Qt::LeftButton);
         } else {
@@ -246,8 +245,8 @@ private slots:
     {
         QFETCH(int, shownPage);
         QFETCH(QString, focused);
-        TestControls c(page(shownPage));
-        pages()->setCurrentPage(page(shownPage));
+        TestControls c(window.page(shownPage));
+        window.pages()->setCurrentPage(window.page(shownPage));
         focus(focusTarget(focused, c));
         const int before = HelpRequestCount();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
@@ -274,15 +273,15 @@ private slots:
     void errorBoxEndsTheHandlerAndLeavesTheWindowUsable()
     {
         FailingHandler handler;
-        handler.done = new QLabel(page(2));
-        auto *button = new QPushButton(QStringLiteral("Run"), page(2));
+        handler.done = new QLabel(window.page(2));
+        auto *button = new QPushButton(QStringLiteral("Run"), window.page(2));
         button->show();
         QObject::connect(button, &QAbstractButton::clicked, &handler, Guarded(&handler, &FailingHandler::run));
-        pages()->setCurrentPage(page(2));
+        window.pages()->setCurrentPage(window.page(2));
 
         ErrorBoxCatcher box;
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(box.caught());
+        QCOMPARE(box.count(), 1);
         QCOMPARE(box.text(), QStringLiteral("'12a' is not a valid floating point value."));
         QCOMPARE(box.title(), ApplicationTitle());
         QCOMPARE(box.icon(), QMessageBox::Critical);
@@ -293,10 +292,10 @@ private slots:
         QCOMPARE(handler.done->text(), QStringLiteral("step 1"));
         QVERIFY(!handler.stepAfterFailure);
         QVERIFY(window.form()->isVisible());
-        QCOMPARE(pages()->currentPage(), page(2));
+        QCOMPARE(window.pages()->currentPage(), window.page(2));
         QVERIFY(QTest::qWaitForWindowActive(window.form()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(pages()->currentPage(), page(3));
+        QCOMPARE(window.pages()->currentPage(), window.page(3));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "lab/resonance/circuit.h"
+#include "support/change_list.h"
 #include "support/exact_double.h"
 #include "support/failure_message.h"
 #include "support/separator_guard.h"
@@ -15,22 +16,8 @@ namespace {
 CircuitTexts Texts(const QString &changes = {})
 {
     CircuitTexts t{"200", "10", "50", "200", "120", "160", "0,005", "0,003", "0,004"};
-    for (const QString &change : changes.split(' ', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0);
-        const std::string value = change.section('=', 1).toStdString();
-        std::string *field = name == "U"    ? &t.U
-                             : name == "C"  ? &t.C
-                             : name == "f"  ? &t.f
-                             : name == "Zk" ? &t.Zk
-                             : name == "Rk" ? &t.Rk
-                             : name == "Xk" ? &t.Xk
-                             : name == "Yk" ? &t.Yk
-                             : name == "gk" ? &t.gk
-                             : name == "bk" ? &t.bk
-                                            : nullptr;
-        Q_ASSERT_X(field, "Texts", qPrintable(name));
-        *field = value;
-    }
+    ApplyChanges(changes, {{u"U", &t.U}, {u"C", &t.C}, {u"f", &t.f}, {u"Zk", &t.Zk}, {u"Rk", &t.Rk},
+                           {u"Xk", &t.Xk}, {u"Yk", &t.Yk}, {u"gk", &t.gk}, {u"bk", &t.bk}});
     return t;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "lab/graphs/sweep.h"
+#include "support/change_list.h"
 #include "support/exact_double.h"
 #include "support/failure_message.h"
 #include "support/separator_guard.h"
@@ -17,25 +18,9 @@ SweepTexts Texts(const QString &changes = {})
 {
     SweepTexts t{"50", "200", "120", "160", "0,01", "0,006", "0,008", "200", "1", "16", "0,1",
                  "10"};
-    for (const QString &change : changes.split(' ', Qt::SkipEmptyParts)) {
-        const QString name = change.section('=', 0, 0);
-        const std::string value = change.section('=', 1).toStdString();
-        std::string *field = name == "f"    ? &t.f
-                             : name == "Zk" ? &t.Zk
-                             : name == "Rk" ? &t.Rk
-                             : name == "Xk" ? &t.Xk
-                             : name == "Yk" ? &t.Yk
-                             : name == "gk" ? &t.gk
-                             : name == "bk" ? &t.bk
-                             : name == "U"  ? &t.U
-                             : name == "Cs" ? &t.Cs
-                             : name == "Ce" ? &t.Ce
-                             : name == "h"  ? &t.h
-                             : name == "C"  ? &t.C
-                                            : nullptr;
-        Q_ASSERT_X(field, "Texts", qPrintable(name));
-        *field = value;
-    }
+    ApplyChanges(changes, {{u"f", &t.f}, {u"Zk", &t.Zk}, {u"Rk", &t.Rk}, {u"Xk", &t.Xk}, {u"Yk", &t.Yk},
+                           {u"gk", &t.gk}, {u"bk", &t.bk}, {u"U", &t.U}, {u"Cs", &t.Cs}, {u"Ce", &t.Ce},
+                           {u"h", &t.h}, {u"C", &t.C}});
     return t;
 }
 

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "toolkit/result_caption.h"
+#include "support/error_box_catcher.h"
+#include "support/press_with_queued_release.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/colours.h"
@@ -317,12 +319,7 @@ void TestCoilPage::memoAndDiagram()
     const int drags = RefusedDragCount();
     QWidget *area = memo->viewport();
     const QPoint at(40, 10);
-    QCoreApplication::postEvent(area, new QMouseEvent(QEvent::MouseButtonRelease, at, area->mapToGlobal(at),
-                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-    QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(area, &press);
-    QCoreApplication::processEvents();
+    PressWithQueuedRelease(area, at);
     QCOMPARE(RefusedDragCount(), drags + 1);
     QVERIFY(!memo->hasFocus());
 
@@ -454,7 +451,7 @@ void TestCoilPage::failures()
     ErrorBoxCatcher box;
     QTest::mouseClick(ok(), Qt::LeftButton);
 
-    QVERIFY(box.caught());
+    QCOMPARE(box.count(), 1);
     QCOMPARE(box.text(), message);
     QStringList expected = before;
     if (mirrorsWritten) {
@@ -523,13 +520,13 @@ void TestCoilPage::theExperimentReadsTheStoreUnderTheSameSeparator()
         ok()->click();
         ErrorBoxCatcher box;
         find<BitBtn>("BitBtn4")->click();
-        QVERIFY2(!box.caught(), qPrintable(box.text()));
+        QVERIFY2(box.count() == 0, qPrintable(box.text()));
         QCOMPARE(text("StaticText7")->color(), clWhite);
     }
     RegionalSettingsGuard regional(PointLocale());
     ErrorBoxCatcher box;
     find<BitBtn>("BitBtn4")->click();
-    QVERIFY(box.caught());
+    QCOMPARE(box.count(), 1);
     QCOMPARE(box.text(), u"'0,005' is not a valid floating point value."_s);
 }
 

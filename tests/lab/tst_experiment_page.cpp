@@ -12,6 +12,7 @@
 
 #include "toolkit/result_caption.h"
 #include "support/separator_guard.h"
+#include "support/error_box_catcher.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/colours.h"
@@ -409,7 +410,7 @@ void TestExperimentPage::failuresChangeNoCaption()
     ErrorBoxCatcher box;
     QTest::mouseClick(ok(), Qt::LeftButton);
 
-    QVERIFY(box.caught());
+    QCOMPARE(box.count(), 1);
     QCOMPARE(box.text(), message);
     QCOMPARE(captionTexts(), textsBefore);
     QCOMPARE(captionColours(), coloursBefore);
@@ -449,7 +450,7 @@ void TestExperimentPage::okWithASpinEditFocused()
 
     QCOMPARE(spin(2)->text(), textAtCalculation);
     QCOMPARE(changes.size(), typed == textAtCalculation ? 0 : 1);
-    QCOMPARE(box.caught(), !message.isEmpty());
+    QCOMPARE(box.count(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         QCOMPARE(box.text(), message);
         return;

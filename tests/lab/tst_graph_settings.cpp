@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "support/error_box_log.h"
+#include "support/error_box_catcher.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
@@ -67,8 +67,6 @@ class TestGraphSettings : public QObject {
     WindowFixture window;
 
     TForm1 *form() const { return window.form(); }
-    PageControl *pages() const { return window.find<PageControl>("PageControl1"); }
-    QWidget *page(int n) const { return window.find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n))); }
     QRadioButton *look(int graph, Look which) const
     {
         const int number = kGraphs[graph - 1].firstLook + which;
@@ -81,7 +79,7 @@ class TestGraphSettings : public QObject {
     void showSettings()
     {
         window.find<QCheckBox>("CheckBox1")->setChecked(true);
-        pages()->setCurrentPage(page(5));
+        window.pages()->setCurrentPage(window.page(5));
     }
 
 private slots:
@@ -160,9 +158,9 @@ private slots:
 
     void startStates()
     {
-        QCOMPARE(pages()->shownTabCaptions().size(), 4);
+        QCOMPARE(window.pages()->shownTabCaptions().size(), 4);
         QCOMPARE(window.find<StaticText>("StaticText35")->text(), QStringLiteral("0"));
-        QVERIFY(!window.find<StaticText>("StaticText35")->isVisibleTo(page(5)));
+        QVERIFY(!window.find<StaticText>("StaticText35")->isVisibleTo(window.page(5)));
         for (int graph = 1; graph <= 3; ++graph) {
             QVERIFY(!graphBox(graph)->isChecked());
             for (int i = Flat; i <= Print; ++i) {
@@ -192,7 +190,7 @@ private slots:
         graphBox(3)->setChecked(true);
         look(1, Gradient)->setChecked(true);
         look(3, Depth)->setChecked(true);
-        pages()->tabStrip()->setFocus(Qt::TabFocusReason);
+        window.pages()->tabStrip()->setFocus(Qt::TabFocusReason);
         QStringList walked;
         for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -204,17 +202,17 @@ private slots:
     void graphsCheckBoxShowsTheSettingsTabAlone()
     {
         auto *graphs = window.find<QCheckBox>("CheckBox1");
-        pages()->setCurrentPage(page(3));
+        window.pages()->setCurrentPage(window.page(3));
         QTest::mouseClick(graphs, Qt::LeftButton, {}, QPoint(6, graphs->height() / 2));
-        QCOMPARE(pages()->shownTabCaptions().last(), QStringLiteral("Параметри графіків"));
+        QCOMPARE(window.pages()->shownTabCaptions().last(), QStringLiteral("Параметри графіків"));
         graphBox(1)->setChecked(true);
-        QCOMPARE(pages()->shownTabCaptions().last(), QStringLiteral("Графік 1"));
+        QCOMPARE(window.pages()->shownTabCaptions().last(), QStringLiteral("Графік 1"));
 
         graphs->setChecked(false);
-        QCOMPARE(pages()->shownTabCaptions().size(), 4);
+        QCOMPARE(window.pages()->shownTabCaptions().size(), 4);
         graphs->setChecked(true);
-        QCOMPARE(pages()->shownTabCaptions().size(), 5);
-        QCOMPARE(pages()->shownTabCaptions().last(), QStringLiteral("Параметри графіків"));
+        QCOMPARE(window.pages()->shownTabCaptions().size(), 5);
+        QCOMPARE(window.pages()->shownTabCaptions().last(), QStringLiteral("Параметри графіків"));
         QVERIFY(graphBox(1)->isChecked());
         QVERIFY(button("Button1")->isEnabled());
         QVERIFY(look(1, Print)->isEnabled());
@@ -241,7 +239,7 @@ private slots:
         look(graph, Depth)->setChecked(true);
 
         graphBox(graph)->setChecked(true);
-        QVERIFY(pages()->isTabVisible(page(g.page)));
+        QVERIFY(window.pages()->isTabVisible(window.page(g.page)));
         QCOMPARE(enabledOnes(), QList<bool>(8, true));
         // The other graphs are untouched.
         for (int other = 1; other <= 3; ++other)
@@ -249,7 +247,7 @@ private slots:
                 QVERIFY(!button(kGraphs[other - 1].start)->isEnabled());
 
         graphBox(graph)->setChecked(false);
-        QVERIFY(!pages()->isTabVisible(page(g.page)));
+        QVERIFY(!window.pages()->isTabVisible(window.page(g.page)));
         QCOMPARE(enabledOnes(), QList<bool>(8, false));
         QVERIFY(look(graph, Depth)->isChecked());
     }
@@ -390,7 +388,7 @@ private slots:
             QCOMPARE(chart(graph)->bottomAxis().maximum, 24.0);
 
         // Below the axes' minimum: one error box, and the charts after the first keep theirs.
-        ErrorBoxLog boxes;
+        ErrorBoxCatcher boxes;
         end->setText(QStringLiteral("-5"));
         QCOMPARE(boxes.texts(), QStringList{"Axis Maximum Value must be >= Minimum."});
         for (int graph = 1; graph <= 3; ++graph)

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "support/error_box_log.h"
+#include "support/error_box_catcher.h"
 #include "support/exact_double.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
@@ -59,8 +59,6 @@ class TestGraphSweeps : public QObject {
     WindowFixture window;
 
     TForm1 *form() const { return window.form(); }
-    PageControl *pages() const { return window.find<PageControl>("PageControl1"); }
-    QWidget *page(int n) const { return window.find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n))); }
     LineSeries *series(int n) const
     {
         return form()->findChild<LineSeries *>(QStringLiteral("Series%1").arg(n));
@@ -158,7 +156,7 @@ private slots:
         QFETCH(QStringList, seriesNames);
         QFETCH(QList<QColor>, colours);
         auto *chart = window.find<ChartView>(qPrintable(QStringLiteral("Chart%1").arg(graph)));
-        QCOMPARE(chart->parentWidget(), page(graph + 5));
+        QCOMPARE(chart->parentWidget(), window.page(graph + 5));
         QCOMPARE(chart->geometry(), QRect(0, 0, 780, 500));
         QCOMPARE(chart->title(), title);
         QCOMPARE(chart->titleFont().pixelSize(), 13);
@@ -246,16 +244,16 @@ private slots:
         QCOMPARE(startButtons(), (QList<bool>{true, true, true}));
 
         // Graph 1 again: its page current although its tab is hidden, no tab selected.
-        pages()->setCurrentPage(page(3));
+        window.pages()->setCurrentPage(window.page(3));
         const int ticksBefore = series(1)->count();
         QVERIFY(ticksBefore > 0);
         start(1)->click();
         QVERIFY(timer(1)->isActive());
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(series(n)->count(), 0);
-        QCOMPARE(pages()->currentPage(), page(6));
-        QVERIFY(page(6)->isVisible());
-        QCOMPARE(pages()->selectedTab(), -1);
+        QCOMPARE(window.pages()->currentPage(), window.page(6));
+        QVERIFY(window.page(6)->isVisible());
+        QCOMPARE(window.pages()->selectedTab(), -1);
         QCOMPARE(startButtons(), (QList<bool>{false, false, false}));
         // The capacitance is not touched: the first tick starts where it stands.
         QCOMPARE(capacitance(), QStringLiteral("1"));
@@ -330,7 +328,7 @@ private slots:
         window.find<QCheckBox>("CheckBox3")->setChecked(true);
         QVERIFY(start(2)->isEnabled());
         press(2);
-        QCOMPARE(pages()->currentPage(), page(7));
+        QCOMPARE(window.pages()->currentPage(), window.page(7));
 
         // The ticks take turns on the one capacitance: graph 2 draws 2, 4, ..., 16 and stops,
         // writing the start back, so graph 1 begins again at 1.
@@ -373,7 +371,7 @@ private slots:
 
         window.find<QCheckBox>("CheckBox1")->setChecked(true);
         window.find<QCheckBox>("CheckBox3")->setChecked(true);
-        pages()->setCurrentPage(page(1));
+        window.pages()->setCurrentPage(window.page(1));
         window.find<QAbstractButton>("RadioButton8")->click();
         window.find<QAbstractButton>("RadioButton9")->click();
         window.find<QAbstractButton>("RadioButton12")->click();
@@ -442,7 +440,7 @@ private slots:
         bool timerOn = true;
         QList<bool> buttons;
         QString capacitanceShown;
-        ErrorBoxLog boxes([&] {
+        ErrorBoxCatcher boxes([&] {
             timerOn = timer(graph)->isActive();
             buttons = startButtons();
             capacitanceShown = capacitance();
@@ -462,10 +460,10 @@ private slots:
         setStep("2,0");
         window.find<QCheckBox>("CheckBox1")->setChecked(true);
         window.find<QCheckBox>("CheckBox2")->setChecked(true);
-        pages()->setCurrentPage(page(5));
+        window.pages()->setCurrentPage(window.page(5));
         QTest::mouseClick(start(1), Qt::LeftButton);
-        QCOMPARE(pages()->currentPage(), page(6));
-        QCOMPARE(pages()->selectedTab(), 5);
+        QCOMPARE(window.pages()->currentPage(), window.page(6));
+        QCOMPARE(window.pages()->selectedTab(), 5);
         QTRY_VERIFY_WITH_TIMEOUT(!timer(1)->isActive(), 5000);
         QCOMPARE(Xs(series(1)), Exact({1, 3, 5, 7, 9, 11, 13, 15}));
         QVERIFY(start(1)->isEnabled());
@@ -474,7 +472,7 @@ private slots:
     void realTimerFailingSweepOpensOneBox()
     {
         // The coil test has not been run: the store is empty.
-        ErrorBoxLog boxes;
+        ErrorBoxCatcher boxes;
         window.find<QCheckBox>("CheckBox3")->setChecked(true);
         start(2)->click();
         QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 1, 5000);

@@ -8,23 +8,24 @@
 //   private slots:
 //       void init() { QVERIFY(window.open()); }
 //       void cleanup() { window.close(); }
-//       void somePage() { auto *edit = window.find<QLineEdit>("Edit1"); ... }
+//       void somePage()
+//       {
+//           window.pages()->setCurrentPage(window.page(4));
+//           auto *edit = window.find<QLineEdit>("Edit1"); ...
+//       }
 //   };
 //
-// RegionalSettingsGuard changes the regional settings for one test; ErrorBoxCatcher reads and
-// closes the next error box.
+// RegionalSettingsGuard changes the regional settings for one test; error boxes are read and
+// closed by ErrorBoxCatcher (error_box_catcher.h).
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "toolkit/page_control.h"
 
 class WindowFixture {
 public:
@@ -57,6 +58,10 @@ public:
             qFatal("The window has no %s named \"%s\"", T::staticMetaObject.className(), objectName);
         return found;
     }
+
+    // The window's page control and its page `n` (1 to 8), TabSheet1 ... TabSheet8.
+    PageControl *pages() const { return find<PageControl>("PageControl1"); }
+    QWidget *page(int n) const { return find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n))); }
 
 private:
     static void SetUpOnce()
@@ -101,60 +106,4 @@ private:
     }
 
     QLocale previous_;
-};
-
-// Watches for the next modal error box from the moment it is made: reads it and presses its
-// OK button, so a handler that shows one returns. Then caught() is true and the box's text,
-// title, icon, buttons, modality and owner can be read.
-class ErrorBoxCatcher {
-public:
-    ErrorBoxCatcher()
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start();
-    }
-
-    // Waits for the box where it may come later (from a timer, say).
-    bool wait(int timeoutMs = 5000)
-    {
-        return QTest::qWaitFor([this] { return caught_; }, timeoutMs);
-    }
-
-    bool caught() const { return caught_; }
-    QString text() const { return text_; }
-    QString title() const { return title_; }
-    QMessageBox::Icon icon() const { return icon_; }
-    QMessageBox::StandardButtons buttons() const { return buttons_; }
-    Qt::WindowModality modality() const { return modality_; }
-    QWidget *owner() const { return owner_; }
-
-private:
-    void look()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        timer_.stop();
-        caught_ = true;
-        text_ = box->text();
-        title_ = box->windowTitle();
-        icon_ = box->icon();
-        buttons_ = box->standardButtons();
-        modality_ = box->windowModality();
-        owner_ = box->parentWidget();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    }
-
-    QTimer timer_;
-    bool caught_ = false;
-    QString text_;
-    QString title_;
-    QMessageBox::Icon icon_ = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons_;
-    Qt::WindowModality modality_ = Qt::NonModal;
-    QPointer<QWidget> owner_;
 };

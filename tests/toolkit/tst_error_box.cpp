@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/failure.h"
-#include "support/window_fixture.h"
+#include "support/error_box_catcher.h"
 #include "toolkit/error_box.h"
 #include "toolkit/owner_window.h"
 
@@ -96,7 +96,7 @@ private slots:
         ErrorBoxCatcher box;
         auto call = Guarded(&handlers, failure ? &Handlers::fails : &Handlers::failsOtherwise);
         call(true, 42);  // signal arguments are ignored
-        QVERIFY(box.caught());
+        QCOMPARE(box.count(), 1);
         QCOMPARE(box.text(), text);
         QCOMPARE(box.title(), QStringLiteral("tst_error_box"));
         QCOMPARE(box.icon(), QMessageBox::Critical);

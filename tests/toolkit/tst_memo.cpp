@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "support/press_with_queued_release.h"
 #include "toolkit/drag_on_press.h"
 #include "toolkit/memo.h"
 
@@ -189,19 +190,11 @@ void TestMemo::leftPressStartsARefusedDragAndChangesNothing()
     const int caret = f.memo->textCursor().position();
     const int drags = RefusedDragCount();
 
-    // On a real display the drag runs until the button is released; the release is queued
-    // first so that it ends the drag there. Offscreen, the drag ends at once and the release
-    // reaches the memo, which must ignore it too.
-    const auto pressAndRelease = [&](QEvent::Type pressType) {
-        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
-                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-        QMouseEvent press(pressType, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QCoreApplication::processEvents();
-    };
-    pressAndRelease(QEvent::MouseButtonPress);
+    // Offscreen the drag ends at once and the queued release reaches the memo, which must
+    // ignore it too.
+    PressWithQueuedRelease(target, at);
     if (doubleClick)
-        pressAndRelease(QEvent::MouseButtonDblClick);
+        PressWithQueuedRelease(target, at, QEvent::MouseButtonDblClick);
 
     QCOMPARE(RefusedDragCount(), drags + (doubleClick ? 2 : 1));
     QVERIFY(f.before->hasFocus());

@@ -15,19 +15,9 @@
 #include "toolkit/drag_on_press.h"
 #include "toolkit/spin_edit.h"
 #include "support/separator_guard.h"
+#include "support/type_text.h"
 
 namespace {
-
-// Sends one key press and release that types `text` (any character, also beyond Latin-1).
-void TypeText(QWidget *target, const QString &text)
-{
-    const QChar first = text.isEmpty() ? QChar() : text.at(0);
-    const int key = first.unicode() < 0x80 ? first.toUpper().unicode() : Qt::Key_unknown;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
 
 enum class StepBy { Key, Button };
 
