@@ -22,7 +22,7 @@ namespace {
 void TypeText(QWidget *target, const QString &text)
 {
     const QChar first = text.isEmpty() ? QChar() : text.at(0);
-    const int key = first.unicode() < 0x80 ? first.toUpper().unicode() : Qt::Key_unknown;
+    const int key = first.unicode() < 0x80 ? first.toUpper().unicode() : int(Qt::Key_unknown);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &press);
