@@ -3,6 +3,12 @@
 // three polylines, with the same pen, into the same image and nothing else. Each figure is the
 // median of several runs, each run the mean of many paints; the ratio is the median of the
 // ratios within each run.
+//
+// Two clocks: the processor time of the whole process, and the wall time. Qt's raster engine
+// hands large fills (the background, the 3D faces) to threads of its own, so the time of the
+// painting thread alone leaves part of the work out. The processor time is what the paint
+// costs the machine; the wall time is what it keeps the window waiting, and on a busy machine
+// it also takes in other programs' turns.
 
 #include <QApplication>
 #include <QImage>
@@ -24,14 +30,18 @@ namespace {
 constexpr int kRuns = 15;
 constexpr int kPaintsPerRun = 20;
 
-// The processor time of this thread, in milliseconds: other programs on a busy machine take
-// wall time from the paints but not this.
-double ThreadMs()
+double ClockMs(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+
+// Milliseconds per paint of one run, by both clocks.
+struct Times {
+    double cpu = 0;   // the process's processor time, all its threads
+    double wall = 0;
+};
 
 double Median(std::vector<double> values)
 {
@@ -39,13 +49,13 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Milliseconds per paint of one run.
-double RunMs(const std::function<void(QImage &)> &paint, QImage &image)
+Times Run(const std::function<void(QImage &)> &paint, QImage &image)
 {
-    const double start = ThreadMs();
+    const double cpu = ClockMs(CLOCK_PROCESS_CPUTIME_ID), wall = ClockMs(CLOCK_MONOTONIC);
     for (int i = 0; i < kPaintsPerRun; ++i)
         paint(image);
-    return (ThreadMs() - start) / kPaintsPerRun;
+    return {(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - cpu) / kPaintsPerRun,
+            (ClockMs(CLOCK_MONOTONIC) - wall) / kPaintsPerRun};
 }
 
 }  // namespace
@@ -97,40 +107,51 @@ int main(int argc, char **argv)
         const char *name;
         bool view3D;
         bool gradient;
-        std::vector<double> ms;
-        std::vector<double> ratios;
+        std::vector<double> cpu, wall;
+        std::vector<double> cpuRatios, wallRatios;
     };
-    std::vector<Look> looks{{"2D, plain background", false, false, {}, {}},
-                            {"2D, gradient", false, true, {}, {}},
-                            {"3D, plain background", true, false, {}, {}},
-                            {"3D, gradient", true, true, {}, {}}};
+    std::vector<Look> looks{{"2D, plain background", false, false, {}, {}, {}, {}},
+                            {"2D, gradient", false, true, {}, {}, {}, {}},
+                            {"3D, plain background", true, false, {}, {}, {}, {}},
+                            {"3D, gradient", true, true, {}, {}, {}, {}}};
     // Runs of the floor and of every look take turns, so that a busy spell of the machine
     // weighs on all of them alike; each ratio is taken within one round.
     QImage image(780, 500, QImage::Format_RGB32);
     floor(image);  // warm the caches
-    std::vector<double> floorMs;
+    std::vector<double> floorCpu, floorWall;
     for (int r = 0; r < kRuns; ++r) {
-        const double f = RunMs(floor, image);
-        floorMs.push_back(f);
+        const Times f = Run(floor, image);
+        floorCpu.push_back(f.cpu);
+        floorWall.push_back(f.wall);
         for (Look &look : looks) {
             chart.setView3D(look.view3D);
             chart.setGradientVisible(look.gradient);
-            const double ms = RunMs(
+            const Times t = Run(
                 [&](QImage &target) {
                     QPainter painter(&target);
                     chart.render(painter, target.size());
                 },
                 image);
-            look.ms.push_back(ms);
-            look.ratios.push_back(ms / f);
+            look.cpu.push_back(t.cpu);
+            look.wall.push_back(t.wall);
+            look.cpuRatios.push_back(t.cpu / f.cpu);
+            look.wallRatios.push_back(t.wall / f.wall);
         }
     }
-    std::printf("Processor time per paint, median of %d runs of %d paints:\n", kRuns,
-                kPaintsPerRun);
-    std::printf("floor: three plain polylines of 151 points, 780 x 500: %.3f ms\n",
-                Median(floorMs));
-    for (const Look &look : looks)
-        std::printf("chart, %-22s %.3f ms  (%.2f x the floor)\n", look.name, Median(look.ms),
-                    Median(look.ratios));
+    constexpr double kGoal = 3.0;  // the chart at most 3 x the floor
+    std::printf("Time per paint, median of %d runs of %d paints: processor time of the process "
+                "(all threads), wall time\n",
+                kRuns, kPaintsPerRun);
+    std::printf("floor: three plain polylines of 151 points, 780 x 500: %.3f ms, %.3f ms\n",
+                Median(floorCpu), Median(floorWall));
+    bool met = true;
+    for (const Look &look : looks) {
+        const double cpuRatio = Median(look.cpuRatios), wallRatio = Median(look.wallRatios);
+        met = met && cpuRatio <= kGoal && wallRatio <= kGoal;
+        std::printf("chart, %-22s %.3f ms, %.3f ms  (%.2f x, %.2f x the floor)\n", look.name,
+                    Median(look.cpu), Median(look.wall), cpuRatio, wallRatio);
+    }
+    std::printf("goal, every look at most %.0f x the floor by both clocks: %s\n", kGoal,
+                met ? "met" : "MISSED");
     return 0;
 }

@@ -6,7 +6,9 @@
 //   bench_timing idle [s]        the window open with only the clock running: CPU time used
 //                                over `s` seconds (default 60) as a share of one core
 //   bench_timing sweeps [min]    graph 1 swept again and again for `min` minutes (default 10):
-//                                resident memory at the start and end of each minute
+//                                resident memory after every sweep; printed each minute, and
+//                                at the end the growth per sweep, fitted by least squares to
+//                                the sweeps after the first minute (the warm-up), and the total
 //
 // Everything is done through the controls, as a student would, found by their names.
 
@@ -23,6 +25,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -155,6 +158,77 @@ long ResidentKib()
     return 0;
 }
 
+// The least-squares line through the points: its slope, and the slope's standard error.
+struct Fit {
+    double slope = 0;
+    double error = 0;
+};
+
+Fit FitLine(const std::vector<double> &x, const std::vector<double> &y)
+{
+    const double n = double(x.size());
+    double mx = 0, my = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        mx += x[i] / n;
+        my += y[i] / n;
+    }
+    double sxx = 0, sxy = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sxx += (x[i] - mx) * (x[i] - mx);
+        sxy += (x[i] - mx) * (y[i] - my);
+    }
+    Fit fit;
+    fit.slope = sxx > 0 ? sxy / sxx : 0;
+    double residuals = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double r = y[i] - my - fit.slope * (x[i] - mx);
+        residuals += r * r;
+    }
+    if (x.size() > 2 && sxx > 0)
+        fit.error = std::sqrt(residuals / (n - 2) / sxx);
+    return fit;
+}
+
+// Sweeps graph 1 for that many minutes. A leak of a few hundred bytes a sweep is far below the
+// page-sized steps of the resident memory, and minute-to-minute differences would not show it;
+// the slope through every sweep's reading does.
+void Sweeps(TForm1 &form, int minutes)
+{
+    constexpr int kWarmUpMinutes = 1;  // caches, fonts and the allocator's pools fill here
+    RunCoilTest(form);
+    PrepareGraph1(form);
+    SweepMs(form);  // the first sweep sets up the chart's caches
+    const long first = ResidentKib();
+    std::vector<double> sweepNumbers, residentBytes;
+    QElapsedTimer clock;
+    clock.start();
+    int sweeps = 0;
+    for (int minute = 1; minute <= minutes; ++minute) {
+        while (clock.elapsed() < minute * 60000LL) {
+            SweepMs(form);
+            ++sweeps;
+            if (minute > kWarmUpMinutes) {
+                sweepNumbers.push_back(sweeps);
+                residentBytes.push_back(ResidentKib() * 1024.0);
+            }
+        }
+        std::printf("after %2d min, %4d sweeps: resident %ld KiB (%+ld)\n", minute, sweeps,
+                    ResidentKib(), ResidentKib() - first);
+        std::fflush(stdout);
+    }
+    std::printf("growth over %d min, %d sweeps: %+ld KiB (goal under 1024)\n", minutes, sweeps,
+                ResidentKib() - first);
+    if (sweepNumbers.size() < 3) {
+        std::printf("too short for the growth per sweep: run more than %d min\n",
+                    kWarmUpMinutes + 1);
+        return;
+    }
+    const Fit fit = FitLine(sweepNumbers, residentBytes);
+    std::printf("growth per sweep after the first %d min, least squares over %zu sweeps: "
+                "%+.0f bytes (standard error %.0f)\n",
+                kWarmUpMinutes, sweepNumbers.size(), fit.slope, fit.error);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -169,25 +243,7 @@ int main(int argc, char **argv)
     if (mode == "idle") {
         Idle(argc >= 3 ? std::atoi(argv[2]) : 60);
     } else if (mode == "sweeps") {
-        const int minutes = argc >= 3 ? std::atoi(argv[2]) : 10;
-        RunCoilTest(form);
-        PrepareGraph1(form);
-        SweepMs(form);  // the first sweep sets up the chart's caches
-        const long first = ResidentKib();
-        QElapsedTimer clock;
-        clock.start();
-        int sweeps = 0;
-        for (int minute = 1; minute <= minutes; ++minute) {
-            while (clock.elapsed() < minute * 60000LL) {
-                SweepMs(form);
-                ++sweeps;
-            }
-            std::printf("after %2d min, %4d sweeps: resident %ld KiB (%+ld)\n", minute, sweeps,
-                        ResidentKib(), ResidentKib() - first);
-            std::fflush(stdout);
-        }
-        std::printf("growth over %d min: %ld KiB (goal under 1024)\n", minutes,
-                    ResidentKib() - first);
+        Sweeps(form, argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10);
     } else {
         Pace(form);
     }

@@ -1,12 +1,119 @@
 #include "toolkit/picture.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QtEndian>
+
+#include <cstdlib>
+
+namespace {
+
+// The one filter rule of a PNG row: the byte is the difference from a prediction made of its
+// left neighbour `a`, the byte above `b` and the one above left `c`.
+uchar Predicted(uchar filter, int a, int b, int c)
+{
+    switch (filter) {
+    case 1: return uchar(a);
+    case 2: return uchar(b);
+    case 3: return uchar((a + b) / 2);
+    case 4: {
+        const int p = a + b - c;
+        const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        return uchar(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+    }
+    default: return 0;
+    }
+}
+
+// A PNG of the kind the program's pictures are (256 colours, 8 bits a pixel, not interlaced,
+// and no chunks but the header, the palette, the data and the end: what make_png.sh and
+// make_emblem.sh write), read into the same image Qt's PNG reader makes of it. A null image for
+// any other file. Qt's reader is not asked because it consults the image plug-ins (it reads
+// every plug-in's description) before it reads even a PNG named as one.
+QImage ReadPalettePng(const QByteArray &file)
+{
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (!file.startsWith(QByteArrayView(kSignature, 8)))
+        return {};
+    int width = 0, height = 0;
+    QList<QRgb> colours;
+    QByteArray packed;
+    bool ended = false;
+    for (qsizetype at = 8; !ended;) {
+        if (file.size() - at < 12)
+            return {};
+        const auto *chunk = reinterpret_cast<const uchar *>(file.constData() + at);
+        const quint32 length = qFromBigEndian<quint32>(chunk);
+        if (length > quint64(file.size() - at - 12))
+            return {};
+        const QByteArrayView type(chunk + 4, 4);
+        const uchar *data = chunk + 8;
+        if (type == "IHDR" && length == 13) {
+            width = qFromBigEndian<qint32>(data);
+            height = qFromBigEndian<qint32>(data + 4);
+            // 8 bits, palette; compression, filter method and interlace all 0.
+            if (data[8] != 8 || data[9] != 3 || data[10] != 0 || data[11] != 0 || data[12] != 0)
+                return {};
+        } else if (type == "PLTE" && length % 3 == 0 && length <= 3 * 256) {
+            for (quint32 i = 0; i < length; i += 3)
+                colours.append(qRgb(data[i], data[i + 1], data[i + 2]));
+        } else if (type == "IDAT") {
+            packed.append(reinterpret_cast<const char *>(data), length);
+        } else if (type == "IEND") {
+            ended = true;
+        } else {
+            return {};  // transparency, gamma, a colour space, texts: left to Qt's reader
+        }
+        at += 12 + qsizetype(length);
+    }
+    constexpr int kLargest = 4096;  // px; the program's pictures are far smaller
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || colours.isEmpty())
+        return {};
+
+    // The data is one zlib stream; qUncompress reads one behind its expected size.
+    const qsizetype rowBytes = 1 + qsizetype(width);  // the filter byte, then the pixels
+    QByteArray stream(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(rowBytes * height), stream.data());
+    stream += packed;
+    const QByteArray rows = qUncompress(stream);
+    if (rows.size() != rowBytes * height)
+        return {};
+
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    const uchar *above = nullptr;
+    for (int y = 0; y < height; ++y) {
+        const auto *in = reinterpret_cast<const uchar *>(rows.constData()) + y * rowBytes;
+        const uchar filter = *in++;
+        if (filter > 4)
+            return {};
+        uchar *out = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const int a = x > 0 ? out[x - 1] : 0;
+            const int b = above ? above[x] : 0;
+            const int c = above && x > 0 ? above[x - 1] : 0;
+            out[x] = uchar(in[x] + Predicted(filter, a, b, c));
+            if (out[x] >= colours.size())
+                return {};
+        }
+        above = out;
+    }
+    return image;
+}
+
+}  // namespace
 
 QPixmap PngResource(const QString &path)
 {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QImage image = ReadPalettePng(file.readAll());
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    }
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());

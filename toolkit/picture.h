@@ -11,9 +11,10 @@
 class QPixmap;
 class QSvgRenderer;
 
-// A PNG resource, read by Qt's own PNG reader. An image reader left to find out the format
-// itself first asks every image plug-in whether it knows the file, which loads them all: a
-// tenth of the program's start-up.
+// A PNG resource. The program's own pictures (256 colours, as their scripts make them) are read
+// here without an image reader: a reader, even one told the format, first reads the
+// descriptions of all the image plug-ins, and one left to find out the format itself loads
+// them all (a tenth of the program's start-up). Any other PNG goes to Qt's PNG reader.
 QPixmap PngResource(const QString &path);
 
 class Picture : public QWidget {

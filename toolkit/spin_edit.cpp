@@ -246,9 +246,13 @@ private:
     }
     QRect pressedRect() const { return pressed_ > 0 ? upRect() : downRect(); }
 
+    // The first repeat switches the timer to its interval once; from then on it runs
+    // untouched, so the repeats keep a 100 ms beat instead of each starting the next 100 ms
+    // only when it has been handled (which made them drift).
     void repeatStep()
     {
-        repeat_.setInterval(kRepeatIntervalMs);
+        if (repeat_.interval() != kRepeatIntervalMs)
+            repeat_.setInterval(kRepeatIntervalMs);
         if (pointerOnPressed_)
             owner_->stepBy(pressed_);
     }

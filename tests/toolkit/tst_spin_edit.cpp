@@ -47,6 +47,7 @@ private slots:
     void clickOnButtonLimitsBeforeTheClick();
     void changedOncePerKeystrokeAfterTab();
     void holdingAnArrowRepeats();
+    void repeatsLeaveTheirTimerRunning();
     void dragOnPressLeavesCaretAndFocus();
     void buttonsSitAtTheRightEnd();
     void pageCursorHoldsOverTheWholeControl();
@@ -417,6 +418,26 @@ void TestSpinEdit::holdingAnArrowRepeats()
     QCOMPARE(spin->text(), QString("7"));
     QTest::mouseRelease(buttons, Qt::LeftButton, {}, downArrow());
     QVERIFY(!repeat->isActive());
+}
+
+// A repeat that started its timer again would start the next 100 ms only when it had been
+// handled, so every repeat would come late by the time its handling took, and the held arrow
+// would fall behind its beat.
+void TestSpinEdit::repeatsLeaveTheirTimerRunning()
+{
+    QWidget *buttons = arrowButtons();
+    auto *repeat = buttons->findChild<QTimer *>("autoRepeat");
+    QVERIFY(repeat);
+    QTest::mousePress(buttons, Qt::LeftButton, {}, upArrow());
+    QMetaObject::invokeMethod(repeat, "timeout");  // the first repeat, after the 400 ms
+    for (int i = 0; i < 3; ++i) {
+        QTest::qSleep(5);  // so that a timer started again would have more time left
+        const int left = repeat->remainingTime();
+        QMetaObject::invokeMethod(repeat, "timeout");
+        QVERIFY2(repeat->remainingTime() <= left, "a repeat started its timer again");
+    }
+    QCOMPARE(spin->text(), QString("6"));  // 1, the press, the first repeat and three more
+    QTest::mouseRelease(buttons, Qt::LeftButton, {}, upArrow());
 }
 
 void TestSpinEdit::dragOnPressLeavesCaretAndFocus()
