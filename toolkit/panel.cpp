@@ -20,14 +20,14 @@ void Panel::setInnerBevel(Edge edge)
     update();
 }
 
-void Panel::setColour(const QColor &colour)
+void Panel::setBackgroundColour(const QColor &colour)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     setPalette(p);
 }
 
-QColor Panel::colour() const
+QColor Panel::backgroundColour() const
 {
     return palette().color(QPalette::Window);
 }

@@ -22,8 +22,8 @@ public:
     Edge innerBevel() const { return inner_; }
 
     // The panel's background (QPalette::Window); the parent's colour until set.
-    void setColour(const QColor &colour);
-    QColor colour() const;
+    void setBackgroundColour(const QColor &colour);
+    QColor backgroundColour() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -69,7 +69,7 @@ void RevealCaptions(const QList<CaptionEntry> &entries)
         entry.caption->setText(text);
         if (entry.twin)
             entry.twin->setText(text);
-        entry.caption->setColor(clWhite);
+        entry.caption->setBackgroundColour(clWhite);
     }
 }
 
@@ -78,7 +78,7 @@ void ResetCaptions(const QList<CaptionEntry> &entries)
     for (const CaptionEntry &entry : entries)
         entry.caption->setText(entry.placeholder);
     for (const CaptionEntry &entry : entries)
-        entry.caption->setColor(clSilver);
+        entry.caption->setBackgroundColour(clSilver);
 }
 
 int RevealDepth()

@@ -334,27 +334,27 @@ int SpinEdit::value() const
     return WholeNumber(text()).value_or(minimum_);
 }
 
-QColor SpinEdit::color() const
+QColor SpinEdit::backgroundColour() const
 {
     return palette().color(QPalette::Base);
 }
 
-void SpinEdit::setColor(const QColor &color)
+void SpinEdit::setBackgroundColour(const QColor &colour)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Base, colour);
     setPalette(p);
 }
 
-QColor SpinEdit::fontColor() const
+QColor SpinEdit::textColour() const
 {
     return palette().color(QPalette::Text);
 }
 
-void SpinEdit::setFontColor(const QColor &color)
+void SpinEdit::setTextColour(const QColor &colour)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::Text, colour);
     setPalette(p);
 }
 

@@ -32,8 +32,8 @@ class SpinEdit : public QWidget {
     Q_PROPERTY(int minimum READ minimum)
     Q_PROPERTY(int maximum READ maximum)
     Q_PROPERTY(int increment READ increment WRITE setIncrement)
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(QColor backgroundColour READ backgroundColour WRITE setBackgroundColour)
+    Q_PROPERTY(QColor textColour READ textColour WRITE setTextColour)
 
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
@@ -53,10 +53,10 @@ public:
     int value() const;
 
     // Background and text colour of the text area.
-    QColor color() const;
-    void setColor(const QColor &color);
-    QColor fontColor() const;
-    void setFontColor(const QColor &color);
+    QColor backgroundColour() const;
+    void setBackgroundColour(const QColor &colour);
+    QColor textColour() const;
+    void setTextColour(const QColor &colour);
 
     QLineEdit *lineEdit() const;
 

@@ -29,33 +29,33 @@ void StaticText::setText(const QString &text)
     emit textChanged();
 }
 
-QColor StaticText::color() const
+QColor StaticText::backgroundColour() const
 {
     return palette().color(QPalette::Window);
 }
 
-void StaticText::setColor(const QColor &color)
+void StaticText::setBackgroundColour(const QColor &colour)
 {
-    if (color.rgba() == this->color().rgba())
+    if (colour.rgba() == this->backgroundColour().rgba())
         return;
     QPalette p = palette();
-    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Window, colour);
     setPalette(p);
     setAutoFillBackground(true);
-    emit colorChanged();
+    emit backgroundColourChanged();
 }
 
-QColor StaticText::fontColor() const
+QColor StaticText::textColour() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void StaticText::setFontColor(const QColor &color)
+void StaticText::setTextColour(const QColor &colour)
 {
-    if (color.rgba() == fontColor().rgba())
+    if (colour.rgba() == textColour().rgba())
         return;
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::WindowText, colour);
     setPalette(p);
 }
 

@@ -11,8 +11,8 @@
 class StaticText : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(QColor backgroundColour READ backgroundColour WRITE setBackgroundColour NOTIFY backgroundColourChanged)
+    Q_PROPERTY(QColor textColour READ textColour WRITE setTextColour)
     Q_PROPERTY(bool sunken READ isSunken WRITE setSunken)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 
@@ -24,11 +24,11 @@ public:
 
     // The background, read from the palette (QPalette::Window). Until a colour is written the
     // text shows its parent's background.
-    QColor color() const;
-    void setColor(const QColor &color);
+    QColor backgroundColour() const;
+    void setBackgroundColour(const QColor &colour);
 
-    QColor fontColor() const;
-    void setFontColor(const QColor &color);
+    QColor textColour() const;
+    void setTextColour(const QColor &colour);
 
     // A 1-pixel sunken edge around the text: shadow on top and left, highlight on bottom and
     // right. The text keeps clear of it.
@@ -42,7 +42,7 @@ public:
 
 signals:
     void textChanged();
-    void colorChanged();
+    void backgroundColourChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

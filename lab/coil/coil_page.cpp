@@ -168,12 +168,12 @@ QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoin
         caption->setSunken(true);
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(LayoutFont(-15));
-        caption->setFontColor(clNavy);
+        caption->setTextColour(clNavy);
         caption->setToolTip(QString::fromUtf16(row.hint));
         caption->setText(QString::fromUtf16(row.startText));
         this->*(twins ? row.twin : row.caption) = caption;
     }
-    (this->*(twins ? kCoilCaptions[0].twin : kCoilCaptions[0].caption))->setColor(clSilver);
+    (this->*(twins ? kCoilCaptions[0].twin : kCoilCaptions[0].caption))->setBackgroundColour(clSilver);
     return box;
 }
 

@@ -71,7 +71,7 @@ void MakeLegendEntry(ChartView *chart, Panel *&panel, const char *panelName, QPo
     panel->setObjectName(QLatin1String(panelName));
     panel->setGeometry(QRect(panelPlace, QSize(17, 17)));
     panel->setOuterBevel(Panel::Edge::Raised);
-    panel->setColour(colour);
+    panel->setBackgroundColour(colour);
 
     label = new QLabel(QString::fromUtf8(text), chart);
     label->setObjectName(QLatin1String(labelName));

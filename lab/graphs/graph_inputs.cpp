@@ -60,8 +60,8 @@ SpinEdit *CapacitanceField(QWidget *box, const char *name, int top, int minimum,
     spin->setIncrement(1);
     spin->setText(startText);
     spin->setFont(LayoutFont(-13));
-    spin->setColor(clSilver);
-    spin->setFontColor(clBlue);
+    spin->setBackgroundColour(clSilver);
+    spin->setTextColour(clBlue);
     spin->setCursor(Qt::PointingHandCursor);
     spin->setToolTip(QStringLiteral("Ємність конденсатора"));
     return spin;
@@ -87,7 +87,7 @@ void TForm1::BuildGraphInputs()
     StaticText34->move(122, 24);
     StaticText34->setSunken(true);
     StaticText34->setFont(LayoutFont(-16));
-    StaticText34->setFontColor(clNavy);
+    StaticText34->setTextColour(clNavy);
     StaticText34->setAutoSize(true);
     StaticText34->setText(QStringLiteral("0"));
     Label19 = InputLabel(GroupBox7, "Label19", 176, 27, QStringLiteral("В."));

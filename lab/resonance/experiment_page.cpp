@@ -117,9 +117,9 @@ SpinEdit *InputSpinEdit(QWidget *parent, const char *name, const QRect &place, i
     spin->setRange(minimum, maximum);
     spin->setIncrement(increment);
     spin->setText(start);
-    spin->setColor(clSilver);
+    spin->setBackgroundColour(clSilver);
     spin->setFont(LayoutFont(-13));
-    spin->setFontColor(clBlue);
+    spin->setTextColour(clBlue);
     spin->setCursor(Qt::PointingHandCursor);
     spin->setToolTip(Text(hint));
     return spin;
@@ -201,7 +201,7 @@ void TForm1::BuildTabSheet3()
         caption->setSunken(true);
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(LayoutFont(-15));
-        caption->setFontColor(clNavy);
+        caption->setTextColour(clNavy);
         caption->setToolTip(Text(row.hint));
         caption->setText(Text(row.startText));
         *captions[i] = caption;

@@ -108,14 +108,14 @@ class TestCoilPage : public QObject {
     {
         QList<QColor> result;
         for (const char *name : kCaptions)
-            result << text(name)->color();
+            result << text(name)->backgroundColour();
         return result;
     }
     QList<QColor> twinColours() const
     {
         QList<QColor> result;
         for (const char *name : kTwins)
-            result << text(name)->color();
+            result << text(name)->backgroundColour();
         return result;
     }
 
@@ -521,7 +521,7 @@ void TestCoilPage::theExperimentReadsTheStoreUnderTheSameSeparator()
         ErrorBoxCatcher box;
         find<BitBtn>("BitBtn4")->click();
         QVERIFY2(box.count() == 0, qPrintable(box.text()));
-        QCOMPARE(text("StaticText7")->color(), clWhite);
+        QCOMPARE(text("StaticText7")->backgroundColour(), clWhite);
     }
     RegionalSettingsGuard regional(PointLocale());
     ErrorBoxCatcher box;

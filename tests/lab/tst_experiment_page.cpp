@@ -97,7 +97,7 @@ class TestExperimentPage : public QObject {
     {
         QList<QColor> colours;
         for (StaticText *caption : captions())
-            colours << caption->color();
+            colours << caption->backgroundColour();
         return colours;
     }
 
@@ -251,8 +251,8 @@ void TestExperimentPage::captionsAtStart()
         QVERIFY2(caption->toolTip() == QString::fromUtf8(starts[i].hint), where);
         QVERIFY2(caption->text() == QString::fromUtf8(starts[i].text), where);
         // On the page's colour until the first reveal or reset.
-        QVERIFY2(caption->color() == clBtnFace, where);
-        QVERIFY2(caption->fontColor() == clNavy, where);
+        QVERIFY2(caption->backgroundColour() == clBtnFace, where);
+        QVERIFY2(caption->textColour() == clNavy, where);
         QVERIFY2(caption->font().pixelSize() == 15, where);
         QVERIFY2(caption->isSunken() && !caption->autoSize(), where);
         QVERIFY2(caption->alignment() == Qt::AlignCenter, where);
@@ -281,8 +281,8 @@ void TestExperimentPage::inputsAtStart()
         QCOMPARE(s->increment(), want.increment);
         QCOMPARE(s->text(), want.text);
         QCOMPARE(s->toolTip(), want.hint);
-        QCOMPARE(s->color(), clSilver);
-        QCOMPARE(s->fontColor(), clBlue);
+        QCOMPARE(s->backgroundColour(), clSilver);
+        QCOMPARE(s->textColour(), clBlue);
         QCOMPARE(s->font().pixelSize(), 13);
         QCOMPARE(s->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -321,7 +321,7 @@ void TestExperimentPage::diagramCoversTheStoreAndShowsThePanelThrough()
     const QImage shot = panel->grab().toImage();
     const QRect area = image->geometry();
     for (QPoint corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
-        QCOMPARE(QColor(shot.pixel(corner)), panel->colour());
+        QCOMPARE(QColor(shot.pixel(corner)), panel->backgroundColour());
     int black = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)

@@ -73,8 +73,8 @@ void TestGraphInputs::twinsCopyTheCoilCaptions()
     QCOMPARE(twin->parentWidget(), box);
     QCOMPARE(twin->geometry(), coil->geometry());
     QCOMPARE(twin->font(), coil->font());
-    QCOMPARE(twin->fontColor(), clNavy);
-    QCOMPARE(twin->color(), coil->color());
+    QCOMPARE(twin->textColour(), clNavy);
+    QCOMPARE(twin->backgroundColour(), coil->backgroundColour());
     QCOMPARE(twin->isSunken(), true);
     QCOMPARE(twin->autoSize(), false);
     QCOMPARE(twin->alignment(), coil->alignment());
@@ -133,7 +133,7 @@ void TestGraphInputs::inputFields()
     QVERIFY(voltage->isSunken());
     QVERIFY(voltage->autoSize());
     QCOMPARE(voltage->font().pixelSize(), 16);
-    QCOMPARE(voltage->fontColor(), clNavy);
+    QCOMPARE(voltage->textColour(), clNavy);
     // Sized to its text: a longer voltage widens it.
     const int narrow = voltage->width();
     voltage->setText(u"380"_s);
@@ -155,8 +155,8 @@ void TestGraphInputs::inputFields()
         QCOMPARE(spin->maximum(), s.maximum);
         QCOMPARE(spin->increment(), 1);
         QCOMPARE(spin->text(), s.text);
-        QCOMPARE(spin->color(), clSilver);
-        QCOMPARE(spin->fontColor(), clBlue);
+        QCOMPARE(spin->backgroundColour(), clSilver);
+        QCOMPARE(spin->textColour(), clBlue);
         QCOMPARE(spin->font().pixelSize(), 13);
         QCOMPARE(spin->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(spin->toolTip(), u"Ємність конденсатора"_s);

@@ -332,7 +332,7 @@ private slots:
         QVERIFY(!chart(1)->isVisible());
         for (const char *name : {"Panel13", "Panel14", "Panel15"}) {
             const Panel *square = window.find<Panel>(name);
-            QCOMPARE(copied.pixelColor(square->geometry().center()), square->colour());
+            QCOMPARE(copied.pixelColor(square->geometry().center()), square->backgroundColour());
         }
         QVERIFY(button("SpeedButton1")->isChecked());
 

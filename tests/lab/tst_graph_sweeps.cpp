@@ -221,7 +221,7 @@ private slots:
         const auto *square = window.find<Panel>(qPrintable(panel));
         QCOMPARE(square->parentWidget()->objectName(), chart);
         QCOMPARE(square->geometry(), QRect(panelPlace, QSize(17, 17)));
-        QCOMPARE(square->colour(), colour);
+        QCOMPARE(square->backgroundColour(), colour);
         QCOMPARE(square->outerBevel(), Panel::Edge::Raised);
         const auto *name = window.find<QLabel>(qPrintable(label));
         QCOMPARE(name->parentWidget()->objectName(), chart);

@@ -125,7 +125,7 @@ void TestBevelPanel::panelBevels()
     auto *panel = new Panel(&surface);
     QCOMPARE(panel->outerBevel(), Panel::Edge::Raised);
     panel->setGeometry(10, 10, 50, 30);
-    panel->setColour(kPanelColour);
+    panel->setBackgroundColour(kPanelColour);
     panel->setOuterBevel(outer);
     panel->setInnerBevel(inner);
     const QList<QPoint> points{{10, 10}, {59, 10}, {10, 39}, {59, 39}, {11, 11}, {58, 11}, {11, 38}, {58, 38}, {12, 12}, {30, 25}};

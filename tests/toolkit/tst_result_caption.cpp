@@ -83,16 +83,16 @@ void TestResultCaption::init()
         captions << caption;
         connect(caption, &StaticText::textChanged, this,
                 [this, i] { trace << QString("text %1").arg(i); });
-        connect(caption, &StaticText::colorChanged, this,
+        connect(caption, &StaticText::backgroundColourChanged, this,
                 [this, i] { trace << QString("colour %1").arg(i); });
     }
     for (int i = 0; i < 2; ++i) {
         auto *twin = new StaticText(page.get());
-        twin->setColor(kTwinColour);
+        twin->setBackgroundColour(kTwinColour);
         twins << twin;
         connect(twin, &StaticText::textChanged, this,
                 [this, i] { trace << QString("twin %1").arg(i); });
-        connect(twin, &StaticText::colorChanged, this,
+        connect(twin, &StaticText::backgroundColourChanged, this,
                 [this, i] { trace << QString("twin colour %1").arg(i); });
     }
     entries = {
@@ -136,11 +136,11 @@ void TestResultCaption::revealShowsValuesOnWhiteAndTwinsKeepTheirColour()
         QString::fromUtf8("cos(ф)=1"), QString::fromUtf8("кут(ф)=-61,057\"")};
     QCOMPARE(captionTexts(), shown);
     for (const StaticText *caption : captions)
-        QCOMPARE(caption->color(), clWhite);
+        QCOMPARE(caption->backgroundColour(), clWhite);
     QCOMPARE(twins[0]->text(), shown[0]);
     QCOMPARE(twins[1]->text(), shown[1]);
     for (const StaticText *twin : twins)
-        QCOMPARE(twin->color(), kTwinColour);
+        QCOMPARE(twin->backgroundColour(), kTwinColour);
     QCOMPARE(RevealDepth(), 0);
 }
 
@@ -174,7 +174,7 @@ void TestResultCaption::resetWritesAllTextsThenAllColoursAndLeavesTwins()
              QStringList({QString::fromUtf8("Zк= ... Ом"), QString::fromUtf8("I= ... А"),
                           QString::fromUtf8("cos(ф)=..."), QString::fromUtf8("кут(ф)=...\"")}));
     for (const StaticText *caption : captions)
-        QCOMPARE(caption->color(), clSilver);
+        QCOMPARE(caption->backgroundColour(), clSilver);
     QCOMPARE(twins[0]->text(), QString::fromUtf8("Zк=1 Ом"));
     QCOMPARE(twins[1]->text(), QString::fromUtf8("I=2А"));
 
@@ -214,9 +214,9 @@ void TestResultCaption::resetDuringRevealLeavesEarlierCaptionsAsPlaceholders()
     QCOMPARE(captionTexts(),
              QStringList({QString::fromUtf8("Zк= ... Ом"), QString::fromUtf8("I= ... А"),
                           QString::fromUtf8("cos(ф)=..."), QString::fromUtf8("кут(ф)=4\"")}));
-    QCOMPARE(captions[0]->color(), clSilver);
-    QCOMPARE(captions[2]->color(), clSilver);
-    QCOMPARE(captions[3]->color(), clWhite);
+    QCOMPARE(captions[0]->backgroundColour(), clSilver);
+    QCOMPARE(captions[2]->backgroundColour(), clSilver);
+    QCOMPARE(captions[3]->backgroundColour(), clWhite);
     QCOMPARE(twins[1]->text(), QString::fromUtf8("I=2А"));
 }
 

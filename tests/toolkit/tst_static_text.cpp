@@ -64,29 +64,29 @@ void TestStaticText::cleanup()
 
 void TestStaticText::writingTheSameValueChangesNothing()
 {
-    caption->setColor(clSilver);
+    caption->setBackgroundColour(clSilver);
     QCoreApplication::processEvents();
     PaintCounter counter;
     caption->installEventFilter(&counter);
     QSignalSpy textChanged(caption, &StaticText::textChanged);
-    QSignalSpy colorChanged(caption, &StaticText::colorChanged);
+    QSignalSpy backgroundColourChanged(caption, &StaticText::backgroundColourChanged);
 
     caption->setText("I= ..... A.");
     caption->setProperty("text", QString("I= ..... A."));
-    caption->setColor(QColor(192, 192, 192));
-    caption->setProperty("color", clSilver);
+    caption->setBackgroundColour(QColor(192, 192, 192));
+    caption->setProperty("backgroundColour", clSilver);
     QCoreApplication::processEvents();
 
     QCOMPARE(textChanged.count(), 0);
-    QCOMPARE(colorChanged.count(), 0);
+    QCOMPARE(backgroundColourChanged.count(), 0);
     QCOMPARE(counter.paints, 0);
 
     caption->setProperty("text", QString("I=0,6241A"));
-    caption->setColor(clWhite);
+    caption->setBackgroundColour(clWhite);
     QCoreApplication::processEvents();
 
     QCOMPARE(textChanged.count(), 1);
-    QCOMPARE(colorChanged.count(), 1);
+    QCOMPARE(backgroundColourChanged.count(), 1);
     QVERIFY(counter.paints > 0);
 }
 
@@ -95,13 +95,13 @@ void TestStaticText::writingTheSameValueChangesNothing()
 void TestStaticText::backgroundIsThePaletteWindowColour()
 {
     caption->setText(QString());
-    QCOMPARE(caption->color(), clBtnFace);
+    QCOMPARE(caption->backgroundColour(), clBtnFace);
     QCOMPARE(caption->grab().toImage().pixelColor(30, 10), clBtnFace);
 
-    caption->setColor(clWhite);
+    caption->setBackgroundColour(clWhite);
 
     QCOMPARE(caption->palette().color(QPalette::Window), clWhite);
-    QCOMPARE(caption->property("color").value<QColor>(), clWhite);
+    QCOMPARE(caption->property("backgroundColour").value<QColor>(), clWhite);
     QCOMPARE(caption->grab().toImage().pixelColor(30, 10), clWhite);
     QCOMPARE(page->grab().toImage().pixelColor(5, 5), clBtnFace);
 }
@@ -127,7 +127,7 @@ void TestStaticText::edgePixels()
     QFETCH(QColor, topRight);
     QFETCH(QColor, bottomLeft);
     caption->setText(QString());
-    caption->setColor(clSilver);
+    caption->setBackgroundColour(clSilver);
     caption->setSunken(sunken);
 
     const QImage image = caption->grab().toImage();
