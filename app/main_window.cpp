@@ -41,11 +41,13 @@ TForm1::TForm1(QWidget *parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->move(0, 0);
     TabSheet1 = PageControl1->addPage(QStringLiteral("Інформація"), QStringLiteral("TabSheet1"));
-    TabSheet2 = PageControl1->addPage(QStringLiteral("Випробування котушки"), QStringLiteral("TabSheet2"));
+    TabSheet2 =
+        PageControl1->addPage(QStringLiteral("Випробування котушки"), QStringLiteral("TabSheet2"));
     TabSheet3 = PageControl1->addPage(QStringLiteral("Дослідження резонансу струмів"),
                                       QStringLiteral("TabSheet3"));
     TabSheet4 = PageControl1->addPage(QStringLiteral("Запитання"), QStringLiteral("TabSheet4"));
-    TabSheet5 = PageControl1->addPage(QStringLiteral("Параметри графіків"), QStringLiteral("TabSheet5"));
+    TabSheet5 =
+        PageControl1->addPage(QStringLiteral("Параметри графіків"), QStringLiteral("TabSheet5"));
     TabSheet6 = PageControl1->addPage(QStringLiteral("Графік 1"), QStringLiteral("TabSheet6"));
     TabSheet7 = PageControl1->addPage(QStringLiteral("Графік 2"), QStringLiteral("TabSheet7"));
     // The layout's caption of the third graph page, misspelt as it stands.
@@ -103,23 +105,21 @@ void TForm1::CentreOnScreen()
     // system has one for it; until then it is the client area's.
     const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size();
-    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    move(area.x() + (area.width() - frame.width()) / 2,
+         area.y() + (area.height() - frame.height()) / 2);
 }
 
 bool TForm1::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::LocaleChange:
-        ApplyRegionalSettings();
-        break;
+    case QEvent::LocaleChange: ApplyRegionalSettings(); break;
     case QEvent::Show:
         if (!shownOnce_) {
             shownOnce_ = true;
             CentreOnScreen();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }

@@ -64,45 +64,45 @@ private:
     WorkingValues working;         // f, Zk, Rk, Xk, gk, bk, Yk
     bool closePending_ = false;    // a close request waits for the running reveal
     bool shownOnce_ = false;
-    void CentreOnScreen();          // centred on the screen when first shown
+    void CentreOnScreen();  // centred on the screen when first shown
 
     // --- TabSheet1: information page (app/pages/information_page.cpp) ---
     void BuildTabSheet1();
     // Each section declares its controls' classes where it names them, so sections stay apart.
     class Bevel *Bevel1 = nullptr;
     class ClockLabel *abcClockLabel1 = nullptr;
-    class QLabel *Image2 = nullptr;  // the emblem, the page's only control with a hint
-    class Memo *Memo1 = nullptr;     // institution, faculty, department
-    class Memo *Memo2 = nullptr;     // number and title of the exercise
-    class Memo *Memo3 = nullptr;     // aims of the exercise
-    class BitBtn *BitBtn1 = nullptr; // Close
-    class BitBtn *BitBtn2 = nullptr; // Help
-    class Memo *Memo6 = nullptr;     // the laboratory's address and the author
+    class QLabel *Image2 = nullptr;   // the emblem, the page's only control with a hint
+    class Memo *Memo1 = nullptr;      // institution, faculty, department
+    class Memo *Memo2 = nullptr;      // number and title of the exercise
+    class Memo *Memo3 = nullptr;      // aims of the exercise
+    class BitBtn *BitBtn1 = nullptr;  // Close
+    class BitBtn *BitBtn2 = nullptr;  // Help
+    class Memo *Memo6 = nullptr;      // the laboratory's address and the author
 
     // --- TabSheet4: questions page (app/pages/questions_page.cpp) ---
     void BuildTabSheet4();
-    class Memo *Memo7 = nullptr;     // the seven control questions, over the whole page
+    class Memo *Memo7 = nullptr;  // the seven control questions, over the whole page
 
     // --- TabSheet2: coil test page (lab/coil/coil_page.cpp) ---
     void BuildTabSheet2();
     Bevel *Bevel2 = nullptr;
     Panel *Panel2 = nullptr;
     QLabel *Label9 = nullptr;
-    Picture *Image1 = nullptr;     // the coil test diagram
-    Memo *Memo4 = nullptr;         // the task statement
+    Picture *Image1 = nullptr;  // the coil test diagram
+    Memo *Memo4 = nullptr;      // the task statement
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
            *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
            *Label10 = nullptr, *Label11 = nullptr;
-    QLineEdit *Edit1 = nullptr;    // U~, V
-    QLineEdit *Edit2 = nullptr;    // I~, A
-    QLineEdit *Edit3 = nullptr;    // f, Hz (the experiment and the sweeps read it too)
-    QLineEdit *Edit4 = nullptr;    // U=, V
-    QLineEdit *Edit5 = nullptr;    // I=, A
+    QLineEdit *Edit1 = nullptr;  // U~, V
+    QLineEdit *Edit2 = nullptr;  // I~, A
+    QLineEdit *Edit3 = nullptr;  // f, Hz (the experiment and the sweeps read it too)
+    QLineEdit *Edit4 = nullptr;  // U=, V
+    QLineEdit *Edit5 = nullptr;  // I=, A
     StaticText *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr,
                *StaticText4 = nullptr, *StaticText5 = nullptr, *StaticText6 = nullptr,
                *StaticText19 = nullptr, *StaticText20 = nullptr, *StaticText21 = nullptr;
-    BitBtn *BitBtn3 = nullptr;     // OK: the coil test
+    BitBtn *BitBtn3 = nullptr;  // OK: the coil test
     // The nine coil captions and their twins on the graph settings page, one row each.
     struct CoilCaption;
     static const CoilCaption kCoilCaptions[9];
@@ -124,10 +124,10 @@ private:
     Memo *Memo5 = nullptr;
     QGroupBox *GroupBox4 = nullptr;  // input row
     QLabel *Label13 = nullptr;
-    SpinEdit *SpinEdit1 = nullptr;   // U, volts; also the voltage of the graphs
+    SpinEdit *SpinEdit1 = nullptr;  // U, volts; also the voltage of the graphs
     QLabel *Label15 = nullptr;
     QLabel *Label14 = nullptr;
-    SpinEdit *SpinEdit2 = nullptr;   // C, microfarads
+    SpinEdit *SpinEdit2 = nullptr;  // C, microfarads
     QLabel *Label16 = nullptr;
     BitBtn *BitBtn4 = nullptr;       // OK
     QGroupBox *GroupBox5 = nullptr;  // the fifteen experiment captions
@@ -140,7 +140,7 @@ private:
     // coil test and read by the experiment and the sweeps. Hidden under Panel3.
     QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr,
               *Edit10 = nullptr, *Edit11 = nullptr;
-    Panel *Panel3 = nullptr;         // the laboratory set-up diagram
+    Panel *Panel3 = nullptr;  // the laboratory set-up diagram
     QLabel *Label12 = nullptr;
     Picture *Image3 = nullptr;
     BitBtn *BitBtn5 = nullptr;       // Abort
@@ -211,9 +211,9 @@ private:
         QTimer *timer;
     };
     GraphControls Graph(int graph) const;
-    void ShowGraph(int graph);               // a graph check box changed
-    void PrintStyle(int graph);              // "Для друку"
-    void ScreenStyle(int graph);             // "Настройки"
+    void ShowGraph(int graph);    // a graph check box changed
+    void PrintStyle(int graph);   // "Для друку"
+    void ScreenStyle(int graph);  // "Настройки"
 
     void CheckBox1Click();
     void CheckBox2Click();
@@ -248,9 +248,10 @@ private:
     ChartView *Chart1 = nullptr;  // currents
     ChartView *Chart2 = nullptr;  // power factor
     ChartView *Chart3 = nullptr;  // phase angle
-    LineSeries *Series1 = nullptr, *Series2 = nullptr, *Series3 = nullptr;  // I, Iк, Ic
-    LineSeries *Series4 = nullptr;  // cos φ
-    LineSeries *Series5 = nullptr;  // φ
+    // The curves: I, Iк and Ic on the first chart, cos φ on the second, φ on the third.
+    LineSeries *Series1 = nullptr, *Series2 = nullptr, *Series3 = nullptr;
+    LineSeries *Series4 = nullptr;
+    LineSeries *Series5 = nullptr;
     // The hand-made legends: a coloured square and its label per curve.
     Panel *Panel13 = nullptr, *Panel14 = nullptr, *Panel15 = nullptr;
     Panel *Panel16 = nullptr, *Panel17 = nullptr;

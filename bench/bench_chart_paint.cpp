@@ -39,7 +39,7 @@ double ClockMs(clockid_t clock)
 
 // Milliseconds per paint of one run, by both clocks.
 struct Times {
-    double cpu = 0;   // the process's processor time, all its threads
+    double cpu = 0;  // the process's processor time, all its threads
     double wall = 0;
 };
 

@@ -30,7 +30,8 @@ void MeasureReveal()
         auto *caption = new StaticText(&page);
         QObject::connect(caption, &StaticText::textChanged, &page,
                          [&] { shownAt << clock.elapsed(); });
-        entries << CaptionEntry{caption, nullptr, "x=", 4, "", "x= ... ", [i] { return double(i); }};
+        entries << CaptionEntry{
+            caption, nullptr, "x=", 4, "", "x= ... ", [i] { return double(i); }};
     }
     int ticks = 0;
     QTimer sweep;

@@ -95,7 +95,7 @@ int RunChild(int argc, char **argv, const char *kind)
         window = std::make_unique<TForm1>();
     } else {
         window = std::strcmp(kind, "text") == 0 ? std::make_unique<TextWindow>()
-                                                 : std::make_unique<QWidget>();
+                                                : std::make_unique<QWidget>();
         window->setFixedSize(kWidth, kHeight);
     }
     const double builtMs = phase.nsecsElapsed() / 1e6;
@@ -108,8 +108,7 @@ int RunChild(int argc, char **argv, const char *kind)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("painted_at %.3f\npeak_kib %ld\nphases %.2f %.2f %.2f %.2f\n", paintedAt,
-                usage.ru_maxrss, appMs, setUpMs, builtMs - appMs - setUpMs,
-                paintedMs - builtMs);
+                usage.ru_maxrss, appMs, setUpMs, builtMs - appMs - setUpMs, paintedMs - builtMs);
     std::fflush(stdout);
     return 0;
 }
@@ -169,7 +168,7 @@ struct Kind {
     std::vector<double> timeRatio, memoryRatio;  // the program's against this, per round
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -208,8 +207,8 @@ int main(int argc, char **argv)
                 platform.constData(), runs, kWidth, kHeight);
     std::printf("  %-12s %14s %12s %14s\n", "", "to 1st paint", "peak memory", "process end");
     for (const Kind &kind : kinds)
-        std::printf("  %-12s %11.1f ms %8.0f KiB %11.1f ms\n", kind.label,
-                    Median(kind.paintedMs), Median(kind.peakKib), Median(kind.endedMs));
+        std::printf("  %-12s %11.1f ms %8.0f KiB %11.1f ms\n", kind.label, Median(kind.paintedMs),
+                    Median(kind.peakKib), Median(kind.endedMs));
     std::printf("  Form1 against each floor (goals: at most 2 x the time and 1.5 x the memory):\n");
     for (int k = 0; k < 2; ++k)
         std::printf("    %-12s %7.2f x time (rounds %.2f to %.2f)  %6.2f x memory\n",
@@ -221,8 +220,8 @@ int main(int argc, char **argv)
                 "up to main(),\n  the application object, set-up, building the window, show to "
                 "the end of the first paint\n");
     for (const Kind &kind : kinds)
-        std::printf("  %-12s %7.1f %7.1f %7.1f %7.1f %7.1f\n", kind.label,
-                    Median(kind.phases[0]), Median(kind.phases[1]), Median(kind.phases[2]),
-                    Median(kind.phases[3]), Median(kind.phases[4]));
+        std::printf("  %-12s %7.1f %7.1f %7.1f %7.1f %7.1f\n", kind.label, Median(kind.phases[0]),
+                    Median(kind.phases[1]), Median(kind.phases[2]), Median(kind.phases[3]),
+                    Median(kind.phases[4]));
     return 0;
 }

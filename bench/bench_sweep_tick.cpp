@@ -28,7 +28,8 @@ public:
     {
         form_.Edit3->setText(QStringLiteral("50"));
         const char *store[6] = {"100", "60", "80", "0.01", "0.006", "0.008"};
-        QLineEdit *edits[6] = {form_.Edit6, form_.Edit7, form_.Edit8, form_.Edit9, form_.Edit10, form_.Edit11};
+        QLineEdit *edits[6] = {form_.Edit6, form_.Edit7,  form_.Edit8,
+                               form_.Edit9, form_.Edit10, form_.Edit11};
         for (int i = 0; i < 6; ++i)
             edits[i]->setText(QString::fromLatin1(store[i]));
         form_.ComboBox1->setCurrentText(QStringLiteral("0.1"));
@@ -85,11 +86,14 @@ int main(int argc, char **argv)
         QList<double> handler, withPaint;
         for (int run = 0; run < 5; ++run)
             bench.sweep(depth, handler, withPaint);
-        std::printf("%s: %lld ticks\n", depth ? "3D with gradient" : "flat", static_cast<long long>(handler.size()));
-        std::printf("  timer handler (tick, three points, capacitance): median %.1f us, 90%% %.1f us\n",
-                    Percentile(handler, 0.5), Percentile(handler, 0.9));
-        std::printf("  handler + repaint of the chart:                   median %.1f us, 90%% %.1f us\n",
-                    Percentile(withPaint, 0.5), Percentile(withPaint, 0.9));
+        std::printf("%s: %lld ticks\n", depth ? "3D with gradient" : "flat",
+                    static_cast<long long>(handler.size()));
+        std::printf(
+            "  timer handler (tick, three points, capacitance): median %.1f us, 90%% %.1f us\n",
+            Percentile(handler, 0.5), Percentile(handler, 0.9));
+        std::printf(
+            "  handler + repaint of the chart:                   median %.1f us, 90%% %.1f us\n",
+            Percentile(withPaint, 0.5), Percentile(withPaint, 0.9));
     }
     return 0;
 }

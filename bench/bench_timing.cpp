@@ -229,7 +229,7 @@ void Sweeps(TForm1 &form, int minutes)
                 kWarmUpMinutes, sweepNumbers.size(), fit.slope, fit.error);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

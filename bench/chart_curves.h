@@ -7,7 +7,7 @@
 #include <vector>
 
 struct DemoPoint {
-    double c;       // µF
+    double c;  // µF
     double I, Ik, Ic, cosPhi, phi;
 };
 

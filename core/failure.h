@@ -9,17 +9,16 @@
 class Failure : public std::runtime_error {
 public:
     enum class Kind {
-        Conversion,      // "'%s' is not a valid floating point value"
-        InvalidOperation,// "Invalid floating point operation"
-        DivisionByZero,  // "Floating point division by zero"
-        Overflow,        // "Floating point overflow"
-        Other            // any other message (chart, clipboard, sweep step)
+        Conversion,        // "'%s' is not a valid floating point value"
+        InvalidOperation,  // "Invalid floating point operation"
+        DivisionByZero,    // "Floating point division by zero"
+        Overflow,          // "Floating point overflow"
+        Other              // any other message (chart, clipboard, sweep step)
     };
 
     Failure(Kind kind, const std::string &message)
         : std::runtime_error(message), kind_(kind), message_(message)
-    {
-    }
+    {}
 
     Kind kind() const { return kind_; }
     // UTF-8, without the period that the error box adds. The whole text, even where a typed

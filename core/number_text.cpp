@@ -34,7 +34,10 @@ std::string EncodeUtf8(char32_t c)
     return out;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The value of the decimal digits × 10^scale, rounded once to extended precision. That value is
 // what the caller rounds to double when it stores it; the two roundings are the program's own

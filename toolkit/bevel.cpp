@@ -24,7 +24,8 @@ void Outline(QPainter &painter, int left, int top, int right, int bottom, const 
 
 }  // namespace
 
-void DrawBevelRect(QPainter &painter, const QRect &rect, const QPalette &palette, Bevel::Style style)
+void DrawBevelRect(QPainter &painter, const QRect &rect, const QPalette &palette,
+                   Bevel::Style style)
 {
     const bool lowered = style == Bevel::Style::Lowered;
     const QColor topLeft = lowered ? ShadowColour(palette) : HighlightColour(palette);

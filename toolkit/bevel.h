@@ -17,7 +17,8 @@ public:
     };
     enum class Style { Lowered, Raised };
 
-    explicit Bevel(QWidget *parent = nullptr, Shape shape = Shape::Box, Style style = Style::Lowered);
+    explicit Bevel(QWidget *parent = nullptr, Shape shape = Shape::Box,
+                   Style style = Style::Lowered);
 
     Shape shape() const { return shape_; }
     Style style() const { return style_; }
@@ -33,4 +34,5 @@ private:
 // One-pixel bevel round the inside edge of `rect`: lowered has the shadow colour on the top and
 // left edges and the highlight colour on the bottom and right ones (which own the top-right and
 // bottom-left corners); raised is the other way round. Panels draw their bevels with it too.
-void DrawBevelRect(QPainter &painter, const QRect &rect, const QPalette &palette, Bevel::Style style);
+void DrawBevelRect(QPainter &painter, const QRect &rect, const QPalette &palette,
+                   Bevel::Style style);

@@ -128,9 +128,7 @@ void BitBtn::press()
             click();
         return;
     case bkOK:
-    case bkAbort:
-        click();
-        return;
+    case bkAbort: click(); return;
     }
 }
 
@@ -150,8 +148,8 @@ void BitBtn::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!actsByKind())
         return QPushButton::mouseReleaseEvent(event);
-    const bool clicks = event->button() == Qt::LeftButton && isDown() &&
-                        hitButton(event->position().toPoint());
+    const bool clicks =
+        event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint());
     {
         const QSignalBlocker blocker(this);
         QPushButton::mouseReleaseEvent(event);

@@ -21,13 +21,13 @@
 namespace {
 
 // Pixels of a 96-dpi screen.
-constexpr double kMargin = 8;          // round the chart's texts
-constexpr double kTitleGap = 10;       // between the chart title and the plot
-constexpr double kTickLength = 4;      // major marks, outside the plot
-constexpr double kLabelGap = 3;        // between a mark and its text
-constexpr double kAxisTitleGap = 6;    // between the mark texts and the axis title
-constexpr double kRightMargin = 24;    // room for half the last bottom mark's text
-constexpr double kLineWidth = 2;       // of a series' line
+constexpr double kMargin = 8;        // round the chart's texts
+constexpr double kTitleGap = 10;     // between the chart title and the plot
+constexpr double kTickLength = 4;    // major marks, outside the plot
+constexpr double kLabelGap = 3;      // between a mark and its text
+constexpr double kAxisTitleGap = 6;  // between the mark texts and the axis title
+constexpr double kRightMargin = 24;  // room for half the last bottom mark's text
+constexpr double kLineWidth = 2;     // of a series' line
 // Major marks lie at least this far apart: the left axis's texts are one line high, the bottom
 // axis's texts are as wide as their digits, so that axis takes the widest text and a gap.
 constexpr double kLeftMarkSpacing = 30;
@@ -66,9 +66,9 @@ AxisRange Shown(double minimum, double maximum)
 
 // Where everything of one drawing goes, worked out for one size and one view.
 struct Layout {
-    QRectF plot;      // the whole plotting box, depth included
-    QRectF front;     // its front plane: the axes and the data mapping
-    double depth = 0; // 0 when flat
+    QRectF plot;       // the whole plotting box, depth included
+    QRectF front;      // its front plane: the axes and the data mapping
+    double depth = 0;  // 0 when flat
     AxisMap bottom;
     AxisMap left;
     double bottomStep = 0;
@@ -146,9 +146,9 @@ struct ChartView::Private {
     // The axes' own view: their settings with the automatic maxima of the present points.
     View ownView() const
     {
-        const double bottomMax =
-            bottomAxis.automaticMaximum ? largest([](const ChartPoint &p) { return p.x; })
-                                        : bottomAxis.maximum;
+        const double bottomMax = bottomAxis.automaticMaximum
+                                     ? largest([](const ChartPoint &p) { return p.x; })
+                                     : bottomAxis.maximum;
         const double leftMax = leftAxis.automaticMaximum
                                    ? largest([](const ChartPoint &p) { return p.y; })
                                    : leftAxis.maximum;
@@ -261,7 +261,8 @@ Layout ChartView::Private::layout(const QSizeF &size) const
         double widestBottom = 0;
         for (double v : l.bottomMarks) {
             l.bottomTexts.append(MarkText(v, l.bottomStep, separator));
-            widestBottom = std::max(widestBottom, markMetrics.horizontalAdvance(l.bottomTexts.last()));
+            widestBottom =
+                std::max(widestBottom, markMetrics.horizontalAdvance(l.bottomTexts.last()));
         }
         const double stepPixels = l.bottomStep / view.bottom.span() * l.front.width();
         if (stepPixels >= widestBottom + kBottomMarkGap)

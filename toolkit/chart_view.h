@@ -72,7 +72,7 @@ struct ChartAxisSettings {
     double minimum = 0;
     double maximum = 0;
     bool automaticMaximum = true;
-    int minorGridCount = 0;        // dotted lines between two major marks, 0 for none
+    int minorGridCount = 0;  // dotted lines between two major marks, 0 for none
     QColor minorGridColour;
 };
 

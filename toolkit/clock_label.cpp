@@ -99,7 +99,8 @@ QString ClockLabel::ClockText(const QDateTime &moment, const QLocale &locale)
     QString text = locale.toString(moment.date(), QLocale::ShortFormat);
     const QTime time = moment.time();
     if (time.hour() != 0 || time.minute() != 0 || time.second() != 0)
-        text += u' ' + locale.toString(time, WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+        text +=
+            u' ' + locale.toString(time, WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
     return text;
 }
 

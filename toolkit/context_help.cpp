@@ -42,8 +42,10 @@ QTextBrowser *HelpWindow(QWidget *owner)
         place.moveCenter(owner->frameGeometry().center());
         if (const QScreen *screen = owner->screen()) {
             const QRect area = screen->availableGeometry();
-            place.moveLeft(qBound(area.left(), place.left(), qMax(area.left(), area.right() - size.width())));
-            place.moveTop(qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - size.height())));
+            place.moveLeft(
+                qBound(area.left(), place.left(), qMax(area.left(), area.right() - size.width())));
+            place.moveTop(
+                qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - size.height())));
         }
         window->move(place.topLeft());
     }

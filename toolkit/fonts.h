@@ -5,5 +5,5 @@
 
 #include <QFont>
 
-QFont LayoutFont(int height = -11);   // "MS Sans Serif"
-QFont ArialFont(int height);          // "Arial"
+QFont LayoutFont(int height = -11);  // "MS Sans Serif"
+QFont ArialFont(int height);         // "Arial"

@@ -18,8 +18,8 @@ class ClassicGroupBoxStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                         SubControl sub, const QWidget *widget) const override
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override
     {
         const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
         if (control != CC_GroupBox || !box)
@@ -37,12 +37,9 @@ public:
         }
         case SC_GroupBoxFrame:
             return whole.adjusted(0, box->text.isEmpty() ? 0 : captionHeight / 2, 0, 0);
-        case SC_GroupBoxContents:
-            return whole.adjusted(2, captionHeight, -2, -2);
-        case SC_GroupBoxCheckBox:
-            return {};
-        default:
-            return QProxyStyle::subControlRect(control, option, sub, widget);
+        case SC_GroupBoxContents: return whole.adjusted(2, captionHeight, -2, -2);
+        case SC_GroupBoxCheckBox: return {};
+        default: return QProxyStyle::subControlRect(control, option, sub, widget);
         }
     }
 

@@ -41,7 +41,8 @@ void Panel::paintEvent(QPaintEvent *)
             continue;
         if (r.width() < 2 || r.height() < 2)
             return;
-        DrawBevelRect(painter, r, palette(), edge == Edge::Lowered ? Bevel::Style::Lowered : Bevel::Style::Raised);
+        DrawBevelRect(painter, r, palette(),
+                      edge == Edge::Lowered ? Bevel::Style::Lowered : Bevel::Style::Raised);
         r.adjust(1, 1, -1, -1);
     }
 }

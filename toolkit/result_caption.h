@@ -20,12 +20,12 @@ using CaptionValue = std::function<double()>;
 
 struct CaptionEntry {
     StaticText *caption;
-    StaticText *twin;      // may be null
-    QString prefix;        // text before the number, blanks included
-    int precision;         // for RoundedNumberText
-    QString suffix;        // text after the number
-    QString placeholder;   // shown after a reset
-    CaptionValue value;    // what a reveal shows; a reset needs none
+    StaticText *twin;     // may be null
+    QString prefix;       // text before the number, blanks included
+    int precision;        // for RoundedNumberText
+    QString suffix;       // text after the number
+    QString placeholder;  // shown after a reset
+    CaptionValue value;   // what a reveal shows; a reset needs none
 };
 
 // For each entry in order: process every pending event, pause the thread for the reveal

@@ -240,10 +240,7 @@ protected:
 
 private:
     QRect upRect() const { return QRect(0, 0, width(), height() / 2); }
-    QRect downRect() const
-    {
-        return QRect(0, height() / 2, width(), height() - height() / 2);
-    }
+    QRect downRect() const { return QRect(0, height() / 2, width(), height() - height() / 2); }
     QRect pressedRect() const { return pressed_ > 0 ? upRect() : downRect(); }
 
     // The first repeat switches the timer to its interval once; from then on it runs
@@ -395,8 +392,7 @@ void SpinEdit::layOut()
     const int buttonWidth = std::min(kButtonWidth, std::max(0, inner.width()));
     buttons_->setGeometry(inner.right() + 1 - buttonWidth, inner.top(), buttonWidth,
                           inner.height());
-    textArea_->setGeometry(inner.left(), inner.top(), inner.width() - buttonWidth,
-                           inner.height());
+    textArea_->setGeometry(inner.left(), inner.top(), inner.width() - buttonWidth, inner.height());
 }
 
 void SpinEdit::paintEvent(QPaintEvent *)

@@ -11,7 +11,8 @@
 class StaticText : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QColor backgroundColour READ backgroundColour WRITE setBackgroundColour NOTIFY backgroundColourChanged)
+    Q_PROPERTY(QColor backgroundColour READ backgroundColour WRITE setBackgroundColour NOTIFY
+                   backgroundColourChanged)
     Q_PROPERTY(QColor textColour READ textColour WRITE setTextColour)
     Q_PROPERTY(bool sunken READ isSunken WRITE setSunken)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)

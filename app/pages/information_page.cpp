@@ -94,17 +94,18 @@ void TForm1::BuildTabSheet1()
                               QStringLiteral(" \"ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ СТРУМІВ\""),
                           });
 
-    Memo3 = MakeTextBlock(page,
-                          {"Memo3", QRect(40, 344, 417, 113), -13, clGreen, Qt::AlignLeft,
-                           Memo::Border::None, Qt::IBeamCursor},
-                          {
-                              QStringLiteral("          Мета роботи"),
-                              QStringLiteral("  1.) Навчитися визначати параметри котушки індуктивності."),
-                              QStringLiteral("  2.) Вивчити умови виникнення резонансу струмів."),
-                              QStringLiteral("  3.) Дослідити явище резонансу струмів."),
-                              QStringLiteral("  4.) Навчитися опрацьовувати дані досліду."),
-                              QStringLiteral("  5.) Навчитися за даними досліду будувати графіки і діаграми. "),
-                          });
+    Memo3 = MakeTextBlock(
+        page,
+        {"Memo3", QRect(40, 344, 417, 113), -13, clGreen, Qt::AlignLeft, Memo::Border::None,
+         Qt::IBeamCursor},
+        {
+            QStringLiteral("          Мета роботи"),
+            QStringLiteral("  1.) Навчитися визначати параметри котушки індуктивності."),
+            QStringLiteral("  2.) Вивчити умови виникнення резонансу струмів."),
+            QStringLiteral("  3.) Дослідити явище резонансу струмів."),
+            QStringLiteral("  4.) Навчитися опрацьовувати дані досліду."),
+            QStringLiteral("  5.) Навчитися за даними досліду будувати графіки і діаграми. "),
+        });
 
     BitBtn1 = new BitBtn(BitBtn::bkClose, page);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

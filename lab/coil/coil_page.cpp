@@ -98,7 +98,7 @@ QString FullText(double value)
 struct TForm1::CoilCaption {
     StaticText *TForm1::*caption;  // on the coil test page
     const char *captionName;
-    StaticText *TForm1::*twin;     // on the graph settings page
+    StaticText *TForm1::*twin;  // on the graph settings page
     const char *twinName;
     int left, top;
     const char16_t *hint;
@@ -110,6 +110,7 @@ struct TForm1::CoilCaption {
     const char16_t *placeholder;
 };
 
+// clang-format off
 const TForm1::CoilCaption TForm1::kCoilCaptions[9] = {
     // The impedances.
     {&TForm1::StaticText1, "StaticText1", &TForm1::StaticText25, "StaticText25", 16, 24,
@@ -144,13 +145,13 @@ const TForm1::CoilCaption TForm1::kCoilCaptions[9] = {
      u"Резонансна ємність", u"С рез.= .... мкФ.",
      &CoilParameters::Cres, u"Cрез.=", 4, u"мкФ", u"Cрез.=...мкФ"},
 };
+// clang-format on
 
 // The group box "Параметри котушки:" with the nine coil captions: the coil test page shows the
 // results in one, and the graph settings page repeats them in a second, identical one (the
 // twins). Both are built from the one table, so the two cannot drift apart. The Zк caption
 // starts silver, the others show the page colour.
-QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoint place,
-                                       bool twins)
+QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoint place, bool twins)
 {
     constexpr int kCaptionWidth = 137;  // px
     constexpr int kCaptionHeight = 20;  // px
@@ -173,7 +174,8 @@ QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoin
         caption->setText(QString::fromUtf16(row.startText));
         this->*(twins ? row.twin : row.caption) = caption;
     }
-    (this->*(twins ? kCoilCaptions[0].twin : kCoilCaptions[0].caption))->setBackgroundColour(clSilver);
+    (this->*(twins ? kCoilCaptions[0].twin : kCoilCaptions[0].caption))
+        ->setBackgroundColour(clSilver);
     return box;
 }
 
@@ -217,8 +219,9 @@ void TForm1::BuildTabSheet2()
                      QStringLiteral("визначити методом її випробування "),
                      QStringLiteral("на постійному і на змінному струмі.")});
 
-    GroupBox1 = ReadingBox(page, "GroupBox1", QRect(24, 128, 129, 129), QStringLiteral("Змінний струм:"),
-                           QStringLiteral("Випробування котушки на змінному струмі"));
+    GroupBox1 =
+        ReadingBox(page, "GroupBox1", QRect(24, 128, 129, 129), QStringLiteral("Змінний струм:"),
+                   QStringLiteral("Випробування котушки на змінному струмі"));
     // "Uк=" has the Latin U, "Ік =" the Cyrillic І.
     Label1 = ReadingLabel(GroupBox1, "Label1", 17, 27, 24, QStringLiteral("Uк="));
     Label2 = ReadingLabel(GroupBox1, "Label2", 21, 59, 20, QStringLiteral("Ік ="));
@@ -226,19 +229,24 @@ void TForm1::BuildTabSheet2()
     Label4 = ReadingLabel(GroupBox1, "Label4", 93, 27, 12, QStringLiteral("В."));
     Label5 = ReadingLabel(GroupBox1, "Label5", 93, 59, 12, QStringLiteral("А."));
     Label6 = ReadingLabel(GroupBox1, "Label6", 95, 91, 18, QStringLiteral("Гц."));
-    Edit1 = ReadingField(GroupBox1, "Edit1", 48, 24, QStringLiteral("Напруга котушки"), QStringLiteral("100"));
-    Edit2 = ReadingField(GroupBox1, "Edit2", 48, 56, QStringLiteral("Струм котушки"), QStringLiteral("0"));
+    Edit1 = ReadingField(GroupBox1, "Edit1", 48, 24, QStringLiteral("Напруга котушки"),
+                         QStringLiteral("100"));
+    Edit2 = ReadingField(GroupBox1, "Edit2", 48, 56, QStringLiteral("Струм котушки"),
+                         QStringLiteral("0"));
     Edit3 = ReadingField(GroupBox1, "Edit3", 48, 88, QStringLiteral("Частота змінного струму"),
                          QStringLiteral("50"));
 
-    GroupBox2 = ReadingBox(page, "GroupBox2", QRect(192, 128, 145, 89), QStringLiteral("Постійний струм:"),
-                           QStringLiteral("Випробування котушки на постійному струмі"));
+    GroupBox2 =
+        ReadingBox(page, "GroupBox2", QRect(192, 128, 145, 89), QStringLiteral("Постійний струм:"),
+                   QStringLiteral("Випробування котушки на постійному струмі"));
     Label7 = ReadingLabel(GroupBox2, "Label7", 25, 27, 24, QStringLiteral("Uк="));
     Label8 = ReadingLabel(GroupBox2, "Label8", 29, 59, 20, QStringLiteral("Ік ="));
     Label10 = ReadingLabel(GroupBox2, "Label10", 101, 27, 12, QStringLiteral("В."));
     Label11 = ReadingLabel(GroupBox2, "Label11", 101, 59, 12, QStringLiteral("А."));
-    Edit4 = ReadingField(GroupBox2, "Edit4", 56, 24, QStringLiteral("Напруга котушки"), QStringLiteral("0"));
-    Edit5 = ReadingField(GroupBox2, "Edit5", 56, 56, QStringLiteral("Струм котушки"), QStringLiteral("1"));
+    Edit4 = ReadingField(GroupBox2, "Edit4", 56, 24, QStringLiteral("Напруга котушки"),
+                         QStringLiteral("0"));
+    Edit5 = ReadingField(GroupBox2, "Edit5", 56, 56, QStringLiteral("Струм котушки"),
+                         QStringLiteral("1"));
 
     GroupBox3 = BuildCoilCaptionBox(page, "GroupBox3", QPoint(200, 336), false);
 

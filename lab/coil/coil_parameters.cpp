@@ -7,7 +7,10 @@
 
 namespace {
 
-long double Square(long double x) { return ext::mul(x, x); }
+long double Square(long double x)
+{
+    return ext::mul(x, x);
+}
 
 }  // namespace
 
@@ -20,7 +23,8 @@ CoilParameters ComputeCoilParameters(double Uac, double Iac, double f, double Ud
     // ω is formed afresh for each of the two steps that use it and never stored.
     p.Lk = StoreDouble(ext::div(p.Xk, AngularFrequency(f)));
     const long double omega = AngularFrequency(f);
-    p.Cres = StoreDouble(ext::mul(ext::div(1, ext::mul(Square(omega), p.Lk)), kFaradsToMicrofarads));
+    p.Cres =
+        StoreDouble(ext::mul(ext::div(1, ext::mul(Square(omega), p.Lk)), kFaradsToMicrofarads));
     // The denominators are Rк² + Xк², not Zк²: the two differ in the last bits.
     p.gk = StoreDouble(ext::div(p.Rk, ext::add(Square(p.Rk), Square(p.Xk))));
     p.bk = StoreDouble(ext::div(p.Xk, ext::add(Square(p.Rk), Square(p.Xk))));

@@ -98,16 +98,11 @@ QTimer *MakeTimer(QObject *owner, const char *name)
 QColor ColourOf(CurveColour colour)
 {
     switch (colour) {
-    case CurveColour::Red:
-        return clRed;
-    case CurveColour::Green:
-        return clGreen;
-    case CurveColour::Blue:
-        return clBlue;
-    case CurveColour::Navy:
-        return clNavy;
-    case CurveColour::Fuchsia:
-        return clFuchsia;
+    case CurveColour::Red: return clRed;
+    case CurveColour::Green: return clGreen;
+    case CurveColour::Blue: return clBlue;
+    case CurveColour::Navy: return clNavy;
+    case CurveColour::Fuchsia: return clFuchsia;
     }
     return clBlack;
 }
@@ -146,10 +141,14 @@ void TForm1::BuildChartPages()
     Series4 = MakeSeries(Chart2, "Series4", clNavy);
     Series5 = MakeSeries(Chart3, "Series5", clFuchsia);
 
-    MakeLegendEntry(Chart1, Panel13, "Panel13", {8, 472}, clRed, Label27, "Label27", {32, 472}, "I");
-    MakeLegendEntry(Chart1, Panel14, "Panel14", {48, 472}, clGreen, Label28, "Label28", {73, 472}, "Iк");
-    MakeLegendEntry(Chart1, Panel15, "Panel15", {88, 472}, clBlue, Label29, "Label29", {113, 472}, "Iс");
-    MakeLegendEntry(Chart2, Panel16, "Panel16", {8, 472}, clNavy, Label30, "Label30", {34, 472}, "cosф");
+    MakeLegendEntry(Chart1, Panel13, "Panel13", {8, 472}, clRed, Label27, "Label27", {32, 472},
+                    "I");
+    MakeLegendEntry(Chart1, Panel14, "Panel14", {48, 472}, clGreen, Label28, "Label28", {73, 472},
+                    "Iк");
+    MakeLegendEntry(Chart1, Panel15, "Panel15", {88, 472}, clBlue, Label29, "Label29", {113, 472},
+                    "Iс");
+    MakeLegendEntry(Chart2, Panel16, "Panel16", {8, 472}, clNavy, Label30, "Label30", {34, 472},
+                    "cosф");
     MakeLegendEntry(Chart3, Panel17, "Panel17", {8, 472}, clFuchsia, Label31, "Label31", {31, 472},
                     "кут (ф)");
 
@@ -177,9 +176,18 @@ void TForm1::StartSweep(int graph)
         start->setEnabled(false);
 }
 
-void TForm1::Button1Click() { StartSweep(1); }
-void TForm1::Button2Click() { StartSweep(2); }
-void TForm1::Button3Click() { StartSweep(3); }
+void TForm1::Button1Click()
+{
+    StartSweep(1);
+}
+void TForm1::Button2Click()
+{
+    StartSweep(2);
+}
+void TForm1::Button3Click()
+{
+    StartSweep(3);
+}
 
 // --- one tick ---
 
@@ -230,6 +238,15 @@ void TForm1::StopSweep(int graph)
     RestartSweepCapacitance();
 }
 
-void TForm1::Timer1Timer() { SweepStep(1); }
-void TForm1::Timer2Timer() { SweepStep(2); }
-void TForm1::Timer3Timer() { SweepStep(3); }
+void TForm1::Timer1Timer()
+{
+    SweepStep(1);
+}
+void TForm1::Timer2Timer()
+{
+    SweepStep(2);
+}
+void TForm1::Timer3Timer()
+{
+    SweepStep(3);
+}

@@ -48,7 +48,8 @@ QLabel *MakeHeading(QWidget *parent, const char *name, const QRect &place, const
     return label;
 }
 
-QCheckBox *MakeGraphCheckBox(QWidget *parent, const char *name, const QRect &place, const char *text)
+QCheckBox *MakeGraphCheckBox(QWidget *parent, const char *name, const QRect &place,
+                             const char *text)
 {
     auto *box = new QCheckBox(QString::fromUtf8(text), parent);
     box->setObjectName(QLatin1String(name));
@@ -68,7 +69,8 @@ void TabToTickedOnly(QRadioButton *button)
     QObject::connect(button, &QRadioButton::toggled, button, follow);
 }
 
-QRadioButton *MakeRadioButton(Panel *panel, int number, int top, int width, const char *text, bool ticked)
+QRadioButton *MakeRadioButton(Panel *panel, int number, int top, int width, const char *text,
+                              bool ticked)
 {
     auto *button = new QRadioButton(QString::fromUtf8(text), panel);
     button->setObjectName(QStringLiteral("RadioButton%1").arg(number));
@@ -161,7 +163,8 @@ void TForm1::BuildTabSheet5()
     for (QPushButton *button : {Button1, Button2, Button3})
         button->setAutoDefault(false);
 
-    CheckBox2 = MakeGraphCheckBox(page, "CheckBox2", QRect(24, 192, 161, 17), "Графік струмів І, Ік, Іс.");
+    CheckBox2 =
+        MakeGraphCheckBox(page, "CheckBox2", QRect(24, 192, 161, 17), "Графік струмів І, Ік, Іс.");
     CheckBox3 = MakeGraphCheckBox(page, "CheckBox3", QRect(216, 192, 121, 17), "Графік cos ф.");
     CheckBox4 = MakeGraphCheckBox(page, "CheckBox4", QRect(392, 192, 121, 17), "Графік кут ф.");
 
@@ -215,17 +218,35 @@ TForm1::GraphControls TForm1::Graph(int graph) const
 {
     switch (graph) {
     case 1:
-        return {CheckBox2, TabSheet6, Chart1, {Series1, Series2, Series3},
-                {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6},
-                Button1, SpeedButton1, Timer1};
+        return {
+            CheckBox2,
+            TabSheet6,
+            Chart1,
+            {Series1, Series2, Series3},
+            {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6},
+            Button1,
+            SpeedButton1,
+            Timer1};
     case 2:
-        return {CheckBox3, TabSheet7, Chart2, {Series4},
-                {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12},
-                Button2, SpeedButton2, Timer2};
+        return {
+            CheckBox3,
+            TabSheet7,
+            Chart2,
+            {Series4},
+            {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12},
+            Button2,
+            SpeedButton2,
+            Timer2};
     default:
-        return {CheckBox4, TabSheet8, Chart3, {Series5},
-                {RadioButton13, RadioButton14, RadioButton15, RadioButton16, RadioButton17, RadioButton18},
-                Button3, SpeedButton3, Timer3};
+        return {CheckBox4,
+                TabSheet8,
+                Chart3,
+                {Series5},
+                {RadioButton13, RadioButton14, RadioButton15, RadioButton16, RadioButton17,
+                 RadioButton18},
+                Button3,
+                SpeedButton3,
+                Timer3};
     }
 }
 
@@ -254,9 +275,18 @@ void TForm1::ShowGraph(int graph)
     g.copy->setEnabled(on);
 }
 
-void TForm1::CheckBox2Click() { ShowGraph(1); }
-void TForm1::CheckBox3Click() { ShowGraph(2); }
-void TForm1::CheckBox4Click() { ShowGraph(3); }
+void TForm1::CheckBox2Click()
+{
+    ShowGraph(1);
+}
+void TForm1::CheckBox3Click()
+{
+    ShowGraph(2);
+}
+void TForm1::CheckBox4Click()
+{
+    ShowGraph(3);
+}
 
 // --- the look of the charts ---
 
@@ -283,30 +313,93 @@ void TForm1::PrintStyle(int graph)
     g.looks[NoGradient]->setChecked(true);
 }
 
-void TForm1::RadioButton1Click() { Chart1->setView3D(false); }
-void TForm1::RadioButton2Click() { Chart1->setView3D(true); }
-void TForm1::RadioButton3Click() { Chart1->setGradientVisible(true); }
-void TForm1::RadioButton4Click() { Chart1->setGradientVisible(false); }
-void TForm1::RadioButton5Click() { ScreenStyle(1); }
-void TForm1::RadioButton6Click() { PrintStyle(1); }
-void TForm1::RadioButton7Click() { Chart2->setView3D(false); }
-void TForm1::RadioButton8Click() { Chart2->setView3D(true); }
-void TForm1::RadioButton9Click() { Chart2->setGradientVisible(true); }
-void TForm1::RadioButton10Click() { Chart2->setGradientVisible(false); }
-void TForm1::RadioButton11Click() { ScreenStyle(2); }
-void TForm1::RadioButton12Click() { PrintStyle(2); }
-void TForm1::RadioButton13Click() { Chart3->setView3D(false); }
-void TForm1::RadioButton14Click() { Chart3->setView3D(true); }
-void TForm1::RadioButton15Click() { Chart3->setGradientVisible(true); }
-void TForm1::RadioButton16Click() { Chart3->setGradientVisible(false); }
-void TForm1::RadioButton17Click() { ScreenStyle(3); }
-void TForm1::RadioButton18Click() { PrintStyle(3); }
+void TForm1::RadioButton1Click()
+{
+    Chart1->setView3D(false);
+}
+void TForm1::RadioButton2Click()
+{
+    Chart1->setView3D(true);
+}
+void TForm1::RadioButton3Click()
+{
+    Chart1->setGradientVisible(true);
+}
+void TForm1::RadioButton4Click()
+{
+    Chart1->setGradientVisible(false);
+}
+void TForm1::RadioButton5Click()
+{
+    ScreenStyle(1);
+}
+void TForm1::RadioButton6Click()
+{
+    PrintStyle(1);
+}
+void TForm1::RadioButton7Click()
+{
+    Chart2->setView3D(false);
+}
+void TForm1::RadioButton8Click()
+{
+    Chart2->setView3D(true);
+}
+void TForm1::RadioButton9Click()
+{
+    Chart2->setGradientVisible(true);
+}
+void TForm1::RadioButton10Click()
+{
+    Chart2->setGradientVisible(false);
+}
+void TForm1::RadioButton11Click()
+{
+    ScreenStyle(2);
+}
+void TForm1::RadioButton12Click()
+{
+    PrintStyle(2);
+}
+void TForm1::RadioButton13Click()
+{
+    Chart3->setView3D(false);
+}
+void TForm1::RadioButton14Click()
+{
+    Chart3->setView3D(true);
+}
+void TForm1::RadioButton15Click()
+{
+    Chart3->setGradientVisible(true);
+}
+void TForm1::RadioButton16Click()
+{
+    Chart3->setGradientVisible(false);
+}
+void TForm1::RadioButton17Click()
+{
+    ScreenStyle(3);
+}
+void TForm1::RadioButton18Click()
+{
+    PrintStyle(3);
+}
 
 // --- copying a chart ---
 
-void TForm1::SpeedButton1Click() { Chart1->copyToClipboard(); }
-void TForm1::SpeedButton2Click() { Chart2->copyToClipboard(); }
-void TForm1::SpeedButton3Click() { Chart3->copyToClipboard(); }
+void TForm1::SpeedButton1Click()
+{
+    Chart1->copyToClipboard();
+}
+void TForm1::SpeedButton2Click()
+{
+    Chart2->copyToClipboard();
+}
+void TForm1::SpeedButton3Click()
+{
+    Chart3->copyToClipboard();
+}
 
 // --- the start and end fields ---
 

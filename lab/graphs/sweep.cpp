@@ -55,8 +55,8 @@ SweepTickResult SweepTick(int graph, const SweepTexts &texts, WorkingValues &wor
         const double Ik = StoreDouble(ext::mul(U, working.Yk));
         const double Ic = StoreDouble(ext::mul(U, bc));
         const double I = StoreDouble(ext::mul(U, Admittance(gk, bk, bc)));
-        points = {{C, I, CurveColour::Red}, {C, Ik, CurveColour::Green},
-                  {C, Ic, CurveColour::Blue}};
+        points = {
+            {C, I, CurveColour::Red}, {C, Ik, CurveColour::Green}, {C, Ic, CurveColour::Blue}};
         break;
     }
     case 2: {

@@ -16,18 +16,18 @@ struct SweepPoint {
 
 // The input texts of a tick (UTF-8, as the controls show them).
 struct SweepTexts {
-    std::string f;      // Edit3
+    std::string f;                       // Edit3
     std::string Zk, Rk, Xk, Yk, gk, bk;  // Edit6 ... Edit11
-    std::string U;      // SpinEdit1 (not read for graph 3)
-    std::string Cs;     // SpinEdit4
-    std::string Ce;     // SpinEdit5
-    std::string h;      // ComboBox1
-    std::string C;      // StaticText35, the sweep capacitance
+    std::string U;                       // SpinEdit1 (not read for graph 3)
+    std::string Cs;                      // SpinEdit4
+    std::string Ce;                      // SpinEdit5
+    std::string h;                       // ComboBox1
+    std::string C;                       // StaticText35, the sweep capacitance
 };
 
 struct SweepTickResult {
-    std::vector<SweepPoint> points;         // in series order; empty when none were made
-    std::optional<std::string> nextC;       // full number text of C + h, when points were made
+    std::vector<SweepPoint> points;    // in series order; empty when none were made
+    std::optional<std::string> nextC;  // full number text of C + h, when points were made
     bool stop = false;
 };
 

@@ -18,8 +18,8 @@ struct CircuitTexts {
 };
 
 struct CircuitResults {
-    double Xc = 0, bc = 0, Ik = 0, Ic = 0, Y = 0, Z = 0, I = 0, S = 0, P = 0, Qk = 0, Qc = 0,
-           Q = 0, cosPhi = 0, phi = 0, bk = 0;
+    double Xc = 0, bc = 0, Ik = 0, Ic = 0, Y = 0, Z = 0, I = 0, S = 0, P = 0, Qk = 0, Qc = 0, Q = 0,
+           cosPhi = 0, phi = 0, bk = 0;
 };
 
 // Converts the texts (storing inputs 3 to 9 into `working` right after each conversion) and

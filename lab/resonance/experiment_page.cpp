@@ -44,6 +44,7 @@ struct ExperimentCaption {
 
 // Letters matter here: the start texts, prefixes and units mix Latin and Cyrillic letters that
 // look alike (I and І, c and с, P and Р, X and Х, A and А), each as the lab's sheets write it.
+// clang-format off
 constexpr ExperimentCaption kCaptions[] = {
     {"StaticText7", 24, 24, 113, "Струм у електричному колі.",
      "І= ..... А.", "I=", 4, "А", "I= ... А", &CircuitResults::I},
@@ -76,6 +77,7 @@ constexpr ExperimentCaption kCaptions[] = {
     {"StaticText24", 525, 104, 108, "Провідність котушки індуктивності",
      "bк= ..... См.", "bк=", 0, "См", "bк= ... См", nullptr},
 };
+// clang-format on
 
 constexpr int kCaptionHeight = 20;  // px
 
@@ -185,8 +187,8 @@ void TForm1::BuildTabSheet3()
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn4->setGeometry(544, 440, 97, 33);
 
-    GroupBox5 = GroupBox(page, "GroupBox5", "Параметри електричного кола:",
-                         QRect(48, 264, 657, 145));
+    GroupBox5 =
+        GroupBox(page, "GroupBox5", "Параметри електричного кола:", QRect(48, 264, 657, 145));
     GroupBox5->setToolTip(Text("Результати досліду:"));
     StaticText **captions[] = {&StaticText7,  &StaticText8,  &StaticText9,  &StaticText10,
                                &StaticText11, &StaticText12, &StaticText13, &StaticText14,

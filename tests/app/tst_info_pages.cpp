@@ -23,11 +23,12 @@
 namespace {
 
 // Every control of the two pages, by page.
-const QStringList kPage1Controls{"Bevel1", "abcClockLabel1", "Image2", "Memo1", "Memo2",
+const QStringList kPage1Controls{"Bevel1", "abcClockLabel1", "Image2",  "Memo1", "Memo2",
                                  "Memo3",  "BitBtn1",        "BitBtn2", "Memo6"};
 const QStringList kTextBlocks{"Memo1", "Memo2", "Memo3", "Memo6", "Memo7"};
 
-constexpr int kInherited = -1;  // no pointer or font of its own: the page's arrow, the window's font
+constexpr int kInherited =
+    -1;  // no pointer or font of its own: the page's arrow, the window's font
 
 QString Codes(const QString &text)
 {
@@ -66,22 +67,28 @@ private slots:
     {
         QTest::addColumn<int>("pageNo");
         QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<int>("fontHeight");  // pixels; kInherited: the window's font
+        QTest::addColumn<int>("fontHeight");     // pixels; kInherited: the window's font
         QTest::addColumn<QColor>("fontColour");  // invalid: the window's text colour
         QTest::addColumn<int>("cursor");  // under the control's middle; kInherited: the page's
 
         const QColor none;
         QTest::newRow("Bevel1") << 1 << QRect(0, 0, 780, 500) << kInherited << none << kInherited;
-        QTest::newRow("Image2") << 1 << QRect(598, 11, 147, 142) << kInherited << none << kInherited;
-        QTest::newRow("Memo1") << 1 << QRect(24, 28, 545, 157) << 16 << clMaroon << int(Qt::IBeamCursor);
-        QTest::newRow("Memo2") << 1 << QRect(152, 219, 449, 86) << 19 << clNavy << int(Qt::IBeamCursor);
-        QTest::newRow("Memo3") << 1 << QRect(40, 344, 417, 113) << 13 << clGreen << int(Qt::IBeamCursor);
+        QTest::newRow("Image2") << 1 << QRect(598, 11, 147, 142) << kInherited << none
+                                << kInherited;
+        QTest::newRow("Memo1") << 1 << QRect(24, 28, 545, 157) << 16 << clMaroon
+                               << int(Qt::IBeamCursor);
+        QTest::newRow("Memo2") << 1 << QRect(152, 219, 449, 86) << 19 << clNavy
+                               << int(Qt::IBeamCursor);
+        QTest::newRow("Memo3") << 1 << QRect(40, 344, 417, 113) << 13 << clGreen
+                               << int(Qt::IBeamCursor);
         QTest::newRow("BitBtn1") << 1 << QRect(656, 456, 81, 33) << kInherited << none
                                  << int(Qt::PointingHandCursor);
         QTest::newRow("BitBtn2") << 1 << QRect(536, 456, 83, 33) << kInherited << none
                                  << int(Qt::PointingHandCursor);
-        QTest::newRow("Memo6") << 1 << QRect(496, 304, 273, 129) << 13 << clMaroon << int(Qt::WhatsThisCursor);
-        QTest::newRow("Memo7") << 4 << QRect(0, 0, 780, 500) << 19 << clNavy << int(Qt::PointingHandCursor);
+        QTest::newRow("Memo6") << 1 << QRect(496, 304, 273, 129) << 13 << clMaroon
+                               << int(Qt::WhatsThisCursor);
+        QTest::newRow("Memo7") << 4 << QRect(0, 0, 780, 500) << 19 << clNavy
+                               << int(Qt::PointingHandCursor);
     }
     void controlsAtTheirPlaces()
     {
@@ -95,7 +102,8 @@ private slots:
         QCOMPARE(control->parentWidget(), window.page(pageNo));
         QCOMPARE(control->geometry(), geometry);
 
-        const QFont expectedFont = fontHeight == kInherited ? window.form()->font() : LayoutFont(-fontHeight);
+        const QFont expectedFont =
+            fontHeight == kInherited ? window.form()->font() : LayoutFont(-fontHeight);
         QCOMPARE(control->font().family(), expectedFont.family());
         QCOMPARE(control->font().pixelSize(), expectedFont.pixelSize());
         QCOMPARE(control->font().weight(), QFont::Normal);
@@ -113,7 +121,8 @@ private slots:
         const bool frame = qobject_cast<Bevel *>(control);
         const QPoint at = frame ? QPoint(0, 250) : control->rect().center();
         QWidget *hit = under(control, at);
-        QVERIFY2(frame ? hit == window.page(pageNo) : (hit == control || control->isAncestorOf(hit)),
+        QVERIFY2(frame ? hit == window.page(pageNo)
+                       : (hit == control || control->isAncestorOf(hit)),
                  qPrintable(hit->objectName()));
         QCOMPARE(int(hit->cursor().shape()), cursor == kInherited ? int(Qt::ArrowCursor) : cursor);
     }
@@ -126,7 +135,9 @@ private slots:
 
         auto *emblem = window.find<QLabel>("Image2");
         const QImage shown = emblem->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(shown, QImage(QStringLiteral(":/images/emblem.png")).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(
+            shown,
+            QImage(QStringLiteral(":/images/emblem.png")).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(emblem->frameShape(), QFrame::NoFrame);
 
         QCOMPARE(window.find<BitBtn>("BitBtn1")->kind(), BitBtn::bkClose);
@@ -141,43 +152,47 @@ private slots:
 
         const QString ours;  // null
         QTest::newRow("Memo1") << Qt::Alignment(Qt::AlignHCenter) << false
-                               << QStringList{ours, ours, u"Факультет"_qs, ours, u"Кафедра"_qs, ours, u" "_qs};
+                               << QStringList{ours,          ours, u"Факультет"_qs, ours,
+                                              u"Кафедра"_qs, ours, u" "_qs};
         QTest::newRow("Memo2") << Qt::Alignment(Qt::AlignHCenter) << false
                                << QStringList{u"Лабораторна робота №1.7."_qs,
                                               u" \"ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ СТРУМІВ\""_qs};
-        QTest::newRow("Memo3") << Qt::Alignment(Qt::AlignLeft) << false
-                               << QStringList{
-                                      u"          Мета роботи"_qs,
-                                      u"  1.) Навчитися визначати параметри котушки індуктивності."_qs,
-                                      u"  2.) Вивчити умови виникнення резонансу струмів."_qs,
-                                      u"  3.) Дослідити явище резонансу струмів."_qs,
-                                      u"  4.) Навчитися опрацьовувати дані досліду."_qs,
-                                      u"  5.) Навчитися за даними досліду будувати графіки і діаграми. "_qs,
-                                  };
-        QTest::newRow("Memo6") << Qt::Alignment(Qt::AlignHCenter) << true
-                               << QStringList{QString(""), u"ЕЛЕКТРОТЕХНІЧНА "_qs, u"ЛАБОРАТОРІЯ"_qs,
-                                              ours, ours, ours, ours};
-        QTest::newRow("Memo7") << Qt::Alignment(Qt::AlignLeft) << true
-                               << QStringList{
-                                      QString(""),
-                                      u"     1.)  Використовуючи результати досліду і розрахунків, показати як "_qs,
-                                      u"    виконується 1 закон Кірхгофа."_qs,
-                                      QString(""),
-                                      u"     2.)  Записати закон Ома для визначення загального струму та "_qs,
-                                      u"    струмів у вітках досліджуваного електричного кола."_qs,
-                                      QString(""),
-                                      u"     3.)  Навести якісні і кількісні умови, при яких виникає резонанс "_qs,
-                                      u"    струмів."_qs,
-                                      QString(""),
-                                      u"     4.)  Які явища виникають при резонансі струмів?"_qs,
-                                      QString(""),
-                                      u"     5.)  Як на практиці використовують явище резонансу струмів?"_qs,
-                                      QString(""),
-                                      u"     6.)  Проаналізувати отримані дані і зробити висновок."_qs,
-                                      QString(""),
-                                      u"     7.)  Побудувати векторні діаграми U і І, а також трикутники "_qs,
-                                      u"    провідностей."_qs,
-                                  };
+        QTest::newRow("Memo3")
+            << Qt::Alignment(Qt::AlignLeft) << false
+            << QStringList{
+                   u"          Мета роботи"_qs,
+                   u"  1.) Навчитися визначати параметри котушки індуктивності."_qs,
+                   u"  2.) Вивчити умови виникнення резонансу струмів."_qs,
+                   u"  3.) Дослідити явище резонансу струмів."_qs,
+                   u"  4.) Навчитися опрацьовувати дані досліду."_qs,
+                   u"  5.) Навчитися за даними досліду будувати графіки і діаграми. "_qs,
+               };
+        QTest::newRow("Memo6")
+            << Qt::Alignment(Qt::AlignHCenter) << true
+            << QStringList{QString(""), u"ЕЛЕКТРОТЕХНІЧНА "_qs, u"ЛАБОРАТОРІЯ"_qs, ours, ours, ours,
+                           ours};
+        QTest::newRow("Memo7")
+            << Qt::Alignment(Qt::AlignLeft) << true
+            << QStringList{
+                   QString(""),
+                   u"     1.)  Використовуючи результати досліду і розрахунків, показати як "_qs,
+                   u"    виконується 1 закон Кірхгофа."_qs,
+                   QString(""),
+                   u"     2.)  Записати закон Ома для визначення загального струму та "_qs,
+                   u"    струмів у вітках досліджуваного електричного кола."_qs,
+                   QString(""),
+                   u"     3.)  Навести якісні і кількісні умови, при яких виникає резонанс "_qs,
+                   u"    струмів."_qs,
+                   QString(""),
+                   u"     4.)  Які явища виникають при резонансі струмів?"_qs,
+                   QString(""),
+                   u"     5.)  Як на практиці використовують явище резонансу струмів?"_qs,
+                   QString(""),
+                   u"     6.)  Проаналізувати отримані дані і зробити висновок."_qs,
+                   QString(""),
+                   u"     7.)  Побудувати векторні діаграми U і І, а також трикутники "_qs,
+                   u"    провідностей."_qs,
+               };
     }
     void textBlocks()
     {
@@ -200,11 +215,13 @@ private slots:
         QCOMPARE(shown.size(), lines.size());
         for (int i = 0; i < lines.size(); ++i) {
             if (lines[i].isNull()) {
-                QVERIFY2(!shown[i].trimmed().isEmpty(), qPrintable(QStringLiteral("line %1 is empty").arg(i + 1)));
+                QVERIFY2(!shown[i].trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("line %1 is empty").arg(i + 1)));
                 continue;
             }
             QVERIFY2(shown[i] == lines[i], qPrintable(QStringLiteral("line %1: [%2] (%3)")
-                                                          .arg(i + 1).arg(shown[i], Codes(shown[i]))));
+                                                          .arg(i + 1)
+                                                          .arg(shown[i], Codes(shown[i]))));
         }
     }
 
@@ -220,7 +237,11 @@ private slots:
                 for (int c = 0; c < lines[l].size(); ++c) {
                     const QChar ch = lines[l][c];
                     if (ch.isLetter() && ch.script() != QChar::Script_Cyrillic)
-                        latin << QStringLiteral("%1 line %2 column %3: %4").arg(name).arg(l + 1).arg(c + 1).arg(ch);
+                        latin << QStringLiteral("%1 line %2 column %3: %4")
+                                     .arg(name)
+                                     .arg(l + 1)
+                                     .arg(c + 1)
+                                     .arg(ch);
                 }
         }
         const QString line17 = window.find<Memo>("Memo7")->lines().value(16);
@@ -249,7 +270,8 @@ private slots:
     {
         QTest::addColumn<int>("pageNo");
         QTest::addColumn<QStringList>("order");  // from the tab strip, back to it
-        QTest::newRow("information") << 1 << QStringList{"Memo1", "Memo2", "Memo3", "BitBtn1", "BitBtn2", "Memo6"};
+        QTest::newRow("information")
+            << 1 << QStringList{"Memo1", "Memo2", "Memo3", "BitBtn1", "BitBtn2", "Memo6"};
         QTest::newRow("questions") << 4 << QStringList{"Memo7"};
     }
     void keyboardOrder()

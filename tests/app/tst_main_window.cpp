@@ -32,7 +32,8 @@ private slots:
     {
         TForm1 *form = window.form();
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Електротехніка електроніка та мікропроцесорна техніка"));
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("Електротехніка електроніка та мікропроцесорна техніка"));
         QCOMPARE(form->size(), QSize(788, 528));
         QCOMPARE(form->minimumSize(), QSize(788, 528));
         QCOMPARE(form->maximumSize(), QSize(788, 528));
@@ -46,8 +47,10 @@ private slots:
         // Centred: the frame's margins to the screen's edges differ by a pixel at most.
         const QRect area = form->screen()->availableGeometry();
         const QRect frame = form->frameGeometry();
-        QVERIFY2(qAbs((frame.left() - area.left()) - (area.right() - frame.right())) <= 1, "left/right");
-        QVERIFY2(qAbs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= 1, "top/bottom");
+        QVERIFY2(qAbs((frame.left() - area.left()) - (area.right() - frame.right())) <= 1,
+                 "left/right");
+        QVERIFY2(qAbs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= 1,
+                 "top/bottom");
     }
 
     void startsOnPageOneWithFourTabsAndTheStripFocused()
@@ -55,8 +58,8 @@ private slots:
         PageControl *control = window.pages();
         QCOMPARE(control->geometry(), QRect(0, 0, 788, 528));
         QCOMPARE(control->shownTabCaptions(),
-                 (QStringList{"Інформація", "Випробування котушки",
-                              "Дослідження резонансу струмів", "Запитання"}));
+                 (QStringList{"Інформація", "Випробування котушки", "Дослідження резонансу струмів",
+                              "Запитання"}));
         QCOMPARE(control->currentPage(), window.page(1));
         QCOMPARE(control->selectedTab(), 0);
         QVERIFY(window.page(1)->isVisible());
@@ -69,8 +72,14 @@ private slots:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("caption");
-        const char *captions[] = {"Інформація", "Випробування котушки", "Дослідження резонансу струмів",
-                                  "Запитання", "Параметри графіків", "Графік 1", "Графік 2", "Грфік 3"};
+        const char *captions[] = {"Інформація",
+                                  "Випробування котушки",
+                                  "Дослідження резонансу струмів",
+                                  "Запитання",
+                                  "Параметри графіків",
+                                  "Графік 1",
+                                  "Графік 2",
+                                  "Грфік 3"};
         for (int n = 1; n <= 8; ++n)
             QTest::addRow("TabSheet%d", n) << n << QString::fromUtf8(captions[n - 1]);
     }
@@ -178,7 +187,8 @@ private slots:
         control->setCurrentPage(window.page(current));
         control->setTabVisible(window.page(current), false);
         QCOMPARE(control->currentPage(), window.page(expected));
-        QCOMPARE(control->selectedTab(), control->shownTabCaptions().indexOf(control->tabCaption(window.page(expected))));
+        QCOMPARE(control->selectedTab(),
+                 control->shownTabCaptions().indexOf(control->tabCaption(window.page(expected))));
     }
 
     void ctrlTabCyclesTheShownTabs_data()
@@ -241,8 +251,10 @@ private slots:
         const QFont font = QApplication::font();
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("PT Sans"));
         QCOMPARE(font.pixelSize(), 11);
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), QStringLiteral("PT Sans"));
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(),
+                 QStringLiteral("PT Sans"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(),
+                 QStringLiteral("Liberation Sans"));
         QCOMPARE(window.form()->palette().color(QPalette::Window), QColor(240, 240, 240));
         QCOMPARE(window.form()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         QVERIFY(!window.form()->windowIcon().isNull());
@@ -252,9 +264,12 @@ private slots:
     {
         QTest::addColumn<QString>("under");
         QTest::addColumn<QString>("hint");  // empty: no hint shows
-        QTest::newRow("control with a hint") << "field" << "Поле";
-        QTest::newRow("control in a group with a hint") << "plain" << "Група";
-        QTest::newRow("page without hints") << "page" << "";
+        QTest::newRow("control with a hint") << "field"
+                                             << "Поле";
+        QTest::newRow("control in a group with a hint") << "plain"
+                                                        << "Група";
+        QTest::newRow("page without hints") << "page"
+                                            << "";
     }
     void hintsShowTheNearestHint()
     {

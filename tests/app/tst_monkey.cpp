@@ -71,7 +71,8 @@ void PrintTrail(const char *why)
         return;
     // A crash may come while the trail is being written: then it is printed as it stands.
     std::unique_lock<std::mutex> lock(trailLock, std::try_to_lock);
-    std::fprintf(stderr, "monkey: %s; seed %u (MONKEY_SEED=%u repeats it), last events, oldest first:\n",
+    std::fprintf(stderr,
+                 "monkey: %s; seed %u (MONKEY_SEED=%u repeats it), last events, oldest first:\n",
                  why, currentSeed.load(), currentSeed.load());
     for (const QByteArray &event : trail)
         std::fprintf(stderr, "  %s\n", event.constData());
@@ -142,11 +143,13 @@ void DropPlatformChatter(QtMsgType type, const QMessageLogContext &context, cons
 // Every message that the program's own failures can show in the error box.
 bool IsProgramMessage(const QString &text)
 {
-    static const QRegularExpression known(QStringLiteral(
-        "^('.*' is not a valid floating point value\\.|Invalid floating point operation\\.|"
-        "Floating point division by zero\\.|Floating point overflow\\.|Cannot open clipboard\\.|"
-        "Axis Maximum Value must be >= Minimum\\.|"
-        "Крок зміни ємності має бути більшим від нуля\\.)$"),
+    static const QRegularExpression known(
+        QStringLiteral(
+            "^('.*' is not a valid floating point value\\.|Invalid floating point operation\\.|"
+            "Floating point division by zero\\.|Floating point overflow\\.|Cannot open "
+            "clipboard\\.|"
+            "Axis Maximum Value must be >= Minimum\\.|"
+            "Крок зміни ємності має бути більшим від нуля\\.)$"),
         QRegularExpression::DotMatchesEverythingOption);
     return known.match(text).hasMatch();
 }
@@ -180,30 +183,25 @@ const Key kMoveKeys[] = {
 };
 // Editing keys among the typed characters.
 const Key kEditKeys[] = {
-    {Qt::Key_Backspace, Qt::NoModifier, "<bs>"},
-    {Qt::Key_Delete, Qt::NoModifier, "<del>"},
-    {Qt::Key_Return, Qt::NoModifier, "<enter>"},
-    {Qt::Key_Up, Qt::NoModifier, "<up>"},
-    {Qt::Key_Down, Qt::NoModifier, "<down>"},
-    {Qt::Key_Home, Qt::NoModifier, "<home>"},
-    {Qt::Key_End, Qt::NoModifier, "<end>"},
-    {Qt::Key_A, Qt::ControlModifier, "<ctrl+a>"},
-    {Qt::Key_C, Qt::ControlModifier, "<ctrl+c>"},
-    {Qt::Key_V, Qt::ControlModifier, "<ctrl+v>"},
+    {Qt::Key_Backspace, Qt::NoModifier, "<bs>"},  {Qt::Key_Delete, Qt::NoModifier, "<del>"},
+    {Qt::Key_Return, Qt::NoModifier, "<enter>"},  {Qt::Key_Up, Qt::NoModifier, "<up>"},
+    {Qt::Key_Down, Qt::NoModifier, "<down>"},     {Qt::Key_Home, Qt::NoModifier, "<home>"},
+    {Qt::Key_End, Qt::NoModifier, "<end>"},       {Qt::Key_A, Qt::ControlModifier, "<ctrl+a>"},
+    {Qt::Key_C, Qt::ControlModifier, "<ctrl+c>"}, {Qt::Key_V, Qt::ControlModifier, "<ctrl+v>"},
 };
 
 // What one seed's run reached, so a monkey that no longer gets anywhere is noticed.
 struct Reach {
-    std::set<int> pages;       // indexes of the pages that were current
-    int mostPoints = 0;        // the most points one series held
-    int copies = 0;            // pictures put on the clipboard
-    int storeFilled = 0;       // steps after which the coil parameter store held values
-    int insideReveal = 0;      // events handled while a reveal ran
-    int boxes = 0;             // error boxes closed
-    int closes = 0;            // windows closed by Close and opened afresh
+    std::set<int> pages;   // indexes of the pages that were current
+    int mostPoints = 0;    // the most points one series held
+    int copies = 0;        // pictures put on the clipboard
+    int storeFilled = 0;   // steps after which the coil parameter store held values
+    int insideReveal = 0;  // events handled while a reveal ran
+    int boxes = 0;         // error boxes closed
+    int closes = 0;        // windows closed by Close and opened afresh
 };
 
-} // namespace
+}  // namespace
 
 class TestMonkey : public QObject {
     Q_OBJECT
@@ -398,7 +396,10 @@ void TestMonkey::click()
     QWidget *target = page->childAt(at) ? page->childAt(at) : page;
     const QPoint local = target->mapFrom(page, at);
     if (pick(8) == 0) {
-        Log(QStringLiteral("double click %1 at %2,%3").arg(Name(target)).arg(local.x()).arg(local.y()));
+        Log(QStringLiteral("double click %1 at %2,%3")
+                .arg(Name(target))
+                .arg(local.x())
+                .arg(local.y()));
         QTest::mouseDClick(target, Qt::LeftButton, {}, local);
     } else {
         Log(QStringLiteral("click %1 at %2,%3").arg(Name(target)).arg(local.x()).arg(local.y()));
@@ -417,8 +418,12 @@ void TestMonkey::drag()
     const QPoint start = target->mapFrom(page, from);
     const QPoint end = start + QPoint(pick(401) - 200, pick(301) - 150);
     Log(QStringLiteral("%1 drag on %2 from %3,%4 to %5,%6")
-            .arg(button == Qt::LeftButton ? QLatin1String("left") : QLatin1String("right"), Name(target))
-            .arg(start.x()).arg(start.y()).arg(end.x()).arg(end.y()));
+            .arg(button == Qt::LeftButton ? QLatin1String("left") : QLatin1String("right"),
+                 Name(target))
+            .arg(start.x())
+            .arg(start.y())
+            .arg(end.x())
+            .arg(end.y()));
     QPointer<QWidget> guard(target);
     QTest::mousePress(target, button, {}, start);
     for (int i = 1; i <= 4 && guard; ++i)
@@ -537,10 +542,11 @@ void TestMonkey::coilReadings()
     // U~ 20 to 240 V, I~ 0,1 to 4,9 A, f 50 Hz or a few others, U= 5 to 60 V, I= 0,1 to 4,9 A.
     static const int frequencies[] = {50, 50, 50, 60, 400};
     const QString readings[] = {reading(20 + pick(221), pick(10)), reading(pick(5), 1 + pick(9)),
-                                QString::number(frequencies[pick(5)]), reading(5 + pick(56), pick(10)),
-                                reading(pick(5), 1 + pick(9))};
+                                QString::number(frequencies[pick(5)]),
+                                reading(5 + pick(56), pick(10)), reading(pick(5), 1 + pick(9))};
     const char *fields[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
-    Log(QStringLiteral("coil readings %1").arg(QStringList(std::begin(readings), std::end(readings)).join(u' ')));
+    Log(QStringLiteral("coil readings %1")
+            .arg(QStringList(std::begin(readings), std::end(readings)).join(u' ')));
     for (int i = 0; i < 5; ++i) {
         QPointer<QLineEdit> edit = window.find<QLineEdit>(fields[i]);
         edit->setFocus(Qt::TabFocusReason);
@@ -570,10 +576,12 @@ void TestMonkey::startGraph()
         QTest::mouseClick(graphs, Qt::LeftButton, {}, graphs->rect().center());
     if (!clickTab(4))
         return;
-    auto *box = window.find<QCheckBox>(QByteArray("CheckBox" + QByteArray::number(graph + 1)).constData());
+    auto *box =
+        window.find<QCheckBox>(QByteArray("CheckBox" + QByteArray::number(graph + 1)).constData());
     if (!box->isChecked())
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-    auto *start = window.find<QAbstractButton>(QByteArray("Button" + QByteArray::number(graph)).constData());
+    auto *start =
+        window.find<QAbstractButton>(QByteArray("Button" + QByteArray::number(graph)).constData());
     if (start->isEnabled() && start->isVisible())
         QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
 }
@@ -762,7 +770,8 @@ void TestMonkey::randomEventsLeaveTheWindowWorking()
         PrintTrail("failed");
     for (const QString &message : std::as_const(strangeMessages_))
         std::fprintf(stderr, "unexpected error box: %s\n", qPrintable(message));
-    QVERIFY2(strangeMessages_.isEmpty(), "an error box showed a message that no failure of the program has");
+    QVERIFY2(strangeMessages_.isEmpty(),
+             "an error box showed a message that no failure of the program has");
     QVERIFY2(answers, "the window no longer answers");
 
     all_.pages.insert(reach_.pages.begin(), reach_.pages.end());

@@ -87,7 +87,9 @@ void TestResources::drawings()
         for (int x = 0; x < image.width(); ++x)
             drawn += qAlpha(image.pixel(x, y)) != 0;
     QVERIFY2(drawn > 0, "nothing is drawn");
-    const QPoint corners[] = {{0, 0}, {size.width() - 1, 0}, {0, size.height() - 1},
+    const QPoint corners[] = {{0, 0},
+                              {size.width() - 1, 0},
+                              {0, size.height() - 1},
                               {size.width() - 1, size.height() - 1}};
     for (QPoint corner : corners)
         QCOMPARE(qAlpha(image.pixel(corner)), 0);

@@ -111,9 +111,11 @@ void TestStartupCost::picturesAreTheOnesQtReads()
         return image.convertToFormat(QImage::Format_ARGB32);
     };
     const QImage icon = qtRead(":/icons/rezonans.png");
-    const QImage windowIcon =
-        window->form()->windowIcon().pixmap(icon.size()).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+    const QImage windowIcon = window->form()
+                                  ->windowIcon()
+                                  .pixmap(icon.size())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(windowIcon, icon);
     const QImage emblem =
         window->find<QLabel>("Image2")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);

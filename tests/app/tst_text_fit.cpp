@@ -96,7 +96,10 @@ QString LineCut(const QString &text, const QFont &font, const QRect &box, Qt::Al
     const qreal inkBottom = baseline + ink.top() + ink.height();
     if (inkTop < box.top() - 0.5 || inkBottom > box.top() + box.height() + 0.5)
         return QStringLiteral("ink from %1 to %2 px down, box from %3 to %4")
-            .arg(inkTop).arg(inkBottom).arg(box.top()).arg(box.top() + box.height());
+            .arg(inkTop)
+            .arg(inkBottom)
+            .arg(box.top())
+            .arg(box.top() + box.height());
     return {};
 }
 
@@ -118,15 +121,22 @@ QString LabelCut(const QLabel *label)
         const QSizeF needed(document.idealWidth(), document.size().height());
         if (needed.width() > box.width() || needed.height() > box.height())
             return QStringLiteral("needs %1 × %2 px, has %3 × %4")
-                .arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height());
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(box.width())
+                .arg(box.height());
         return {};
     }
     const QStringList lines = label->text().split(u'\n');
     if (lines.size() > 1) {
-        const QRect needed = QFontMetrics(label->font()).boundingRect(box, int(label->alignment()), label->text());
+        const QRect needed =
+            QFontMetrics(label->font()).boundingRect(box, int(label->alignment()), label->text());
         if (needed.width() > box.width() || needed.height() > box.height())
             return QStringLiteral("needs %1 × %2 px, has %3 × %4")
-                .arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height());
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(box.width())
+                .arg(box.height());
         return {};
     }
     return LineCut(label->text(), label->font(), box, label->alignment());
@@ -138,13 +148,16 @@ QString PushButtonCut(const QPushButton *button)
         return {};
     QStyleOptionButton option;
     (button->*&PushButtonOption::initStyleOption)(&option);
-    const QRect box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect box =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QString shown = WithoutAccessMark(button->text());
     int needed = QFontMetrics(button->font()).horizontalAdvance(shown);
     if (!button->icon().isNull())
         needed += button->iconSize().width() + kPictureSpacing;
     if (needed > box.width())
-        return QStringLiteral("picture and caption need %1 px across, have %2").arg(needed).arg(box.width());
+        return QStringLiteral("picture and caption need %1 px across, have %2")
+            .arg(needed)
+            .arg(box.width());
     return LineCut(shown, button->font(), box, Qt::AlignVCenter);
 }
 
@@ -188,7 +201,9 @@ QString GroupBoxCut(const QGroupBox *group)
     const int advance = QFontMetrics(group->font()).horizontalAdvance(shown);
     if (advance > label.width() || label.left() < 0 || label.right() > group->rect().right())
         return QStringLiteral("caption needs %1 px from %2, the box is %3 px wide")
-            .arg(advance).arg(label.left()).arg(group->width());
+            .arg(advance)
+            .arg(label.left())
+            .arg(group->width());
     return LineCut(shown, group->font(), QRect(label.left(), 0, label.width(), group->height()),
                    Qt::AlignTop);
 }
@@ -234,10 +249,14 @@ QString TextEditCut(const QTextEdit *edit)
             return QStringLiteral("line %1 wraps onto %2 rows").arg(line).arg(layout->lineCount());
         if (layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() > viewport->width())
             return QStringLiteral("line %1 needs %2 px across, has %3")
-                .arg(line).arg(layout->lineAt(0).naturalTextWidth()).arg(viewport->width());
+                .arg(line)
+                .arg(layout->lineAt(0).naturalTextWidth())
+                .arg(viewport->width());
     }
     if (size.height() > viewport->height())
-        return QStringLiteral("lines need %1 px down, have %2").arg(size.height()).arg(viewport->height());
+        return QStringLiteral("lines need %1 px down, have %2")
+            .arg(size.height())
+            .arg(viewport->height());
     return {};
 }
 
@@ -250,7 +269,8 @@ QString TabBarCut(const QTabBar *strip)
         QStyleOptionTab option;
         (strip->*&TabBarOption::initStyleOption)(&option, i);
         const QRect box = strip->style()->subElementRect(QStyle::SE_TabBarTabText, &option, strip);
-        const QString cut = LineCut(WithoutAccessMark(strip->tabText(i)), strip->font(), box, Qt::AlignVCenter);
+        const QString cut =
+            LineCut(WithoutAccessMark(strip->tabText(i)), strip->font(), box, Qt::AlignVCenter);
         if (!cut.isEmpty())
             cuts << QStringLiteral("tab \"%1\" %2").arg(strip->tabText(i), cut);
     }
@@ -325,26 +345,32 @@ void TestTextFit::checkFindsCutTexts_data()
     const QString words = u"Ємність конденсатора"_qs;
     QTest::newRow("label fits") << "label" << words << QSize(200, 20) << false;
     QTest::newRow("label too narrow") << "label" << words << QSize(60, 20) << true;
-    QTest::newRow("label too low for the marks over Й and Ї") << "label" << u"ЙЇЙЇ"_qs << QSize(100, 8) << true;
+    QTest::newRow("label too low for the marks over Й and Ї")
+        << "label" << u"ЙЇЙЇ"_qs << QSize(100, 8) << true;
     QTest::newRow("sunken static text fits") << "sunken" << words << QSize(200, 20) << false;
-    QTest::newRow("sunken static text one pixel short") << "sunken" << words << QSize(-1, 0) << true;
-    QTest::newRow("two-line label too low") << "label" << u"перший\nдругий"_qs << QSize(100, 14) << true;
+    QTest::newRow("sunken static text one pixel short")
+        << "sunken" << words << QSize(-1, 0) << true;
+    QTest::newRow("two-line label too low")
+        << "label" << u"перший\nдругий"_qs << QSize(100, 14) << true;
     QTest::newRow("wrapping label fits") << "wrap" << words << QSize(90, 60) << false;
     QTest::newRow("wrapping label too low") << "wrap" << words << QSize(90, 16) << true;
     QTest::newRow("bitmap button fits") << "close" << QString() << QSize(81, 33) << false;
-    QTest::newRow("bitmap button: picture crowds the caption") << "close" << QString() << QSize(48, 33) << true;
+    QTest::newRow("bitmap button: picture crowds the caption")
+        << "close" << QString() << QSize(48, 33) << true;
     QTest::newRow("push button fits") << "button" << u"Старт"_qs << QSize(75, 25) << false;
     QTest::newRow("push button too narrow") << "button" << words << QSize(75, 25) << true;
     QTest::newRow("check box fits") << "check" << words << QSize(200, 17) << false;
     QTest::newRow("check box too narrow") << "check" << words << QSize(80, 17) << true;
     QTest::newRow("radio button too narrow") << "radio" << words << QSize(80, 17) << true;
     QTest::newRow("group box caption fits") << "group" << words << QSize(200, 60) << false;
-    QTest::newRow("group box caption wider than the box") << "group" << words << QSize(60, 60) << true;
+    QTest::newRow("group box caption wider than the box")
+        << "group" << words << QSize(60, 60) << true;
     QTest::newRow("edit fits") << "edit" << u"0,000125"_qs << QSize(80, 21) << false;
     QTest::newRow("edit too narrow") << "edit" << u"0,000125663706"_qs << QSize(50, 21) << true;
     QTest::newRow("memo fits") << "memo" << u"один\nдва"_qs << QSize(100, 60) << false;
     QTest::newRow("memo line wraps") << "memo" << words << QSize(80, 200) << true;
-    QTest::newRow("memo lines below the bottom") << "memo" << u"1\n2\n3\n4\n5"_qs << QSize(100, 50) << true;
+    QTest::newRow("memo lines below the bottom")
+        << "memo" << u"1\n2\n3\n4\n5"_qs << QSize(100, 50) << true;
 }
 
 void TestTextFit::checkFindsCutTexts()

@@ -44,7 +44,8 @@ struct TestControls {
         close = new BitBtn(BitBtn::bkClose, page);
         help = new BitBtn(BitBtn::bkHelp, page);
         int top = 0;
-        for (QWidget *w : std::initializer_list<QWidget *>{ok, button, edit, check, memo, close, help}) {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{ok, button, edit, check, memo, close, help}) {
             w->setGeometry(8, top, 97, 33);
             w->show();
             top += 40;
@@ -81,13 +82,20 @@ class TestWindowInput : public QObject {
 
     QWidget *focusTarget(const QString &name, TestControls &c) const
     {
-        if (name == "strip") return window.pages()->tabStrip();
-        if (name == "button") return c.button;
-        if (name == "ok") return c.ok;
-        if (name == "edit") return c.edit;
-        if (name == "check") return c.check;
-        if (name == "memo") return c.memo;
-        if (name == "close") return c.close;
+        if (name == "strip")
+            return window.pages()->tabStrip();
+        if (name == "button")
+            return c.button;
+        if (name == "ok")
+            return c.ok;
+        if (name == "edit")
+            return c.edit;
+        if (name == "check")
+            return c.check;
+        if (name == "memo")
+            return c.memo;
+        if (name == "close")
+            return c.close;
         return nullptr;
     }
     void focus(QWidget *target)
@@ -129,7 +137,8 @@ private slots:
         focus(focusTarget(focused, c));
 
         for (auto key : {Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(c.okClicks, 2 * okClicks);
         QCOMPARE(c.buttonClicks, 2 * buttonClicks);
         QCOMPARE(window.pages()->currentPage(), window.page(shownPage));
@@ -180,7 +189,8 @@ private slots:
         TestControls c(window.page(4));
         window.pages()->setCurrentPage(window.page(shownPage));
         focus(focusTarget(focused, c));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, alt ? Qt::AltModifier : Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        alt ? Qt::AltModifier : Qt::NoModifier);
         QCOMPARE(!window.form()->isVisible(), closes);
         QCOMPARE(c.closeClicked->count(), 0);
         if (focused == "edit" && !alt)
@@ -267,7 +277,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.form()));
         focus(focusTarget(focused, c));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QCOMPARE(window.form()->findChildren<QTextBrowser *>(QStringLiteral("HelpWindow")).size(), 1);
+        QCOMPARE(window.form()->findChildren<QTextBrowser *>(QStringLiteral("HelpWindow")).size(),
+                 1);
     }
 
     void errorBoxEndsTheHandlerAndLeavesTheWindowUsable()
@@ -276,7 +287,8 @@ private slots:
         handler.done = new QLabel(window.page(2));
         auto *button = new QPushButton(QStringLiteral("Run"), window.page(2));
         button->show();
-        QObject::connect(button, &QAbstractButton::clicked, &handler, Guarded(&handler, &FailingHandler::run));
+        QObject::connect(button, &QAbstractButton::clicked, &handler,
+                         Guarded(&handler, &FailingHandler::run));
         window.pages()->setCurrentPage(window.page(2));
 
         ErrorBoxCatcher box;

@@ -16,16 +16,23 @@ namespace {
 CircuitTexts Texts(const QString &changes = {})
 {
     CircuitTexts t{"200", "10", "50", "200", "120", "160", "0,005", "0,003", "0,004"};
-    ApplyChanges(changes, {{u"U", &t.U}, {u"C", &t.C}, {u"f", &t.f}, {u"Zk", &t.Zk}, {u"Rk", &t.Rk},
-                           {u"Xk", &t.Xk}, {u"Yk", &t.Yk}, {u"gk", &t.gk}, {u"bk", &t.bk}});
+    ApplyChanges(changes, {{u"U", &t.U},
+                           {u"C", &t.C},
+                           {u"f", &t.f},
+                           {u"Zk", &t.Zk},
+                           {u"Rk", &t.Rk},
+                           {u"Xk", &t.Xk},
+                           {u"Yk", &t.Yk},
+                           {u"gk", &t.gk},
+                           {u"bk", &t.bk}});
     return t;
 }
 
 QString Seven(const CircuitResults &r)
 {
     QStringList texts;
-    for (double v : {r.Xc, r.bc, r.Ik, r.Ic, r.Y, r.Z, r.I, r.S, r.P, r.Qk, r.Qc, r.Q, r.cosPhi,
-                     r.phi, r.bk})
+    for (double v :
+         {r.Xc, r.bc, r.Ik, r.Ic, r.Y, r.Z, r.I, r.S, r.P, r.Qk, r.Qc, r.Q, r.cosPhi, r.phi, r.bk})
         texts << QString::fromStdString(RoundedNumberText(v, 7));
     return texts.join(' ');
 }
@@ -49,23 +56,29 @@ void TestCircuit::results_data()
     // Xc bc Iк Ic Y Z I S P Qк Qc Q cos φ φ bк, seven digits, comma separator
     QTest::addColumn<QString>("results");
 
-    QTest::newRow("10 uF, below resonance") << ""
+    QTest::newRow("10 uF, below resonance")
+        << ""
         << "318,3099 0,003141593 1 0,6283185 0,003120395 320,4723 0,6240789 124,8158 120 160 "
            "125,6637 34,3363 0,9614168 15,96772 0,004";
-    QTest::newRow("13 uF, just above resonance") << "C=13"
+    QTest::newRow("13 uF, just above resonance")
+        << "C=13"
         << "244,8538 0,00408407 1 0,8168141 0,003001178 333,2025 0,6002355 120,0471 120 160 "
            "163,3628 -3,362815 0,9996076 -1,605206 0,004";
-    QTest::newRow("30 uF, capacitive") << "C=30"
+    QTest::newRow("30 uF, capacitive")
+        << "C=30"
         << "106,1033 0,009424778 1 1,884956 0,006199049 161,3151 1,23981 247,962 120 160 "
            "376,9911 -216,9911 0,4839452 -61,05662 0,004";
-    QTest::newRow("100 V, 1 uF") << "U=100 C=1"
+    QTest::newRow("100 V, 1 uF")
+        << "U=100 C=1"
         << "3183,099 0,0003141593 0,5 0,03141593 0,004752412 210,4195 0,4752412 47,52412 30 40 "
            "3,141593 36,85841 0,6312584 50,85698 0,004";
-    QTest::newRow("typed fractions") << "U=100,0 C=1,0E0"
+    QTest::newRow("typed fractions")
+        << "U=100,0 C=1,0E0"
         << "3183,099 0,0003141593 0,5 0,03141593 0,004752412 210,4195 0,4752412 47,52412 30 40 "
            "3,141593 36,85841 0,6312584 50,85698 0,004";
     // The currents change sign; powers, power factor and angle do not.
-    QTest::newRow("negative voltage") << "U=-200"
+    QTest::newRow("negative voltage")
+        << "U=-200"
         << "318,3099 0,003141593 -1 -0,6283185 0,003120395 320,4723 -0,6240789 124,8158 120 160 "
            "125,6637 34,3363 0,9614168 15,96772 0,004";
 }
@@ -106,7 +119,8 @@ void TestCircuit::failures_data()
                                             << "'abc' is not a valid floating point value";
     QTest::newRow("unused resistance still read") << "Rk=1.5"
                                                   << "'1.5' is not a valid floating point value";
-    QTest::newRow("last text") << "bk=x" << "'x' is not a valid floating point value";
+    QTest::newRow("last text") << "bk=x"
+                               << "'x' is not a valid floating point value";
     QTest::newRow("voltage beyond doubles") << "U=1E400" << overflow;
     QTest::newRow("step 2: no frequency") << "f=0" << byZero;
     QTest::newRow("step 2: no capacitance") << "C=0" << byZero;

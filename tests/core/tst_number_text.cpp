@@ -43,8 +43,8 @@ void TestNumberText::reading_data()
 {
     QTest::addColumn<uint>("separator");
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<double>("value");      // when no failure is expected
-    QTest::addColumn<QString>("failure");   // exact message, or empty
+    QTest::addColumn<double>("value");     // when no failure is expected
+    QTest::addColumn<QString>("failure");  // exact message, or empty
 
     const auto ok = [](const char *tag, char32_t sep, const QByteArray &text, double value) {
         QTest::newRow(tag) << uint(sep) << text << value << QString();
@@ -116,7 +116,10 @@ void TestNumberText::reading_data()
     bad("beyond the extended range", U',', "1E4999");
     bad("zero times a power beyond the extended range", U',', "0E4999");
     bad("digits beyond the extended range", U',', "1" + QByteArray(5000, '0') + ",0E-100");
-    bad("NUL byte inside", U',', QByteArray("1\0" "5", 3));
+    bad("NUL byte inside", U',',
+        QByteArray("1\0"
+                   "5",
+                   3));
 }
 
 void TestNumberText::reading()
@@ -140,8 +143,7 @@ void TestNumberText::beyondTheDoubleRange()
     const long double big = ParseNumberText("1E400");
     QCOMPARE(double(big / 1e400L), 1.0);
     QCOMPARE(FailureMessage([&] { StoreDouble(big); }), QString("Floating point overflow"));
-    QCOMPARE(FailureMessage([] { ReadNumberText("-1E400"); }),
-             QString("Floating point overflow"));
+    QCOMPARE(FailureMessage([] { ReadNumberText("-1E400"); }), QString("Floating point overflow"));
     // The largest double written with 15 digits lies beyond it.
     QCOMPARE(FailureMessage([] { ReadNumberText(FullNumberText(DBL_MAX)); }),
              QString("Floating point overflow"));
@@ -228,13 +230,14 @@ void TestNumberText::failureMessages()
         } catch (const Failure &failure) {
             message = QByteArray::fromStdString(failure.message());
         }
-        QCOMPARE(message, "'" + QByteArray::fromStdString(text) +
-                              "' is not a valid floating point value");
+        QCOMPARE(message,
+                 "'" + QByteArray::fromStdString(text) + "' is not a valid floating point value");
     }
     QCOMPARE(Failure::conversion(" 1,5 ").message(),
              std::string("' 1,5 ' is not a valid floating point value"));
     QCOMPARE(Failure::conversion("").kind(), Failure::Kind::Conversion);
-    QCOMPARE(Failure::invalidOperation().message(), std::string("Invalid floating point operation"));
+    QCOMPARE(Failure::invalidOperation().message(),
+             std::string("Invalid floating point operation"));
     QCOMPARE(Failure::invalidOperation().kind(), Failure::Kind::InvalidOperation);
     QCOMPARE(Failure::divisionByZero().message(), std::string("Floating point division by zero"));
     QCOMPARE(Failure::divisionByZero().kind(), Failure::Kind::DivisionByZero);
@@ -273,8 +276,7 @@ void TestNumberText::fullTextReadsBackAsFifteenDigits()
         std::snprintf(r18, sizeof r18, "%.17e", std::fabs(value));
         const std::string eighteen(r18);  // "d.ddddddddddddddddde±x"
         if (eighteen.substr(16, 3) == "500") {
-            const long long up =
-                std::stoll(eighteen.substr(0, 1) + eighteen.substr(2, 14)) + 1;
+            const long long up = std::stoll(eighteen.substr(0, 1) + eighteen.substr(2, 14)) + 1;
             const int power = std::stoi(eighteen.substr(20)) - 14;
             const std::string text =
                 (value < 0 ? "-" : "") + std::to_string(up) + "e" + std::to_string(power);

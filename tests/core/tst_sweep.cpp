@@ -16,11 +16,20 @@ namespace {
 // now at 10 µF; `changes` ("gk=0 U=") replaces some of the texts.
 SweepTexts Texts(const QString &changes = {})
 {
-    SweepTexts t{"50", "200", "120", "160", "0,01", "0,006", "0,008", "200", "1", "16", "0,1",
-                 "10"};
-    ApplyChanges(changes, {{u"f", &t.f}, {u"Zk", &t.Zk}, {u"Rk", &t.Rk}, {u"Xk", &t.Xk}, {u"Yk", &t.Yk},
-                           {u"gk", &t.gk}, {u"bk", &t.bk}, {u"U", &t.U}, {u"Cs", &t.Cs}, {u"Ce", &t.Ce},
-                           {u"h", &t.h}, {u"C", &t.C}});
+    SweepTexts t{"50",    "200", "120", "160", "0,01", "0,006",
+                 "0,008", "200", "1",   "16",  "0,1",  "10"};
+    ApplyChanges(changes, {{u"f", &t.f},
+                           {u"Zk", &t.Zk},
+                           {u"Rk", &t.Rk},
+                           {u"Xk", &t.Xk},
+                           {u"Yk", &t.Yk},
+                           {u"gk", &t.gk},
+                           {u"bk", &t.bk},
+                           {u"U", &t.U},
+                           {u"Cs", &t.Cs},
+                           {u"Ce", &t.Ce},
+                           {u"h", &t.h},
+                           {u"C", &t.C}});
     return t;
 }
 
@@ -43,8 +52,7 @@ QString PointsText(const std::vector<SweepPoint> &points)
     for (const SweepPoint &p : points)
         texts << QString("%1 %2 %3")
                      .arg(QString::fromStdString(FullNumberText(p.x)),
-                          QString::fromStdString(RoundedNumberText(p.y, 7)),
-                          ColourName(p.colour));
+                          QString::fromStdString(RoundedNumberText(p.y, 7)), ColourName(p.colour));
     return texts.join("; ");
 }
 
@@ -71,25 +79,39 @@ void TestSweep::tick_data()
     QTest::addColumn<bool>("stop");
 
     QTest::newRow("currents") << 1 << ""
-        << "10 1,544074 red; 10 2 green; 10 0,6283185 blue" << "10,1" << false;
-    QTest::newRow("power factor") << 2 << "" << "10 0,7771648 navy" << "10,1" << false;
-    QTest::newRow("phase angle") << 3 << "" << "10 38,99829 fuchsia" << "10,1" << false;
-    QTest::newRow("phase angle reads no voltage") << 3 << "U=abc" << "10 38,99829 fuchsia"
+                              << "10 1,544074 red; 10 2 green; 10 0,6283185 blue"
+                              << "10,1" << false;
+    QTest::newRow("power factor") << 2 << ""
+                                  << "10 0,7771648 navy"
+                                  << "10,1" << false;
+    QTest::newRow("phase angle") << 3 << ""
+                                 << "10 38,99829 fuchsia"
+                                 << "10,1" << false;
+    QTest::newRow("phase angle reads no voltage") << 3 << "U=abc"
+                                                  << "10 38,99829 fuchsia"
                                                   << "10,1" << false;
-    QTest::newRow("no voltage, currents") << 1 << "U=0" << "10 0 red; 10 0 green; 10 0 blue"
+    QTest::newRow("no voltage, currents") << 1 << "U=0"
+                                          << "10 0 red; 10 0 green; 10 0 blue"
                                           << "10,1" << false;
-    QTest::newRow("step written with an exponent") << 3 << "h=1E-1" << "10 38,99829 fuchsia"
+    QTest::newRow("step written with an exponent") << 3 << "h=1E-1"
+                                                   << "10 38,99829 fuchsia"
                                                    << "10,1" << false;
-    QTest::newRow("last point at the end") << 2 << "C=16" << "16 0,8960074 navy" << "16,1"
-                                           << true;
-    QTest::newRow("past the end") << 1 << "C=16,1" << "" << "none" << true;
-    QTest::newRow("start above the end") << 3 << "Cs=10 Ce=5" << "10 38,99829 fuchsia"
+    QTest::newRow("last point at the end") << 2 << "C=16"
+                                           << "16 0,8960074 navy"
+                                           << "16,1" << true;
+    QTest::newRow("past the end") << 1 << "C=16,1"
+                                  << ""
+                                  << "none" << true;
+    QTest::newRow("start above the end") << 3 << "Cs=10 Ce=5"
+                                         << "10 38,99829 fuchsia"
                                          << "10,1" << true;
-    QTest::newRow("start equal to the end") << 3 << "Cs=10 Ce=10" << "10 38,99829 fuchsia"
+    QTest::newRow("start equal to the end") << 3 << "Cs=10 Ce=10"
+                                            << "10 38,99829 fuchsia"
                                             << "10,1" << true;
     // 2,2 + 0,1 as a double lies just above 2,3 although its text reads 2,3.
     QTest::newRow("sum just above a fractional end") << 2 << "Ce=2,3 C=2,2"
-        << "2,2 0,6345059 navy" << "2,3" << true;
+                                                     << "2,2 0,6345059 navy"
+                                                     << "2,3" << true;
 }
 
 void TestSweep::tick()
@@ -177,16 +199,36 @@ void TestSweep::wholeSweep_data()
     QTest::addColumn<int>("hundredths");  // the step in hundredths of a microfarad
     QTest::addColumn<int>("points");
 
-    QTest::newRow("0,1") << "1" << "16" << "0,1" << 10 << 151;
-    QTest::newRow("0,2") << "1" << "16" << "0,2" << 20 << 76;
-    QTest::newRow("0,25") << "1" << "16" << "0,25" << 25 << 61;
-    QTest::newRow("0,5") << "1" << "16" << "0,5" << 50 << 31;
-    QTest::newRow("1,0") << "1" << "16" << "1,0" << 100 << 16;
-    QTest::newRow("2,0 stops at 15") << "1" << "16" << "2,0" << 200 << 8;
-    QTest::newRow("fractional end 2,3 not drawn") << "1" << "2,3" << "0,1" << 10 << 13;
-    QTest::newRow("start equal to the end") << "5" << "5" << "0,5" << 50 << 1;
-    QTest::newRow("start above the end") << "10" << "5" << "1,0" << 100 << 1;
-    QTest::newRow("whole range, smallest step") << "1" << "30" << "0,1" << 10 << 291;
+    QTest::newRow("0,1") << "1"
+                         << "16"
+                         << "0,1" << 10 << 151;
+    QTest::newRow("0,2") << "1"
+                         << "16"
+                         << "0,2" << 20 << 76;
+    QTest::newRow("0,25") << "1"
+                          << "16"
+                          << "0,25" << 25 << 61;
+    QTest::newRow("0,5") << "1"
+                         << "16"
+                         << "0,5" << 50 << 31;
+    QTest::newRow("1,0") << "1"
+                         << "16"
+                         << "1,0" << 100 << 16;
+    QTest::newRow("2,0 stops at 15") << "1"
+                                     << "16"
+                                     << "2,0" << 200 << 8;
+    QTest::newRow("fractional end 2,3 not drawn") << "1"
+                                                  << "2,3"
+                                                  << "0,1" << 10 << 13;
+    QTest::newRow("start equal to the end") << "5"
+                                            << "5"
+                                            << "0,5" << 50 << 1;
+    QTest::newRow("start above the end") << "10"
+                                         << "5"
+                                         << "1,0" << 100 << 1;
+    QTest::newRow("whole range, smallest step") << "1"
+                                                << "30"
+                                                << "0,1" << 10 << 291;
 }
 
 void TestSweep::wholeSweep()
@@ -210,9 +252,8 @@ void TestSweep::wholeSweep()
             QVERIFY(r.nextC);
             // x is exactly the double nearest start + ticks × step.
             const int x = start.toInt() * 100 + ticks * hundredths;
-            const std::string decimal =
-                std::to_string(x / 100) + "." + std::to_string(x % 100 / 10) +
-                std::to_string(x % 10);
+            const std::string decimal = std::to_string(x / 100) + "." +
+                                        std::to_string(x % 100 / 10) + std::to_string(x % 10);
             for (const SweepPoint &p : r.points)
                 QCOMPARE(ExactDouble{p.x}, ExactDouble{std::strtod(decimal.c_str(), nullptr)});
             texts.C = *r.nextC;

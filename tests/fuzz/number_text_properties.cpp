@@ -181,8 +181,8 @@ std::optional<NumberForm> FormOf(std::string_view text, std::string_view separat
     form.integer = "0" + std::string(whole) + std::string(fraction);
     form.allZero = form.integer.find_first_not_of('0') == std::string::npos;
     form.scale = exponent - static_cast<long long>(fraction.size());
-    form.cText = (negative ? "-0" : "0") + std::string(whole) + "." + std::string(fraction) +
-                 "e" + std::to_string(exponent);
+    form.cText = (negative ? "-0" : "0") + std::string(whole) + "." + std::string(fraction) + "e" +
+                 std::to_string(exponent);
     return form;
 }
 
@@ -323,8 +323,8 @@ void CheckWriting(double value, int precision, bool full, std::string_view separ
     if (!back.read)
         Violated(what + " does not read back: " + back.message, text);
     const std::optional<double> stored = Store(back.value, text);
-    const std::string nearestText = (value < 0 ? "-0." : "0.") + expected.digits + "e" +
-                                    std::to_string(expected.exponent);
+    const std::string nearestText =
+        (value < 0 ? "-0." : "0.") + expected.digits + "e" + std::to_string(expected.exponent);
     const double expectedBack = TwiceRounded(nearestText);
     if (std::isinf(expectedBack) != !stored || (stored && *stored != expectedBack))
         Violated(what + " reads back as " + (stored ? Exact(*stored) : "an overflow") +
@@ -359,9 +359,9 @@ void CheckReading(std::string_view text, int precision, std::string_view separat
     bool inRange = false;
     if (form) {
         const bool integerFits = !std::isinf(std::strtold(form->integer.c_str(), nullptr));
-        inRange = integerFits && (form->allZero
-                                      ? form->scale <= LDBL_MAX_10_EXP
-                                      : !std::isinf(std::strtold(form->cText.c_str(), nullptr)));
+        inRange = integerFits &&
+                  (form->allZero ? form->scale <= LDBL_MAX_10_EXP
+                                 : !std::isinf(std::strtold(form->cText.c_str(), nullptr)));
     }
     if (!r.read) {
         if (inRange)

@@ -25,28 +25,30 @@ namespace {
 
 // The coil captions in the order in which they fill, their twins on the graph settings page,
 // the store fields in the order of writing and the five reading fields.
-const char *const kCaptions[9] = {"StaticText1", "StaticText2", "StaticText3", "StaticText19", "StaticText20",
-                                  "StaticText21", "StaticText4", "StaticText5", "StaticText6"};
-const char *const kTwins[9] = {"StaticText25", "StaticText26", "StaticText27", "StaticText31", "StaticText32",
-                               "StaticText33", "StaticText28", "StaticText29", "StaticText30"};
+const char *const kCaptions[9] = {"StaticText1",  "StaticText2",  "StaticText3",
+                                  "StaticText19", "StaticText20", "StaticText21",
+                                  "StaticText4",  "StaticText5",  "StaticText6"};
+const char *const kTwins[9] = {"StaticText25", "StaticText26", "StaticText27",
+                               "StaticText31", "StaticText32", "StaticText33",
+                               "StaticText28", "StaticText29", "StaticText30"};
 const char *const kStore[6] = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11"};
 const char *const kReadings[5] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
 
-const QStringList kPlaceholders = {u"Zк=... Ом"_s, u"Rк=... Ом"_s, u"Xк=... Ом"_s,
-                                   u"Yк=... См"_s, u"gк=... См"_s, u"bк=... См"_s,
+const QStringList kPlaceholders = {u"Zк=... Ом"_s, u"Rк=... Ом"_s,     u"Xк=... Ом"_s,
+                                   u"Yк=... См"_s, u"gк=... См"_s,     u"bк=... См"_s,
                                    u"Lк=... Гн"_s, u"cos(ф)к=... ."_s, u"Cрез.=...мкФ"_s};
 
 // Two worked examples that the interleaving tests mix: the readings and what they show.
 const QStringList kReadingsA = {u"100"_s, u"2"_s, u"50"_s, u"10"_s, u"1"_s};
-const QStringList kShownA = {u"Zк=50 Ом"_s, u"Rк=10 Ом"_s, u"Xк=48.99 Ом"_s, u"Yк=0.02 См"_s,
-                             u"gк=0.004 См"_s, u"bк=0.02 См"_s, u"Lк=0.1559 Гн"_s, u"cos(ф)к=0.2."_s,
-                             u"Cрез.=64.97мкФ"_s};
-const QStringList kStoreA = {u"50"_s, u"10"_s, u"48.9897948556636"_s, u"0.02"_s, u"0.004"_s,
-                             u"0.0195959179422654"_s};
+const QStringList kShownA = {u"Zк=50 Ом"_s,     u"Rк=10 Ом"_s,     u"Xк=48.99 Ом"_s,
+                             u"Yк=0.02 См"_s,   u"gк=0.004 См"_s,  u"bк=0.02 См"_s,
+                             u"Lк=0.1559 Гн"_s, u"cos(ф)к=0.2."_s, u"Cрез.=64.97мкФ"_s};
+const QStringList kStoreA = {u"50"_s,   u"10"_s,    u"48.9897948556636"_s,
+                             u"0.02"_s, u"0.004"_s, u"0.0195959179422654"_s};
 const QStringList kReadingsB = {u"127"_s, u"0.8"_s, u"50"_s, u"4.5"_s, u"0.3"_s};
-const QStringList kShownB = {u"Zк=158.75 Ом"_s, u"Rк=15 Ом"_s, u"Xк=158.04 Ом"_s, u"Yк=0.0063 См"_s,
-                             u"gк=0.0006 См"_s, u"bк=0.0063 См"_s, u"Lк=0.5031 Гн"_s,
-                             u"cos(ф)к=0.0945."_s, u"Cрез.=20.14мкФ"_s};
+const QStringList kShownB = {u"Zк=158.75 Ом"_s, u"Rк=15 Ом"_s,        u"Xк=158.04 Ом"_s,
+                             u"Yк=0.0063 См"_s, u"gк=0.0006 См"_s,    u"bк=0.0063 См"_s,
+                             u"Lк=0.5031 Гн"_s, u"cos(ф)к=0.0945."_s, u"Cрез.=20.14мкФ"_s};
 
 QLocale CommaLocale()
 {
@@ -88,7 +90,10 @@ class TestCoilPage : public QObject {
     WindowFixture window;
 
     template <class T = QWidget>
-    T *find(const char *name) const { return window.find<T>(name); }
+    T *find(const char *name) const
+    {
+        return window.find<T>(name);
+    }
     StaticText *text(const char *name) const { return find<StaticText>(name); }
     QLineEdit *edit(const char *name) const { return find<QLineEdit>(name); }
     BitBtn *ok() const { return find<BitBtn>("BitBtn3"); }
@@ -103,7 +108,10 @@ class TestCoilPage : public QObject {
     QStringList captionTexts() const { return texts(kCaptions, 9); }
     QStringList twinTexts() const { return texts(kTwins, 9); }
     QStringList storeTexts() const { return texts(kStore, 6); }
-    QStringList mirrorTexts() const { return {text("StaticText34")->text(), text("StaticText35")->text()}; }
+    QStringList mirrorTexts() const
+    {
+        return {text("StaticText34")->text(), text("StaticText35")->text()};
+    }
     QList<QColor> captionColours() const
     {
         QList<QColor> result;
@@ -184,11 +192,13 @@ void TestCoilPage::layout_data()
     const QString none = u"-"_s;
     auto row = [](const char *name, const char *parent, QRect geometry, int font, QColor colour,
                   const QString &text, const QString &hint) {
-        QTest::newRow(name) << QString::fromLatin1(parent) << geometry << font << colour << text << hint;
+        QTest::newRow(name) << QString::fromLatin1(parent) << geometry << font << colour << text
+                            << hint;
     };
     row("Bevel2", "TabSheet2", {0, 0, 780, 500}, 0, {}, none, u""_s);
     row("Panel2", "TabSheet2", {384, 64, 353, 201}, 0, {}, none, u""_s);
-    row("Label9", "Panel2", {32, 4, 287, 20}, 16, clRed, u"Схема досліду випробування котушки"_s, u""_s);
+    row("Label9", "Panel2", {32, 4, 287, 20}, 16, clRed, u"Схема досліду випробування котушки"_s,
+        u""_s);
     row("Image1", "Panel2", {56, 46, 237, 113}, 0, {}, none, u""_s);
     row("Memo4", "TabSheet2", {40, 26, 289, 71}, 16, clMaroon, none, u""_s);
     row("GroupBox1", "TabSheet2", {24, 128, 129, 129}, 13, clWindowText, u"Змінний струм:"_s,
@@ -197,7 +207,8 @@ void TestCoilPage::layout_data()
         u"Випробування котушки на постійному струмі"_s);
     row("GroupBox3", "TabSheet2", {200, 336, 505, 129}, 13, clWindowText, u"Параметри котушки:"_s,
         u"Результати випробування котушки індуктивності"_s);
-    row("BitBtn3", "TabSheet2", {48, 424, 97, 33}, 0, {}, u"OK"_s, u"Натиснути тільки після введення параметрів"_s);
+    row("BitBtn3", "TabSheet2", {48, 424, 97, 33}, 0, {}, u"OK"_s,
+        u"Натиснути тільки після введення параметрів"_s);
 
     // "Uк=" with the Latin U, "Ік =" with the Cyrillic І.
     row("Label1", "GroupBox1", {17, 27, 24, 16}, 13, clBlue, u"U\u043a="_s, u""_s);
@@ -296,8 +307,8 @@ void TestCoilPage::readingFieldsAndOk()
         QCOMPARE(field->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(field->isEnabled() && !field->isReadOnly());
     }
-    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
-                             "Label10", "Label11"})
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                             "Label8", "Label10", "Label11"})
         QCOMPARE(find<QLabel>(name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(ok()->kind(), BitBtn::bkOK);
     QCOMPARE(ok()->cursor().shape(), Qt::PointingHandCursor);
@@ -361,26 +372,32 @@ void TestCoilPage::workedExamples_data()
 
     QTest::newRow("100, 0,5, 50, 60, 0,5 (comma)")
         << CommaLocale() << QStringList{u"100"_s, u"0,5"_s, u"50"_s, u"60"_s, u"0,5"_s}
-        << QStringList{u"Zк=200 Ом"_s, u"Rк=120 Ом"_s, u"Xк=160 Ом"_s, u"Yк=0,005 См"_s, u"gк=0,003 См"_s,
-                       u"bк=0,004 См"_s, u"Lк=0,5093 Гн"_s, u"cos(ф)к=0,6."_s, u"Cрез.=19,89мкФ"_s}
+        << QStringList{u"Zк=200 Ом"_s,    u"Rк=120 Ом"_s,    u"Xк=160 Ом"_s,
+                       u"Yк=0,005 См"_s,  u"gк=0,003 См"_s,  u"bк=0,004 См"_s,
+                       u"Lк=0,5093 Гн"_s, u"cos(ф)к=0,6."_s, u"Cрез.=19,89мкФ"_s}
         << QStringList{u"200"_s, u"120"_s, u"160"_s, u"0,005"_s, u"0,003"_s, u"0,004"_s};
     QTest::newRow("100, 2, 50, 10, 1") << PointLocale() << kReadingsA << kShownA << kStoreA;
     QTest::newRow("220, 1.5, 50, 12, 2")
         << PointLocale() << QStringList{u"220"_s, u"1.5"_s, u"50"_s, u"12"_s, u"2"_s}
-        << QStringList{u"Zк=146.67 Ом"_s, u"Rк=6 Ом"_s, u"Xк=146.54 Ом"_s, u"Yк=0.0068 См"_s,
-                       u"gк=0.00028 См"_s, u"bк=0.0068 См"_s, u"Lк=0.4665 Гн"_s, u"cos(ф)к=0.0409."_s,
-                       u"Cрез.=21.72мкФ"_s}
-        << QStringList{u"146.666666666667"_s, u"6"_s, u"146.543888003257"_s, u"0.00681818181818182"_s,
+        << QStringList{u"Zк=146.67 Ом"_s, u"Rк=6 Ом"_s,         u"Xк=146.54 Ом"_s,
+                       u"Yк=0.0068 См"_s, u"gк=0.00028 См"_s,   u"bк=0.0068 См"_s,
+                       u"Lк=0.4665 Гн"_s, u"cos(ф)к=0.0409."_s, u"Cрез.=21.72мкФ"_s}
+        << QStringList{u"146.666666666667"_s,     u"6"_s,
+                       u"146.543888003257"_s,     u"0.00681818181818182"_s,
                        u"0.000278925619834711"_s, u"0.00681247413238281"_s};
     QTest::newRow("100, 2, 50, 0, 1")
         << PointLocale() << QStringList{u"100"_s, u"2"_s, u"50"_s, u"0"_s, u"1"_s}
-        << QStringList{u"Zк=50 Ом"_s, u"Rк=0 Ом"_s, u"Xк=50 Ом"_s, u"Yк=0.02 См"_s, u"gк=0 См"_s,
-                       u"bк=0.02 См"_s, u"Lк=0.1592 Гн"_s, u"cos(ф)к=0."_s, u"Cрез.=63.66мкФ"_s}
+        << QStringList{u"Zк=50 Ом"_s,     u"Rк=0 Ом"_s,    u"Xк=50 Ом"_s,
+                       u"Yк=0.02 См"_s,   u"gк=0 См"_s,    u"bк=0.02 См"_s,
+                       u"Lк=0.1592 Гн"_s, u"cos(ф)к=0."_s, u"Cрез.=63.66мкФ"_s}
         << QStringList{u"50"_s, u"0"_s, u"50"_s, u"0.02"_s, u"0"_s, u"0.02"_s};
-    QTest::newRow("127, 0.8, 50, 4.5, 0.3")
-        << PointLocale() << kReadingsB << kShownB
-        << QStringList{u"158.75"_s, u"15"_s, u"158.039749746701"_s, u"0.0062992125984252"_s,
-                       u"0.000595201190402381"_s, u"0.00627102981200874"_s};
+    QTest::newRow("127, 0.8, 50, 4.5, 0.3") << PointLocale() << kReadingsB << kShownB
+                                            << QStringList{u"158.75"_s,
+                                                           u"15"_s,
+                                                           u"158.039749746701"_s,
+                                                           u"0.0062992125984252"_s,
+                                                           u"0.000595201190402381"_s,
+                                                           u"0.00627102981200874"_s};
 }
 
 void TestCoilPage::workedExamples()
@@ -413,21 +430,25 @@ void TestCoilPage::failures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("mirrorsWritten");
 
-    QTest::newRow("the start readings") << false << QStringList{u"100"_s, u"0"_s, u"50"_s, u"0"_s, u"1"_s}
-                                        << u"Floating point division by zero."_s << true;
+    QTest::newRow("the start readings")
+        << false << QStringList{u"100"_s, u"0"_s, u"50"_s, u"0"_s, u"1"_s}
+        << u"Floating point division by zero."_s << true;
     QTest::newRow("empty U~") << true << QStringList{u""_s, u"2"_s, u"50"_s, u"10"_s, u"1"_s}
                               << u"'' is not a valid floating point value."_s << false;
     QTest::newRow("empty I~") << true << QStringList{u"100"_s, u""_s, u"50"_s, u"10"_s, u"1"_s}
                               << u"'' is not a valid floating point value."_s << true;
-    QTest::newRow("first bad reading named") << true << QStringList{u"100"_s, u"2"_s, u"5O"_s, u"x"_s, u"1"_s}
-                                             << u"'5O' is not a valid floating point value."_s << true;
+    QTest::newRow("first bad reading named")
+        << true << QStringList{u"100"_s, u"2"_s, u"5O"_s, u"x"_s, u"1"_s}
+        << u"'5O' is not a valid floating point value."_s << true;
     QTest::newRow("comma under a point separator")
         << true << QStringList{u"100"_s, u"2"_s, u"50"_s, u"10"_s, u"0,5"_s}
         << u"'0,5' is not a valid floating point value."_s << true;
-    QTest::newRow("Rk larger than Zk") << true << QStringList{u"100"_s, u"2"_s, u"50"_s, u"100"_s, u"1"_s}
-                                       << u"Invalid floating point operation."_s << true;
-    QTest::newRow("Zk equal to Rk") << true << QStringList{u"100"_s, u"2"_s, u"50"_s, u"50"_s, u"1"_s}
-                                    << u"Floating point division by zero."_s << true;
+    QTest::newRow("Rk larger than Zk")
+        << true << QStringList{u"100"_s, u"2"_s, u"50"_s, u"100"_s, u"1"_s}
+        << u"Invalid floating point operation."_s << true;
+    QTest::newRow("Zk equal to Rk")
+        << true << QStringList{u"100"_s, u"2"_s, u"50"_s, u"50"_s, u"1"_s}
+        << u"Floating point division by zero."_s << true;
 }
 
 void TestCoilPage::failures()
@@ -544,7 +565,8 @@ void TestCoilPage::editDuringTheRevealLeavesEarlierCaptionsAsPlaceholders()
     SetRevealTestHooks({{}, [&](int) {
                             storeDuringReveal << storeTexts().join(u';');
                             if (++pauses == 4)
-                                QTimer::singleShot(0, current, [current] { QTest::keyClick(current, Qt::Key_5); });
+                                QTimer::singleShot(
+                                    0, current, [current] { QTest::keyClick(current, Qt::Key_5); });
                         }});
 
     QTest::mouseClick(ok(), Qt::LeftButton);

@@ -26,17 +26,16 @@
 namespace {
 
 // The fifteen experiment captions in the order they are revealed and reset.
-const char *const kCaptionNames[] = {"StaticText7",  "StaticText8",  "StaticText9",
-                                     "StaticText10", "StaticText11", "StaticText12",
-                                     "StaticText13", "StaticText14", "StaticText15",
-                                     "StaticText16", "StaticText17", "StaticText18",
+const char *const kCaptionNames[] = {"StaticText7",  "StaticText8",  "StaticText9",  "StaticText10",
+                                     "StaticText11", "StaticText12", "StaticText13", "StaticText14",
+                                     "StaticText15", "StaticText16", "StaticText17", "StaticText18",
                                      "StaticText22", "StaticText23", "StaticText24"};
 
 // Their placeholders, in the same order.
-const QStringList kPlaceholders = {
-    "I= ... А",  "Iк= ... A",  "Iс= ... A",  "S= ... ВА", "P= ... Вт",
-    "Qк= ... вар", "Qс= ... вар", "Q= ... вар", "Xc= ... Ом", "bc= ... См",
-    "Z= ... Ом",  "Y= ... См",  "cos(ф)=...", "кут(ф)=...\"", "bк= ... См"};
+const QStringList kPlaceholders = {"I= ... А",   "Iк= ... A",    "Iс= ... A",   "S= ... ВА",
+                                   "P= ... Вт",  "Qк= ... вар",  "Qс= ... вар", "Q= ... вар",
+                                   "Xc= ... Ом", "bc= ... См",   "Z= ... Ом",   "Y= ... См",
+                                   "cos(ф)=...", "кут(ф)=...\"", "bк= ... См"};
 
 // The coil of the worked examples (Zk, Rk, Xk, Yk, gk, bk) with a comma separator: what a
 // coil test of 100 V, 0,5 A, 50 Hz and 60 V, 0,5 A leaves in the store.
@@ -45,8 +44,13 @@ const QStringList kWorkedCoil = {"200", "120", "160", "0,005", "0,003", "0,004"}
 }  // namespace
 
 // What the student does to the page after a reveal, in the reset table.
-enum class PageAction { Abort, TypeIntoVoltage, TypeIntoCapacitance, UpAtTheVoltageLimit,
-                        EditFrequency };
+enum class PageAction {
+    Abort,
+    TypeIntoVoltage,
+    TypeIntoCapacitance,
+    UpAtTheVoltageLimit,
+    EditFrequency
+};
 Q_DECLARE_METATYPE(PageAction)
 
 class TestExperimentPage : public QObject {
@@ -55,7 +59,10 @@ class TestExperimentPage : public QObject {
     WindowFixture window;
 
     template <class T = QWidget>
-    T *find(const char *name) const { return window.find<T>(name); }
+    T *find(const char *name) const
+    {
+        return window.find<T>(name);
+    }
     QWidget *page() const { return find("TabSheet3"); }
     SpinEdit *spin(int n) const { return find<SpinEdit>(n == 1 ? "SpinEdit1" : "SpinEdit2"); }
     BitBtn *ok() const { return find<BitBtn>("BitBtn4"); }
@@ -68,7 +75,8 @@ class TestExperimentPage : public QObject {
     void setCoil(const QStringList &store, const QString &frequency = "50")
     {
         for (int i = 0; i < 6; ++i)
-            find<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(6 + i)))->setText(store.value(i));
+            find<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(6 + i)))
+                ->setText(store.value(i));
         find<QLineEdit>("Edit3")->setText(frequency);
     }
     QStringList store() const
@@ -238,7 +246,8 @@ void TestExperimentPage::captionsAtStart()
         {{405, 64, 108, 20}, "Повний опір електричного кола", "Z= .... Ом."},
         {{405, 104, 108, 20}, "Повна провідність електричного кола", "Y= .... См."},
         {{525, 24, 108, 20}, "Коефіцієнт потужності електричного кола", "cos(fi)= ....."},
-        {{525, 64, 108, 20}, "Кут (fi) між векторами напруги і загального струму ",
+        {{525, 64, 108, 20},
+         "Кут (fi) між векторами напруги і загального струму ",
          "кут(fi)= ..... \"."},
         {{525, 104, 108, 20}, "Провідність котушки індуктивності", "b\u043a= ..... См."},
     };
@@ -301,8 +310,8 @@ void TestExperimentPage::diagramCoversTheStoreAndShowsThePanelThrough()
     auto *panel = find<Panel>("Panel3");
     QCOMPARE(panel->geometry(), QRect(392, 32, 345, 209));
     QCOMPARE(panel->outerBevel(), Panel::Edge::Raised);
-    const QRect stores[] = {{504, 96, 57, 21},  {504, 120, 57, 21}, {504, 144, 57, 21},
-                            {568, 96, 57, 21},  {568, 120, 57, 21}, {568, 144, 57, 21}};
+    const QRect stores[] = {{504, 96, 57, 21}, {504, 120, 57, 21}, {504, 144, 57, 21},
+                            {568, 96, 57, 21}, {568, 120, 57, 21}, {568, 144, 57, 21}};
     for (int i = 0; i < 6; ++i) {
         auto *edit = find<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(6 + i)));
         QCOMPARE(edit->parentWidget(), page());
@@ -337,26 +346,35 @@ void TestExperimentPage::workedExamples_data()
 
     // The letters follow the caption table: a Cyrillic А ends the first caption, a Latin A the
     // second and third; the angle ends in a double-quote character.
-    QTest::newRow("U 200, C 10")
-        << "200" << "10"
-        << QStringList{"I=0,6241А", "Iк=1A", "Iс=0,6283A", "S=124,8ВА", "P=120Вт",
-                       "Qк=160вар", "Qс=125,7вар", "Q=34,34вар", "Xc=318,31Ом", "bc=0,0031См",
-                       "Z=320,47Ом", "Y=0,0031См", "cos(ф)=0,961", "кут(ф)=15,968\"", "bк=0,004См"};
+    QTest::newRow("U 200, C 10") << "200"
+                                 << "10"
+                                 << QStringList{"I=0,6241А",    "Iк=1A",           "Iс=0,6283A",
+                                                "S=124,8ВА",    "P=120Вт",         "Qк=160вар",
+                                                "Qс=125,7вар",  "Q=34,34вар",      "Xc=318,31Ом",
+                                                "bc=0,0031См",  "Z=320,47Ом",      "Y=0,0031См",
+                                                "cos(ф)=0,961", "кут(ф)=15,968\"", "bк=0,004См"};
     QTest::newRow("U 200, C 13")
-        << "200" << "13"
-        << QStringList{"I=0,6002А", "Iк=1A", "Iс=0,8168A", "S=120ВА", "P=120Вт",
-                       "Qк=160вар", "Qс=163,4вар", "Q=-3,363вар", "Xc=244,85Ом", "bc=0,0041См",
-                       "Z=333,2Ом", "Y=0,003См", "cos(ф)=1", "кут(ф)=-1,6052\"", "bк=0,004См"};
-    QTest::newRow("U 200, C 30")
-        << "200" << "30"
-        << QStringList{"I=1,24А", "Iк=1A", "Iс=1,885A", "S=248ВА", "P=120Вт",
-                       "Qк=160вар", "Qс=377вар", "Q=-217вар", "Xc=106,1Ом", "bc=0,0094См",
-                       "Z=161,32Ом", "Y=0,0062См", "cos(ф)=0,484", "кут(ф)=-61,057\"", "bк=0,004См"};
-    QTest::newRow("U 100, C 1")
-        << "100" << "1"
-        << QStringList{"I=0,4752А", "Iк=0,5A", "Iс=0,03142A", "S=47,52ВА", "P=30Вт",
-                       "Qк=40вар", "Qс=3,142вар", "Q=36,86вар", "Xc=3183,1Ом", "bc=0,00031См",
-                       "Z=210,42Ом", "Y=0,0048См", "cos(ф)=0,631", "кут(ф)=50,857\"", "bк=0,004См"};
+        << "200"
+        << "13"
+        << QStringList{"I=0,6002А", "Iк=1A",       "Iс=0,8168A",  "S=120ВА",          "P=120Вт",
+                       "Qк=160вар", "Qс=163,4вар", "Q=-3,363вар", "Xc=244,85Ом",      "bc=0,0041См",
+                       "Z=333,2Ом", "Y=0,003См",   "cos(ф)=1",    "кут(ф)=-1,6052\"", "bк=0,004См"};
+    QTest::newRow("U 200, C 30") << "200"
+                                 << "30" << QStringList{"I=1,24А",      "Iк=1A",
+                                                        "Iс=1,885A",    "S=248ВА",
+                                                        "P=120Вт",      "Qк=160вар",
+                                                        "Qс=377вар",    "Q=-217вар",
+                                                        "Xc=106,1Ом",   "bc=0,0094См",
+                                                        "Z=161,32Ом",   "Y=0,0062См",
+                                                        "cos(ф)=0,484", "кут(ф)=-61,057\"",
+                                                        "bк=0,004См"};
+    QTest::newRow("U 100, C 1") << "100"
+                                << "1"
+                                << QStringList{"I=0,4752А",    "Iк=0,5A",         "Iс=0,03142A",
+                                               "S=47,52ВА",    "P=30Вт",          "Qк=40вар",
+                                               "Qс=3,142вар",  "Q=36,86вар",      "Xc=3183,1Ом",
+                                               "bc=0,00031См", "Z=210,42Ом",      "Y=0,0048См",
+                                               "cos(ф)=0,631", "кут(ф)=50,857\"", "bк=0,004См"};
 }
 
 void TestExperimentPage::workedExamples()
@@ -384,13 +402,22 @@ void TestExperimentPage::failuresChangeNoCaption_data()
     QTest::addColumn<QString>("message");
 
     // The first row changes no input, so the captions still show their start texts.
-    QTest::newRow("store still empty")
-        << QStringList() << "50" << "200" << "1" << "'' is not a valid floating point value.";
-    QTest::newRow("U 0") << kWorkedCoil << "50" << "0" << "1" << "Invalid floating point operation.";
-    QTest::newRow("C 0,0") << kWorkedCoil << "50" << "200" << "0,0"
+    QTest::newRow("store still empty") << QStringList() << "50"
+                                       << "200"
+                                       << "1"
+                                       << "'' is not a valid floating point value.";
+    QTest::newRow("U 0") << kWorkedCoil << "50"
+                         << "0"
+                         << "1"
+                         << "Invalid floating point operation.";
+    QTest::newRow("C 0,0") << kWorkedCoil << "50"
+                           << "200"
+                           << "0,0"
                            << "Floating point division by zero.";
-    QTest::newRow("frequency not a number")
-        << kWorkedCoil << "5O" << "200" << "1" << "'5O' is not a valid floating point value.";
+    QTest::newRow("frequency not a number") << kWorkedCoil << "5O"
+                                            << "200"
+                                            << "1"
+                                            << "'5O' is not a valid floating point value.";
 }
 
 void TestExperimentPage::failuresChangeNoCaption()
@@ -425,10 +452,17 @@ void TestExperimentPage::okWithASpinEditFocused_data()
 
     // A whole number outside 1 ... 30 is limited as the focus leaves for OK; anything else
     // reaches the calculation as typed.
-    QTest::newRow("45 becomes 30") << "45" << "30" << "Xc=106,1Ом" << QString();
-    QTest::newRow("0 becomes 1") << "0" << "1" << "Xc=3183,1Ом" << QString();
-    QTest::newRow("12,5 stays") << "12,5" << "12,5" << "Xc=254,65Ом" << QString();
-    QTest::newRow("0,0 stays") << "0,0" << "0,0" << QString() << "Floating point division by zero.";
+    QTest::newRow("45 becomes 30") << "45"
+                                   << "30"
+                                   << "Xc=106,1Ом" << QString();
+    QTest::newRow("0 becomes 1") << "0"
+                                 << "1"
+                                 << "Xc=3183,1Ом" << QString();
+    QTest::newRow("12,5 stays") << "12,5"
+                                << "12,5"
+                                << "Xc=254,65Ом" << QString();
+    QTest::newRow("0,0 stays") << "0,0"
+                               << "0,0" << QString() << "Floating point division by zero.";
 }
 
 void TestExperimentPage::okWithASpinEditFocused()
@@ -481,7 +515,8 @@ void TestExperimentPage::enterOnThePage()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-    QCOMPARE(captionTexts().first(), revealed ? QStringLiteral("I=0,4752А") : kPlaceholders.first());
+    QCOMPARE(captionTexts().first(),
+             revealed ? QStringLiteral("I=0,4752А") : kPlaceholders.first());
 }
 
 void TestExperimentPage::resets_data()
@@ -492,9 +527,12 @@ void TestExperimentPage::resets_data()
 
     QTest::newRow("Abort") << PageAction::Abort << true << QString();
     QTest::newRow("a digit typed into SpinEdit1") << PageAction::TypeIntoVoltage << true << "3805";
-    QTest::newRow("a digit typed into SpinEdit2") << PageAction::TypeIntoCapacitance << true << QString();
-    QTest::newRow("Up at 380 changes no text") << PageAction::UpAtTheVoltageLimit << false << QString();
-    QTest::newRow("the coil page's frequency edited") << PageAction::EditFrequency << false << QString();
+    QTest::newRow("a digit typed into SpinEdit2")
+        << PageAction::TypeIntoCapacitance << true << QString();
+    QTest::newRow("Up at 380 changes no text")
+        << PageAction::UpAtTheVoltageLimit << false << QString();
+    QTest::newRow("the coil page's frequency edited")
+        << PageAction::EditFrequency << false << QString();
 }
 
 void TestExperimentPage::resets()
@@ -512,24 +550,18 @@ void TestExperimentPage::resets()
 
     QLineEdit *voltage = spin(1)->lineEdit();
     switch (action) {
-    case PageAction::Abort:
-        QTest::mouseClick(abort(), Qt::LeftButton);
-        break;
+    case PageAction::Abort: QTest::mouseClick(abort(), Qt::LeftButton); break;
     case PageAction::TypeIntoVoltage:
         voltage->setFocus(Qt::OtherFocusReason);
         voltage->end(false);
         QTest::keyClick(voltage, Qt::Key_5);
         break;
-    case PageAction::TypeIntoCapacitance:
-        typeInto(spin(2), "7");
-        break;
+    case PageAction::TypeIntoCapacitance: typeInto(spin(2), "7"); break;
     case PageAction::UpAtTheVoltageLimit:
         voltage->setFocus(Qt::TabFocusReason);
         QTest::keyClick(voltage, Qt::Key_Up);
         break;
-    case PageAction::EditFrequency:
-        find<QLineEdit>("Edit3")->setText("60");
-        break;
+    case PageAction::EditFrequency: find<QLineEdit>("Edit3")->setText("60"); break;
     }
 
     QCOMPARE(captionTexts(), resets ? kPlaceholders : shown);
@@ -567,13 +599,15 @@ void TestExperimentPage::keyboardNeverReachesTheStore()
         QWidget *focus = QApplication::focusWidget();
         if (focus == strip)
             break;
-        QWidget *control = qobject_cast<SpinEdit *>(focus->parentWidget()) ? focus->parentWidget() : focus;
+        QWidget *control =
+            qobject_cast<SpinEdit *>(focus->parentWidget()) ? focus->parentWidget() : focus;
         walk << control->objectName();
         if (!qobject_cast<QAbstractButton *>(focus))
             QTest::keyClicks(focus, "7x");
     }
 
-    QCOMPARE(walk, (QStringList{"Memo5", "SpinEdit1", "SpinEdit2", "BitBtn4", "BitBtn5", "CheckBox1"}));
+    QCOMPARE(walk,
+             (QStringList{"Memo5", "SpinEdit1", "SpinEdit2", "BitBtn4", "BitBtn5", "CheckBox1"}));
     QCOMPARE(store(), kWorkedCoil);
     for (int i = 6; i <= 11; ++i) {
         auto *edit = find<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(i)));
@@ -633,10 +667,9 @@ void TestExperimentPage::secondOkDuringTheReveal()
     // Captions 1 to 3 keep the second calculation's values; from the fourth on the first
     // reveal writes its own, older results, except bk, which it reads only at its turn.
     QCOMPARE(captionTexts(),
-             (QStringList{"I=0,7058А", "Iк=1,2A", "Iс=0,6283A", "S=124,8ВА", "P=120Вт",
-                          "Qк=160вар", "Qс=125,7вар", "Q=34,34вар", "Xc=318,31Ом", "bc=0,0031См",
-                          "Z=320,47Ом", "Y=0,0031См", "cos(ф)=0,961", "кут(ф)=15,968\"",
-                          "bк=0,005См"}));
+             (QStringList{"I=0,7058А", "Iк=1,2A", "Iс=0,6283A", "S=124,8ВА", "P=120Вт", "Qк=160вар",
+                          "Qс=125,7вар", "Q=34,34вар", "Xc=318,31Ом", "bc=0,0031См", "Z=320,47Ом",
+                          "Y=0,0031См", "cos(ф)=0,961", "кут(ф)=15,968\"", "bк=0,005См"}));
     QCOMPARE(captionColours(), QList<QColor>(15, clWhite));
 }
 

@@ -22,7 +22,10 @@ class TestGraphInputs : public QObject {
     WindowFixture window;
 
     template <class T = QWidget>
-    T *find(const char *name) const { return window.find<T>(name); }
+    T *find(const char *name) const
+    {
+        return window.find<T>(name);
+    }
 
 private slots:
     void init()
@@ -46,9 +49,9 @@ private slots:
 void TestGraphInputs::twinsCopyTheCoilCaptions_data()
 {
     QTest::addColumn<QString>("caption");
-    const char *pairs[][2] = {{"StaticText25", "StaticText1"}, {"StaticText26", "StaticText2"},
-                              {"StaticText27", "StaticText3"}, {"StaticText28", "StaticText4"},
-                              {"StaticText29", "StaticText5"}, {"StaticText30", "StaticText6"},
+    const char *pairs[][2] = {{"StaticText25", "StaticText1"},  {"StaticText26", "StaticText2"},
+                              {"StaticText27", "StaticText3"},  {"StaticText28", "StaticText4"},
+                              {"StaticText29", "StaticText5"},  {"StaticText30", "StaticText6"},
                               {"StaticText31", "StaticText19"}, {"StaticText32", "StaticText20"},
                               {"StaticText33", "StaticText21"}};
     for (auto &pair : pairs)

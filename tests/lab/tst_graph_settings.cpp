@@ -73,7 +73,10 @@ class TestGraphSettings : public QObject {
         return window.find<QRadioButton>(qPrintable(QStringLiteral("RadioButton%1").arg(number)));
     }
     ChartView *chart(int graph) const { return window.find<ChartView>(kGraphs[graph - 1].chart); }
-    QCheckBox *graphBox(int graph) const { return window.find<QCheckBox>(kGraphs[graph - 1].checkBox); }
+    QCheckBox *graphBox(int graph) const
+    {
+        return window.find<QCheckBox>(kGraphs[graph - 1].checkBox);
+    }
     QAbstractButton *button(const char *name) const { return window.find<QAbstractButton>(name); }
     // The graphs check box ticked and the settings page in front, as a student gets there.
     void showSettings()
@@ -94,9 +97,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("fontHeight");
 
-        const auto row = [](const QString &name, const QString &parent, QRect place, const char *text,
-                            int height) {
-            QTest::newRow(qPrintable(name)) << name << parent << place << QString::fromUtf8(text) << height;
+        const auto row = [](const QString &name, const QString &parent, QRect place,
+                            const char *text, int height) {
+            QTest::newRow(qPrintable(name))
+                << name << parent << place << QString::fromUtf8(text) << height;
         };
         row("Bevel4", "TabSheet5", {0, 0, 780, 500}, "", 11);
         row("Bevel7", "TabSheet5", {16, 176, 505, 50}, "", 11);
@@ -120,14 +124,16 @@ private slots:
                 for (int b = 0; b < 2; ++b) {
                     const int i = 2 * p + b;
                     const int number = 6 * (graph - 1) + i + 1;
-                    row(QStringLiteral("RadioButton%1").arg(number), panel, {8, 8 + 24 * b, widths[i], 17},
-                        looks[i], 13);
+                    row(QStringLiteral("RadioButton%1").arg(number), panel,
+                        {8, 8 + 24 * b, widths[i], 17}, looks[i], 13);
                 }
             }
             const int left = 568 + 68 * (graph - 1);
             const QByteArray caption = QStringLiteral("Графік %1").arg(graph).toUtf8();
-            row(QStringLiteral("Button%1").arg(graph), "TabSheet5", {left, 288, 57, 25}, caption, 11);
-            row(QStringLiteral("SpeedButton%1").arg(graph), "TabSheet5", {left, 400, 57, 25}, caption, 11);
+            row(QStringLiteral("Button%1").arg(graph), "TabSheet5", {left, 288, 57, 25}, caption,
+                11);
+            row(QStringLiteral("SpeedButton%1").arg(graph), "TabSheet5", {left, 400, 57, 25},
+                caption, 11);
         }
     }
     void layout()
@@ -180,11 +186,10 @@ private slots:
     void tabOrderPassesOverDisabledControlsAndEntersChoicesAtTheirTick()
     {
         // Graph 2 stays unticked, so its controls are passed over.
-        const QStringList order{"SpinEdit4", "SpinEdit5", "ComboBox1",
-                                "RadioButton1", "RadioButton3", "RadioButton5",
-                                "RadioButton14", "RadioButton16", "RadioButton17",
-                                "Button1", "Button3",
-                                "CheckBox2", "CheckBox3", "CheckBox4", "PageControl1Tabs"};
+        const QStringList order{"SpinEdit4",     "SpinEdit5",    "ComboBox1",       "RadioButton1",
+                                "RadioButton3",  "RadioButton5", "RadioButton14",   "RadioButton16",
+                                "RadioButton17", "Button1",      "Button3",         "CheckBox2",
+                                "CheckBox3",     "CheckBox4",    "PageControl1Tabs"};
         showSettings();
         graphBox(1)->setChecked(true);
         graphBox(3)->setChecked(true);
@@ -260,7 +265,9 @@ private slots:
         showSettings();
         graphBox(graph)->setChecked(true);
         ChartView *mine = chart(graph);
-        const auto click = [&](Look which) { QTest::mouseClick(look(graph, which), Qt::LeftButton, {}, QPoint(6, 8)); };
+        const auto click = [&](Look which) {
+            QTest::mouseClick(look(graph, which), Qt::LeftButton, {}, QPoint(6, 8));
+        };
 
         // "Настройки" is ticked at start: clicking it runs nothing.
         click(OnScreen);
@@ -354,10 +361,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("whileTyped");
         QTest::addColumn<QString>("afterLeaving");
-        QTest::newRow("whole number") << "7" << "7" << "7";
-        QTest::newRow("0 is rewritten to the minimum") << "0" << "0" << "1";
-        QTest::newRow("above the maximum") << "12" << "12" << "10";
-        QTest::newRow("not a whole number") << "2,5" << "1" << "1";
+        QTest::newRow("whole number") << "7"
+                                      << "7"
+                                      << "7";
+        QTest::newRow("0 is rewritten to the minimum") << "0"
+                                                       << "0"
+                                                       << "1";
+        QTest::newRow("above the maximum") << "12"
+                                           << "12"
+                                           << "10";
+        QTest::newRow("not a whole number") << "2,5"
+                                            << "1"
+                                            << "1";
     }
     void startFieldWritesTheSweepCapacitance()
     {

@@ -63,21 +63,30 @@ class TestGraphSweeps : public QObject {
     {
         return form()->findChild<LineSeries *>(QStringLiteral("Series%1").arg(n));
     }
-    QTimer *timer(int graph) const { return window.find<QTimer>(qPrintable(QStringLiteral("Timer%1").arg(graph))); }
+    QTimer *timer(int graph) const
+    {
+        return window.find<QTimer>(qPrintable(QStringLiteral("Timer%1").arg(graph)));
+    }
     QPushButton *start(int graph) const
     {
         return window.find<QPushButton>(qPrintable(QStringLiteral("Button%1").arg(graph)));
     }
     QString capacitance() const { return window.find<StaticText>("StaticText35")->text(); }
-    void setStep(const char *step) { window.find<QComboBox>("ComboBox1")->setCurrentText(QString::fromUtf8(step)); }
-    QList<bool> startButtons() const { return {start(1)->isEnabled(), start(2)->isEnabled(), start(3)->isEnabled()}; }
+    void setStep(const char *step)
+    {
+        window.find<QComboBox>("ComboBox1")->setCurrentText(QString::fromUtf8(step));
+    }
+    QList<bool> startButtons() const
+    {
+        return {start(1)->isEnabled(), start(2)->isEnabled(), start(3)->isEnabled()};
+    }
 
     // The coil parameter store and the frequency as a coil test leaves them (f = 50 Hz,
     // Yк = 0.01 S, gк = 0.006 S, bк = 0.008 S), the voltage at its start value of 200 V.
     void fillStore()
     {
         window.find<QLineEdit>("Edit3")->setText(QStringLiteral("50"));
-        const char *store[6][2] = {{"Edit6", "100"},   {"Edit7", "60"},     {"Edit8", "80"},
+        const char *store[6][2] = {{"Edit6", "100"},  {"Edit7", "60"},     {"Edit8", "80"},
                                    {"Edit9", "0,01"}, {"Edit10", "0,006"}, {"Edit11", "0,008"}};
         for (auto &[name, text] : store)
             window.find<QLineEdit>(name)->setText(QString::fromLatin1(text));
@@ -87,12 +96,14 @@ class TestGraphSweeps : public QObject {
     // One tick as the timer delivers it: through the same guard as the connection.
     void tick(int graph)
     {
-        void (TForm1::*handlers[3])() = {&TForm1::Timer1Timer, &TForm1::Timer2Timer, &TForm1::Timer3Timer};
+        void (TForm1::*handlers[3])() = {&TForm1::Timer1Timer, &TForm1::Timer2Timer,
+                                         &TForm1::Timer3Timer};
         RunGuarded(form(), handlers[graph - 1]);
     }
     void press(int graph)
     {
-        void (TForm1::*handlers[3])() = {&TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click};
+        void (TForm1::*handlers[3])() = {&TForm1::Button1Click, &TForm1::Button2Click,
+                                         &TForm1::Button3Click};
         RunGuarded(form(), handlers[graph - 1]);
     }
     // Ticks until the graph's timer goes off; the number of ticks it took.
@@ -113,7 +124,8 @@ private slots:
     {
         QVERIFY(window.open());
         // The step list's items carry a comma, as the regional settings of the course have.
-        comma_ = std::make_unique<RegionalSettingsGuard>(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+        comma_ =
+            std::make_unique<RegionalSettingsGuard>(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
     }
     void cleanup()
     {
@@ -131,19 +143,22 @@ private slots:
         QTest::addColumn<bool>("leftAutomatic");
         QTest::addColumn<QStringList>("seriesNames");
         QTest::addColumn<QList<QColor>>("colours");
-        QTest::newRow("Chart1")
-            << 1
-            << "Графік залежності струмів І, Ік, Іс електричного кола від величини ємності конденсатора С"
-            << "Струми І, Ік, Іс (А)" << 0.0 << 0.0 << true << QStringList{"Series1", "Series2", "Series3"}
-            << QList<QColor>{clRed, clGreen, clBlue};
-        QTest::newRow("Chart2")
-            << 2
-            << "Графік залежності коефіцієнта потужності електричного кола від зміни величини емності конденсатора С"
-            << "Коефіцієнт потужності   cos ф" << 0.0 << 1.0 << false << QStringList{"Series4"}
-            << QList<QColor>{clNavy};
-        QTest::newRow("Chart3")
-            << 3 << "Графік залежності кута (ф) у електричному колі від зміни величини емності конденсатора С"
-            << "Кут (ф)" << -90.0 << 90.0 << false << QStringList{"Series5"} << QList<QColor>{clFuchsia};
+        QTest::newRow("Chart1") << 1
+                                << "Графік залежності струмів І, Ік, Іс електричного кола від "
+                                   "величини ємності конденсатора С"
+                                << "Струми І, Ік, Іс (А)" << 0.0 << 0.0 << true
+                                << QStringList{"Series1", "Series2", "Series3"}
+                                << QList<QColor>{clRed, clGreen, clBlue};
+        QTest::newRow("Chart2") << 2
+                                << "Графік залежності коефіцієнта потужності електричного кола від "
+                                   "зміни величини емності конденсатора С"
+                                << "Коефіцієнт потужності   cos ф" << 0.0 << 1.0 << false
+                                << QStringList{"Series4"} << QList<QColor>{clNavy};
+        QTest::newRow("Chart3") << 3
+                                << "Графік залежності кута (ф) у електричному колі від зміни "
+                                   "величини емності конденсатора С"
+                                << "Кут (ф)" << -90.0 << 90.0 << false << QStringList{"Series5"}
+                                << QList<QColor>{clFuchsia};
     }
     void chartPages()
     {
@@ -202,12 +217,21 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QPoint>("labelPlace");
         QTest::addColumn<QString>("text");
-        QTest::newRow("I") << "Chart1" << "Panel13" << QPoint(8, 472) << clRed << "Label27" << QPoint(32, 472) << "I";
-        QTest::newRow("Iк") << "Chart1" << "Panel14" << QPoint(48, 472) << clGreen << "Label28" << QPoint(73, 472) << "Iк";
-        QTest::newRow("Iс") << "Chart1" << "Panel15" << QPoint(88, 472) << clBlue << "Label29" << QPoint(113, 472) << "Iс";
-        QTest::newRow("cosф") << "Chart2" << "Panel16" << QPoint(8, 472) << clNavy << "Label30" << QPoint(34, 472) << "cosф";
-        QTest::newRow("кут") << "Chart3" << "Panel17" << QPoint(8, 472) << clFuchsia << "Label31" << QPoint(31, 472)
-                             << "кут (ф)";
+        QTest::newRow("I") << "Chart1"
+                           << "Panel13" << QPoint(8, 472) << clRed << "Label27" << QPoint(32, 472)
+                           << "I";
+        QTest::newRow("Iк") << "Chart1"
+                            << "Panel14" << QPoint(48, 472) << clGreen << "Label28"
+                            << QPoint(73, 472) << "Iк";
+        QTest::newRow("Iс") << "Chart1"
+                            << "Panel15" << QPoint(88, 472) << clBlue << "Label29"
+                            << QPoint(113, 472) << "Iс";
+        QTest::newRow("cosф") << "Chart2"
+                              << "Panel16" << QPoint(8, 472) << clNavy << "Label30"
+                              << QPoint(34, 472) << "cosф";
+        QTest::newRow("кут") << "Chart3"
+                             << "Panel17" << QPoint(8, 472) << clFuchsia << "Label31"
+                             << QPoint(31, 472) << "кут (ф)";
     }
     void legends()
     {
@@ -412,10 +436,17 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a store text empty") << 1 << 0 << "Edit9" << "" << "'' is not a valid floating point value.";
-        QTest::newRow("voltage emptied") << 2 << 3 << "SpinEdit1" << "" << "'' is not a valid floating point value.";
-        QTest::newRow("zero frequency") << 3 << 2 << "Edit3" << "0" << "Floating point division by zero.";
-        QTest::newRow("zero step") << 1 << 4 << "ComboBox1" << "0"
+        QTest::newRow("a store text empty") << 1 << 0 << "Edit9"
+                                            << ""
+                                            << "'' is not a valid floating point value.";
+        QTest::newRow("voltage emptied") << 2 << 3 << "SpinEdit1"
+                                         << ""
+                                         << "'' is not a valid floating point value.";
+        QTest::newRow("zero frequency") << 3 << 2 << "Edit3"
+                                        << "0"
+                                        << "Floating point division by zero.";
+        QTest::newRow("zero step") << 1 << 4 << "ComboBox1"
+                                   << "0"
                                    << "Крок зміни ємності має бути більшим від нуля.";
     }
     void failingTickEndsTheSweep()

@@ -72,8 +72,9 @@ protected:
         if (!box || event->type() != QEvent::Show || seen_.contains(box))
             return false;
         seen_ << box;
-        boxes_ << Box{box->text(),     box->windowTitle(),     box->icon(),
-                      box->standardButtons(), box->windowModality(), box->parentWidget()};
+        boxes_ << Box{box->text(),           box->windowTitle(),
+                      box->icon(),           box->standardButtons(),
+                      box->windowModality(), box->parentWidget()};
         if (onShow_)
             onShow_();
         QPointer<QMessageBox> shown(box);

@@ -55,13 +55,17 @@ public:
     {
         T *found = form_ ? form_->findChild<T *>(QString::fromLatin1(objectName)) : nullptr;
         if (!found)
-            qFatal("The window has no %s named \"%s\"", T::staticMetaObject.className(), objectName);
+            qFatal("The window has no %s named \"%s\"", T::staticMetaObject.className(),
+                   objectName);
         return found;
     }
 
     // The window's page control and its page `n` (1 to 8), TabSheet1 ... TabSheet8.
     PageControl *pages() const { return find<PageControl>("PageControl1"); }
-    QWidget *page(int n) const { return find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n))); }
+    QWidget *page(int n) const
+    {
+        return find<QWidget>(qPrintable(QStringLiteral("TabSheet%1").arg(n)));
+    }
 
 private:
     static void SetUpOnce()

@@ -67,13 +67,19 @@ void TestBevelPanel::bevelDrawsOnlyItsFrame_data()
     QTest::addColumn<Bevel::Style>("style");
     QTest::addColumn<QList<QPoint>>("points");
     QTest::addColumn<QString>("codes");
-    const QList<QPoint> corners{{10, 10}, {30, 10}, {10, 25}, {59, 10}, {59, 25}, {30, 39}, {10, 39}, {59, 39}, {11, 11}, {30, 25}, {9, 9}, {60, 40}};
-    QTest::newRow("lowered box") << Bevel::Shape::Box << Bevel::Style::Lowered << corners << "SSSHHHHHBBBB";
-    QTest::newRow("raised box") << Bevel::Shape::Box << Bevel::Style::Raised << corners << "HHHSSSSSBBBB";
+    const QList<QPoint> corners{{10, 10}, {30, 10}, {10, 25}, {59, 10}, {59, 25}, {30, 39},
+                                {10, 39}, {59, 39}, {11, 11}, {30, 25}, {9, 9},   {60, 40}};
+    QTest::newRow("lowered box") << Bevel::Shape::Box << Bevel::Style::Lowered << corners
+                                 << "SSSHHHHHBBBB";
+    QTest::newRow("raised box") << Bevel::Shape::Box << Bevel::Style::Raised << corners
+                                << "HHHSSSSSBBBB";
     // The etched frame: shadow outline from 10,10 to 58,38, highlight outline from 11,11 to 59,39.
-    const QList<QPoint> etched{{10, 10}, {30, 10}, {30, 11}, {58, 25}, {59, 25}, {30, 38}, {30, 39}, {59, 10}, {10, 39}, {59, 39}, {11, 20}, {30, 25}};
-    QTest::newRow("lowered frame") << Bevel::Shape::Frame << Bevel::Style::Lowered << etched << "SSHSHSHBBHHB";
-    QTest::newRow("raised frame") << Bevel::Shape::Frame << Bevel::Style::Raised << etched << "HHSHSHSBBSSB";
+    const QList<QPoint> etched{{10, 10}, {30, 10}, {30, 11}, {58, 25}, {59, 25}, {30, 38},
+                               {30, 39}, {59, 10}, {10, 39}, {59, 39}, {11, 20}, {30, 25}};
+    QTest::newRow("lowered frame")
+        << Bevel::Shape::Frame << Bevel::Style::Lowered << etched << "SSHSHSHBBHHB";
+    QTest::newRow("raised frame") << Bevel::Shape::Frame << Bevel::Style::Raised << etched
+                                  << "HHSHSHSBBSSB";
 }
 
 void TestBevelPanel::bevelDrawsOnlyItsFrame()
@@ -88,7 +94,10 @@ void TestBevelPanel::bevelDrawsOnlyItsFrame()
     const QImage image = surface.grab().toImage();
     for (int i = 0; i < points.size(); ++i)
         QVERIFY2(image.pixelColor(points[i]) == Expected(codes[i]),
-                 qPrintable(QStringLiteral("at %1,%2 expected %3").arg(points[i].x()).arg(points[i].y()).arg(codes[i])));
+                 qPrintable(QStringLiteral("at %1,%2 expected %3")
+                                .arg(points[i].x())
+                                .arg(points[i].y())
+                                .arg(codes[i])));
 }
 
 void TestBevelPanel::bevelLetsTheMouseThrough()
@@ -112,7 +121,8 @@ void TestBevelPanel::panelBevels_data()
     // At 10,10 · 59,10 · 10,39 · 59,39 · 11,11 · 58,11 · 11,38 · 58,38 · 12,12 · 30,25.
     QTest::newRow("raised") << Panel::Edge::Raised << Panel::Edge::None << "HSSSPPPPPP";
     QTest::newRow("lowered") << Panel::Edge::Lowered << Panel::Edge::None << "SHHHPPPPPP";
-    QTest::newRow("raised with lowered inner") << Panel::Edge::Raised << Panel::Edge::Lowered << "HSSSSHHHPP";
+    QTest::newRow("raised with lowered inner")
+        << Panel::Edge::Raised << Panel::Edge::Lowered << "HSSSSHHHPP";
     QTest::newRow("no bevel") << Panel::Edge::None << Panel::Edge::None << "PPPPPPPPPP";
 }
 
@@ -128,11 +138,15 @@ void TestBevelPanel::panelBevels()
     panel->setBackgroundColour(kPanelColour);
     panel->setOuterBevel(outer);
     panel->setInnerBevel(inner);
-    const QList<QPoint> points{{10, 10}, {59, 10}, {10, 39}, {59, 39}, {11, 11}, {58, 11}, {11, 38}, {58, 38}, {12, 12}, {30, 25}};
+    const QList<QPoint> points{{10, 10}, {59, 10}, {10, 39}, {59, 39}, {11, 11},
+                               {58, 11}, {11, 38}, {58, 38}, {12, 12}, {30, 25}};
     const QImage image = surface.grab().toImage();
     for (int i = 0; i < points.size(); ++i)
         QVERIFY2(image.pixelColor(points[i]) == Expected(codes[i]),
-                 qPrintable(QStringLiteral("at %1,%2 expected %3").arg(points[i].x()).arg(points[i].y()).arg(codes[i])));
+                 qPrintable(QStringLiteral("at %1,%2 expected %3")
+                                .arg(points[i].x())
+                                .arg(points[i].y())
+                                .arg(codes[i])));
     QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
 }
 

@@ -41,7 +41,9 @@ private slots:
 
         const QImage greyed = button.icon().pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
         QCOMPARE(greyed.convertToFormat(QImage::Format_ARGB32),
-                 BitBtn::greyedPicture(BitBtn::kindPicture(kind)).toImage().convertToFormat(QImage::Format_ARGB32));
+                 BitBtn::greyedPicture(BitBtn::kindPicture(kind))
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32));
     }
 
     void greyedTwin()
@@ -52,7 +54,9 @@ private slots:
         source.setPixel(3, 3, qRgb(0, 128, 0));
         source.setPixel(10, 10, qRgb(255, 255, 255));
         source.setPixel(12, 3, qRgba(0, 0, 0, 40));
-        const QImage greyed = BitBtn::greyedPicture(QPixmap::fromImage(source)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage greyed = BitBtn::greyedPicture(QPixmap::fromImage(source))
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(greyed.pixel(3, 3), qRgb(128, 128, 128));
         QCOMPARE(greyed.pixel(4, 4), qRgb(255, 255, 255));
         QCOMPARE(qAlpha(greyed.pixel(10, 10)), 0);

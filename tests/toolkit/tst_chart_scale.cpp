@@ -149,7 +149,8 @@ void TestChartScale::markTexts_data()
     QTest::newRow("negative degrees") << -90.0 << 20.0 << comma << QStringLiteral("-90");
     QTest::newRow("negative zero") << -0.0 << 0.2 << comma << QStringLiteral("0");
     QTest::newRow("tiny negative rounds to zero") << -1e-17 << 0.1 << comma << QStringLiteral("0");
-    QTest::newRow("no thousands separator") << 1234567.0 << 1e6 << comma << QStringLiteral("1234567");
+    QTest::newRow("no thousands separator")
+        << 1234567.0 << 1e6 << comma << QStringLiteral("1234567");
 }
 
 void TestChartScale::markTexts()
@@ -193,14 +194,14 @@ void TestChartScale::clipping_data()
     QTest::newRow("across both sides")
         << QPointF(-100, 25) << QPointF(200, 25) << true << QPointF(0, 25) << QPointF(100, 25);
     // Far beyond the plot (a deep zoom): the part inside keeps the segment's slope.
-    QTest::newRow("far ends")
-        << QPointF(-1e12, -1e12) << QPointF(1e12, 1e12) << true << QPointF(0, 0) << QPointF(50, 50);
+    QTest::newRow("far ends") << QPointF(-1e12, -1e12) << QPointF(1e12, 1e12) << true
+                              << QPointF(0, 0) << QPointF(50, 50);
     QTest::newRow("outside") << QPointF(110, 10) << QPointF(150, 30) << false << QPointF()
                              << QPointF();
     QTest::newRow("parallel outside")
         << QPointF(10, 60) << QPointF(90, 60) << false << QPointF() << QPointF();
-    QTest::newRow("not a number")
-        << QPointF(kNaN, 10) << QPointF(90, 40) << false << QPointF() << QPointF();
+    QTest::newRow("not a number") << QPointF(kNaN, 10) << QPointF(90, 40) << false << QPointF()
+                                  << QPointF();
 }
 
 void TestChartScale::clipping()
@@ -227,7 +228,7 @@ void TestChartScale::insertionAfterEqualX()
     };
     const QList<P> points{{1}, {2}, {2}, {3}};
     auto at = [&](double x) { return InsertionIndex(points, x, [](const P &p) { return p.x; }); };
-    QCOMPARE(at(2), 3);    // after both points of x 2
+    QCOMPARE(at(2), 3);  // after both points of x 2
     QCOMPARE(at(0), 0);
     QCOMPARE(at(3), 4);
     QCOMPARE(at(2.5), 3);

@@ -40,8 +40,7 @@ std::unique_ptr<ChartView> MakeChart()
 }
 
 // A flat line at height y from x 0 to 10.
-LineSeries *AddFlatLine(ChartView &chart, const QString &name, const QColor &colour,
-                        double y = 0.5)
+LineSeries *AddFlatLine(ChartView &chart, const QString &name, const QColor &colour, double y = 0.5)
 {
     LineSeries *s = chart.addSeries(name, colour);
     for (int x = 0; x <= 10; ++x)
@@ -131,9 +130,9 @@ void TestChartView::pointsKeepAscendingX()
     LineSeries *s = chart->addSeries(QStringLiteral("Series1"), clRed);
     s->addXY(2, 20, clRed);
     s->addXY(1, 10, clRed);
-    s->addXY(2, 21, clGreen);   // after the point of equal x
+    s->addXY(2, 21, clGreen);  // after the point of equal x
     s->addXY(3, 30, clRed);
-    s->addXY(2, 22, clBlue);    // after both points of x 2, before 3
+    s->addXY(2, 22, clBlue);  // after both points of x 2, before 3
     QList<double> xs, ys;
     for (const ChartPoint &p : s->points()) {
         xs.append(p.x);

@@ -45,7 +45,8 @@ void TestClockLabel::clockText_data()
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<QString>("text");
     QTest::newRow("uk_UA afternoon") << "uk_UA" << At(14, 7, 9) << "05.03.26 14:07:09";
-    QTest::newRow("uk_UA morning keeps the hour's zero") << "uk_UA" << At(9, 5, 3) << "05.03.26 09:05:03";
+    QTest::newRow("uk_UA morning keeps the hour's zero")
+        << "uk_UA" << At(9, 5, 3) << "05.03.26 09:05:03";
     QTest::newRow("de_DE") << "de_DE" << At(14, 7, 9) << "05.03.26 14:07:09";
     QTest::newRow("en_GB") << "en_GB" << At(23, 59, 59) << "05/03/2026 23:59:59";
     QTest::newRow("en_US afternoon") << "en_US" << At(14, 7, 9) << "3/5/26 2:07:09 PM";
@@ -71,17 +72,28 @@ void TestClockLabel::timeZoneIsDropped_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("after a space") << "HH:mm:ss t" << "HH:mm:ss";
-    QTest::newRow("after the designator") << "h:mm:ss AP t" << "h:mm:ss AP";
-    QTest::newRow("before the time") << "t HH:mm:ss" << "HH:mm:ss";
-    QTest::newRow("in brackets") << "H:mm:ss (t)" << "H:mm:ss";
-    QTest::newRow("in square brackets") << "APh:mm:ss [t]" << "APh:mm:ss";
-    QTest::newRow("after a comma") << "HH:mm:ss, t" << "HH:mm:ss";
-    QTest::newRow("after a quoted word") << "H:mm:ss 'ч'. t" << "H:mm:ss 'ч'.";
-    QTest::newRow("quoted words kept") << "HH 'h' mm 'min' ss 's' t" << "HH 'h' mm 'min' ss 's'";
-    QTest::newRow("a quoted t is no zone") << "'t' HH:mm:ss" << "'t' HH:mm:ss";
-    QTest::newRow("between two parts") << "HH:mm t ss" << "HH:mm ss";
-    QTest::newRow("no zone") << "h:mm:ss" << "h:mm:ss";
+    QTest::newRow("after a space") << "HH:mm:ss t"
+                                   << "HH:mm:ss";
+    QTest::newRow("after the designator") << "h:mm:ss AP t"
+                                          << "h:mm:ss AP";
+    QTest::newRow("before the time") << "t HH:mm:ss"
+                                     << "HH:mm:ss";
+    QTest::newRow("in brackets") << "H:mm:ss (t)"
+                                 << "H:mm:ss";
+    QTest::newRow("in square brackets") << "APh:mm:ss [t]"
+                                        << "APh:mm:ss";
+    QTest::newRow("after a comma") << "HH:mm:ss, t"
+                                   << "HH:mm:ss";
+    QTest::newRow("after a quoted word") << "H:mm:ss 'ч'. t"
+                                         << "H:mm:ss 'ч'.";
+    QTest::newRow("quoted words kept") << "HH 'h' mm 'min' ss 's' t"
+                                       << "HH 'h' mm 'min' ss 's'";
+    QTest::newRow("a quoted t is no zone") << "'t' HH:mm:ss"
+                                           << "'t' HH:mm:ss";
+    QTest::newRow("between two parts") << "HH:mm t ss"
+                                       << "HH:mm ss";
+    QTest::newRow("no zone") << "h:mm:ss"
+                             << "h:mm:ss";
 }
 
 void TestClockLabel::timeZoneIsDropped()

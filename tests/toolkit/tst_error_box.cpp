@@ -33,19 +33,31 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("ends in a letter") << "'abc' is not a valid floating point value"
-                                         << "'abc' is not a valid floating point value.";
-        QTest::newRow("ends in a digit") << "Step 0" << "Step 0.";
-        QTest::newRow("ends in ?") << "Why?" << "Why?.";
-        QTest::newRow("ends in :") << "Reason:" << "Reason:.";
-        QTest::newRow("ends in /, just after .") << "a/b/" << "a/b/.";
-        QTest::newRow("ends in a Cyrillic letter") << "Помилка" << "Помилка.";
-        QTest::newRow("ends in .") << "Done." << "Done.";
-        QTest::newRow("ends in !") << "Stop!" << "Stop!";
-        QTest::newRow("ends in ,") << "a," << "a,";
-        QTest::newRow("ends in )") << "(a)" << "(a)";
-        QTest::newRow("ends in -") << "a-" << "a-";
-        QTest::newRow("ends in a space") << "a " << "a ";
-        QTest::newRow("empty") << "" << "";
+                                          << "'abc' is not a valid floating point value.";
+        QTest::newRow("ends in a digit") << "Step 0"
+                                         << "Step 0.";
+        QTest::newRow("ends in ?") << "Why?"
+                                   << "Why?.";
+        QTest::newRow("ends in :") << "Reason:"
+                                   << "Reason:.";
+        QTest::newRow("ends in /, just after .") << "a/b/"
+                                                 << "a/b/.";
+        QTest::newRow("ends in a Cyrillic letter") << "Помилка"
+                                                   << "Помилка.";
+        QTest::newRow("ends in .") << "Done."
+                                   << "Done.";
+        QTest::newRow("ends in !") << "Stop!"
+                                   << "Stop!";
+        QTest::newRow("ends in ,") << "a,"
+                                   << "a,";
+        QTest::newRow("ends in )") << "(a)"
+                                   << "(a)";
+        QTest::newRow("ends in -") << "a-"
+                                   << "a-";
+        QTest::newRow("ends in a space") << "a "
+                                         << "a ";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void text()
     {
@@ -58,13 +70,20 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/local/bin/rezonans" << "rezonans";
-        QTest::newRow("first keeps its case") << "/opt/REZONANS" << "Rezonans";
-        QTest::newRow("cut at the first dot") << "/opt/Rezonans.Main.exe" << "Rezonans";
-        QTest::newRow("dot in a folder only") << "/opt/v1.2/rezonans" << "rezonans";
-        QTest::newRow("Cyrillic") << "/opt/РЕЗОНАНС" << "Резонанс";
-        QTest::newRow("no folder") << "Lab17" << "Lab17";
-        QTest::newRow("starts with a dot") << "/opt/.hidden" << "";
+        QTest::newRow("plain") << "/usr/local/bin/rezonans"
+                               << "rezonans";
+        QTest::newRow("first keeps its case") << "/opt/REZONANS"
+                                              << "Rezonans";
+        QTest::newRow("cut at the first dot") << "/opt/Rezonans.Main.exe"
+                                              << "Rezonans";
+        QTest::newRow("dot in a folder only") << "/opt/v1.2/rezonans"
+                                              << "rezonans";
+        QTest::newRow("Cyrillic") << "/opt/РЕЗОНАНС"
+                                  << "Резонанс";
+        QTest::newRow("no folder") << "Lab17"
+                                   << "Lab17";
+        QTest::newRow("starts with a dot") << "/opt/.hidden"
+                                           << "";
     }
     void title()
     {
@@ -73,10 +92,7 @@ private slots:
         QCOMPARE(ApplicationTitleOf(program), title);
     }
 
-    void titleOfThisProgram()
-    {
-        QCOMPARE(ApplicationTitle(), QStringLiteral("tst_error_box"));
-    }
+    void titleOfThisProgram() { QCOMPARE(ApplicationTitle(), QStringLiteral("tst_error_box")); }
 
     void guardedShowsAFailureAndEndsTheHandler_data()
     {

@@ -60,10 +60,12 @@ private slots:
 void TestMemo::linesComeBackByteForByte_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("counted spaces") << QStringList{u"          Мета роботи"_qs,
-                                                   u"  5.) Навчитися за даними досліду будувати графіки і діаграми. "_qs};
+    QTest::newRow("counted spaces")
+        << QStringList{u"          Мета роботи"_qs,
+                       u"  5.) Навчитися за даними досліду будувати графіки і діаграми. "_qs};
     QTest::newRow("a single space") << QStringList{u" "_qs};
-    QTest::newRow("empty lines at both ends") << QStringList{QString(), u"ЛАБОРАТОРІЯ"_qs, QString()};
+    QTest::newRow("empty lines at both ends")
+        << QStringList{QString(), u"ЛАБОРАТОРІЯ"_qs, QString()};
     QTest::newRow("one empty line") << QStringList{QString()};
     QTest::newRow("no lines") << QStringList{};
     QTest::newRow("quotes and a Latin letter") << QStringList{u" \"ДОСЛІДЖЕННЯ\" U і І"_qs};
@@ -118,7 +120,8 @@ void TestMemo::editableMemoEditsPlainText()
     QTest::keyClicks(f.memo, QStringLiteral("!"));
     QTest::keyClick(f.memo, Qt::Key_Return);
     QTest::keyClicks(f.memo, QStringLiteral("new"));
-    QCOMPARE(f.memo->lines(), (QStringList{u"first line!"_qs, u"new"_qs, u"  second line "_qs, QString()}));
+    QCOMPARE(f.memo->lines(),
+             (QStringList{u"first line!"_qs, u"new"_qs, u"  second line "_qs, QString()}));
 
     // Pasted formatted text comes in as plain text in the memo's own font and colour.
     auto *data = new QMimeData;
@@ -244,7 +247,8 @@ void TestMemo::alignmentHoldsForEveryLine()
         const int left = f.memo->cursorRect(start).left();
         const int expected = qRound((width - line.naturalTextWidth()) / 2);
         // The caret is a pixel wide and rounding puts it on either side of the exact middle.
-        QVERIFY2(qAbs(left - expected) <= 1, qPrintable(block.text() + u" at "_qs + QString::number(left)));
+        QVERIFY2(qAbs(left - expected) <= 1,
+                 qPrintable(block.text() + u" at "_qs + QString::number(left)));
     }
 
     f.memo->setTextAlignment(Qt::AlignLeft);

@@ -96,13 +96,28 @@ void TestResultCaption::init()
                 [this, i] { trace << QString("twin colour %1").arg(i); });
     }
     entries = {
-        {captions[0], twins[0], QString::fromUtf8("Zк="), 5, QString::fromUtf8(" Ом"),
-         QString::fromUtf8("Zк= ... Ом"), {}},
+        {captions[0],
+         twins[0],
+         QString::fromUtf8("Zк="),
+         5,
+         QString::fromUtf8(" Ом"),
+         QString::fromUtf8("Zк= ... Ом"),
+         {}},
         {captions[1], twins[1], "I=", 4, QString::fromUtf8("А"), QString::fromUtf8("I= ... А"), {}},
-        {captions[2], nullptr, QString::fromUtf8("cos(ф)="), 3, QString(),
-         QString::fromUtf8("cos(ф)=..."), {}},
-        {captions[3], nullptr, QString::fromUtf8("кут(ф)="), 5, "\"",
-         QString::fromUtf8("кут(ф)=...\""), {}},
+        {captions[2],
+         nullptr,
+         QString::fromUtf8("cos(ф)="),
+         3,
+         QString(),
+         QString::fromUtf8("cos(ф)=..."),
+         {}},
+        {captions[3],
+         nullptr,
+         QString::fromUtf8("кут(ф)="),
+         5,
+         "\"",
+         QString::fromUtf8("кут(ф)=...\""),
+         {}},
     };
     SetRevealTestHooks({[this] { trace << "events"; },
                         [this](int ms) {
@@ -131,9 +146,9 @@ void TestResultCaption::revealShowsValuesOnWhiteAndTwinsKeepTheirColour()
 {
     RevealCaptions(Showing(entries, Constants({48.98979485566356, 0.62413, 0.9996, -61.0571})));
 
-    const QStringList shown = {
-        QString::fromUtf8("Zк=48,99 Ом"), QString::fromUtf8("I=0,6241А"),
-        QString::fromUtf8("cos(ф)=1"), QString::fromUtf8("кут(ф)=-61,057\"")};
+    const QStringList shown = {QString::fromUtf8("Zк=48,99 Ом"), QString::fromUtf8("I=0,6241А"),
+                               QString::fromUtf8("cos(ф)=1"),
+                               QString::fromUtf8("кут(ф)=-61,057\"")};
     QCOMPARE(captionTexts(), shown);
     for (const StaticText *caption : captions)
         QCOMPARE(caption->backgroundColour(), clWhite);
@@ -152,11 +167,10 @@ void TestResultCaption::eachCaptionFollowsOneEventPassAndOnePause()
 
     RevealCaptions(Showing(entries, Constants({1, 2, 3, 4})));
 
-    const QStringList expected = {
-        "pending event", "events", "pause", "text 0", "twin 0", "colour 0",
-        "events", "pause", "text 1", "twin 1", "colour 1",
-        "events", "pause", "text 2", "colour 2",
-        "events", "pause", "text 3", "colour 3"};
+    const QStringList expected = {"pending event", "events", "pause",  "text 0",  "twin 0",
+                                  "colour 0",      "events", "pause",  "text 1",  "twin 1",
+                                  "colour 1",      "events", "pause",  "text 2",  "colour 2",
+                                  "events",        "pause",  "text 3", "colour 3"};
     QCOMPARE(trace, expected);
     QCOMPARE(pauses, QList<int>({200, 200, 200, 200}));
 }
@@ -168,8 +182,8 @@ void TestResultCaption::resetWritesAllTextsThenAllColoursAndLeavesTwins()
 
     ResetCaptions(entries);
 
-    QCOMPARE(trace, QStringList({"text 0", "text 1", "text 2", "text 3",
-                                 "colour 0", "colour 1", "colour 2", "colour 3"}));
+    QCOMPARE(trace, QStringList({"text 0", "text 1", "text 2", "text 3", "colour 0", "colour 1",
+                                 "colour 2", "colour 3"}));
     QCOMPARE(captionTexts(),
              QStringList({QString::fromUtf8("Zк= ... Ом"), QString::fromUtf8("I= ... А"),
                           QString::fromUtf8("cos(ф)=..."), QString::fromUtf8("кут(ф)=...\"")}));

@@ -145,8 +145,8 @@ void TestSpinEdit::typedCharacters_data()
         QTest::newRow(sep + "comma") << uint(separator) << "," << (separator == U',');
         QTest::newRow(sep + "point") << uint(separator) << "." << (separator == U'.');
         QTest::newRow(sep + "Latin letter") << uint(separator) << "e" << false;
-        QTest::newRow(sep + "Cyrillic letter") << uint(separator) << QString::fromUtf8("ф")
-                                               << false;
+        QTest::newRow(sep + "Cyrillic letter")
+            << uint(separator) << QString::fromUtf8("ф") << false;
         QTest::newRow(sep + "blank") << uint(separator) << " " << false;
         QTest::newRow(sep + "slash") << uint(separator) << "/" << false;
         QTest::newRow(sep + "other script digit")
@@ -253,8 +253,7 @@ void TestSpinEdit::stepping_data()
     QTest::newRow("up from a whole number") << 1 << 30 << 1 << "5" << 1 << "6";
     QTest::newRow("down from a whole number") << 1 << 30 << 1 << "5" << -1 << "4";
     QTest::newRow("up from a signed text") << 1 << 30 << 1 << "+5" << 1 << "6";
-    QTest::newRow("up from a fraction starts at the minimum") << 1 << 30 << 1 << "12,5" << 1
-                                                              << "2";
+    QTest::newRow("up from a fraction starts at the minimum") << 1 << 30 << 1 << "12,5" << 1 << "2";
     QTest::newRow("down from a fraction") << 1 << 30 << 1 << "12,5" << -1 << "1";
     QTest::newRow("up from an empty text") << 1 << 30 << 1 << "" << 1 << "2";
     QTest::newRow("up from beyond 32-bit") << 1 << 30 << 1 << "99999999999" << 1 << "2";
@@ -262,8 +261,7 @@ void TestSpinEdit::stepping_data()
     QTest::newRow("down from above the range") << 1 << 30 << 1 << "45" << -1 << "30";
     QTest::newRow("down from below the range") << 1 << 30 << 1 << "0" << -1 << "1";
     QTest::newRow("up from the largest 32-bit") << 1 << 30 << 1 << "2147483647" << 1 << "30";
-    QTest::newRow("down from the smallest 32-bit") << 1 << 30 << 1 << "-2147483648" << -1
-                                                   << "1";
+    QTest::newRow("down from the smallest 32-bit") << 1 << 30 << 1 << "-2147483648" << -1 << "1";
     QTest::newRow("up at the maximum") << 1 << 30 << 1 << "30" << 1 << "30";
     QTest::newRow("down at the minimum") << 1 << 30 << 1 << "1" << -1 << "1";
     QTest::newRow("voltage up by 5") << 0 << 380 << 5 << "200" << 1 << "205";
@@ -307,18 +305,30 @@ void TestSpinEdit::leavingLimitsWholeNumbers_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("above the maximum") << "45" << "30";
-    QTest::newRow("signed, above the maximum") << "+45" << "30";
-    QTest::newRow("below the minimum") << "0" << "1";
-    QTest::newRow("negative") << "-7" << "1";
-    QTest::newRow("largest 32-bit") << "2147483647" << "30";
-    QTest::newRow("in range, left alone") << "15" << "15";
-    QTest::newRow("in range with zeros, left alone") << "007" << "007";
-    QTest::newRow("fraction") << "12,5" << "12,5";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("lone minus") << "-" << "-";
-    QTest::newRow("beyond 32-bit") << "99999999999" << "99999999999";
-    QTest::newRow("pasted words") << "abc" << "abc";
+    QTest::newRow("above the maximum") << "45"
+                                       << "30";
+    QTest::newRow("signed, above the maximum") << "+45"
+                                               << "30";
+    QTest::newRow("below the minimum") << "0"
+                                       << "1";
+    QTest::newRow("negative") << "-7"
+                              << "1";
+    QTest::newRow("largest 32-bit") << "2147483647"
+                                    << "30";
+    QTest::newRow("in range, left alone") << "15"
+                                          << "15";
+    QTest::newRow("in range with zeros, left alone") << "007"
+                                                     << "007";
+    QTest::newRow("fraction") << "12,5"
+                              << "12,5";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("lone minus") << "-"
+                                << "-";
+    QTest::newRow("beyond 32-bit") << "99999999999"
+                                   << "99999999999";
+    QTest::newRow("pasted words") << "abc"
+                                  << "abc";
 }
 
 void TestSpinEdit::leavingLimitsWholeNumbers()

@@ -144,8 +144,8 @@ void TestStaticText::edgePixels()
     QCOMPARE(image.pixelColor(0, bottom), bottomLeft);
     QCOMPARE(image.pixelColor(1, 1), clSilver);
     QCOMPARE(image.pixelColor(right - 1, bottom - 1), clSilver);
-    QCOMPARE(caption->contentsRect(), sunken ? caption->rect().adjusted(1, 1, -1, -1)
-                                             : caption->rect());
+    QCOMPARE(caption->contentsRect(),
+             sunken ? caption->rect().adjusted(1, 1, -1, -1) : caption->rect());
 }
 
 void TestStaticText::autoSizeFollowsTextAndFont()
