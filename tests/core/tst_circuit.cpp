@@ -16,15 +16,10 @@ namespace {
 CircuitTexts Texts(const QString &changes = {})
 {
     CircuitTexts t{"200", "10", "50", "200", "120", "160", "0,005", "0,003", "0,004"};
-    ApplyChanges(changes, {{u"U", &t.U},
-                           {u"C", &t.C},
-                           {u"f", &t.f},
-                           {u"Zk", &t.Zk},
-                           {u"Rk", &t.Rk},
-                           {u"Xk", &t.Xk},
-                           {u"Yk", &t.Yk},
-                           {u"gk", &t.gk},
-                           {u"bk", &t.bk}});
+    // clang-format off
+    ApplyChanges(changes, {{u"U", &t.U}, {u"C", &t.C}, {u"f", &t.f}, {u"Zk", &t.Zk}, {u"Rk", &t.Rk},
+                           {u"Xk", &t.Xk}, {u"Yk", &t.Yk}, {u"gk", &t.gk}, {u"bk", &t.bk}});
+    // clang-format on
     return t;
 }
 

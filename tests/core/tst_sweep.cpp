@@ -16,20 +16,13 @@ namespace {
 // now at 10 µF; `changes` ("gk=0 U=") replaces some of the texts.
 SweepTexts Texts(const QString &changes = {})
 {
-    SweepTexts t{"50",    "200", "120", "160", "0,01", "0,006",
-                 "0,008", "200", "1",   "16",  "0,1",  "10"};
-    ApplyChanges(changes, {{u"f", &t.f},
-                           {u"Zk", &t.Zk},
-                           {u"Rk", &t.Rk},
-                           {u"Xk", &t.Xk},
-                           {u"Yk", &t.Yk},
-                           {u"gk", &t.gk},
-                           {u"bk", &t.bk},
-                           {u"U", &t.U},
-                           {u"Cs", &t.Cs},
-                           {u"Ce", &t.Ce},
-                           {u"h", &t.h},
-                           {u"C", &t.C}});
+    // clang-format off
+    SweepTexts t{"50", "200", "120", "160", "0,01", "0,006", "0,008", "200", "1", "16", "0,1",
+                 "10"};
+    ApplyChanges(changes, {{u"f", &t.f}, {u"Zk", &t.Zk}, {u"Rk", &t.Rk}, {u"Xk", &t.Xk},
+                           {u"Yk", &t.Yk}, {u"gk", &t.gk}, {u"bk", &t.bk}, {u"U", &t.U},
+                           {u"Cs", &t.Cs}, {u"Ce", &t.Ce}, {u"h", &t.h}, {u"C", &t.C}});
+    // clang-format on
     return t;
 }
 
