@@ -43,3 +43,8 @@ long double PhaseAngleDegrees(long double gk, long double bk, long double bc)
 {
     return ext::mul(ext::atan(ext::div(ext::sub(bk, bc), gk)), kDegreesPerRadian);
 }
+
+long double ResonanceCapacitance(long double f, long double bk)
+{
+    return ext::mul(ext::div(bk, AngularFrequency(f)), kFaradsToMicrofarads);
+}

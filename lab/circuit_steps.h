@@ -28,3 +28,8 @@ long double PowerFactor(long double active, long double apparent);
 
 // The phase angle of the total current against the voltage, atan((bk − bc) / gk) in degrees.
 long double PhaseAngleDegrees(long double gk, long double bk, long double bc);
+
+// The capacitance at which the parallel circuit is in resonance (the total current smallest,
+// cos φ = 1, φ = 0): C₀ = bк / ω, in microfarads. For a real coil it differs from the ideal coil's
+// 1 / (ω²·Lк): the coil's resistance makes bк smaller than 1 / Xк.
+long double ResonanceCapacitance(long double f, long double bk);
