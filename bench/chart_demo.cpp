@@ -1,8 +1,10 @@
 // A chart to look at: the three graphs of the exercise drawn with made-up coil values.
-//   chart_demo [1|2|3] [2d|3d] [plain|gradient|print] [--animate] [--points n] [--save file.png]
+//   chart_demo [1|2|3] [2d|3d] [plain|gradient|print] [--animate] [--points n] [--marker x]
+//              [--save file.png]
 // Shows the chart in a window of the chart pages' size (drag to zoom, drag back to undo, right
 // button to pan); --animate adds one point per series every 100 ms as a sweep does; --points
-// draws only the first n points; --save writes the clipboard picture to a file and quits.
+// draws only the first n points; --marker draws the resonance marker at x µF; --save writes the
+// clipboard picture to a file and quits.
 
 #include <QApplication>
 #include <QTimer>
@@ -74,6 +76,11 @@ int main(int argc, char **argv)
             series[0]->addXY(p.c, p.phi, clFuchsia);
         }
     };
+
+    const qsizetype marker = args.indexOf(QStringLiteral("--marker"));
+    if (marker >= 0 && marker + 1 < args.size())
+        chart.setVerticalMarker(args[marker + 1].toDouble(),
+                                QStringLiteral("C₀ = %1 мкФ").arg(args[marker + 1]));
 
     const qsizetype save = args.indexOf(QStringLiteral("--save"));
     if (save >= 0 && save + 1 < args.size()) {

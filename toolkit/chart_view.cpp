@@ -28,6 +28,7 @@ constexpr double kLabelGap = 3;      // between a mark and its text
 constexpr double kAxisTitleGap = 6;  // between the mark texts and the axis title
 constexpr double kRightMargin = 24;  // room for half the last bottom mark's text
 constexpr double kLineWidth = 2;     // of a series' line
+constexpr double kMarkerDash = 4;    // dash and gap of the vertical marker, px
 // Major marks lie at least this far apart: the left axis's texts are one line high, the bottom
 // axis's texts are as wide as their digits, so that axis takes the widest text and a gap.
 constexpr double kLeftMarkSpacing = 30;
@@ -127,6 +128,8 @@ struct ChartView::Private {
     QColor gradientTop = FromBgr(0xFFFF80);
     QColor gradientBottom = clSilver;
     QColor background = clBtnFace;
+    std::optional<double> marker;
+    QString markerLabel;
 
     // Zoom and panning: while set, the axes show this view instead of their settings.
     std::optional<View> manual;
@@ -201,6 +204,7 @@ struct ChartView::Private {
     void paintSeriesFlat(QPainter &painter, const Layout &l) const;
     void paintSeriesRibbons(QPainter &painter, const Layout &l) const;
     void paintTitles(QPainter &painter, const Layout &l) const;
+    void paintMarker(QPainter &painter, const Layout &l) const;
 
     double seriesFrontDepth(const Layout &l, const LineSeries *s) const
     {
@@ -505,6 +509,41 @@ void ChartView::Private::paintSeriesRibbons(QPainter &painter, const Layout &l) 
     }
 }
 
+void ChartView::Private::paintMarker(QPainter &painter, const Layout &l) const
+{
+    if (!marker || !std::isfinite(*marker))
+        return;
+    const AxisRange &range = l.bottom.range;
+    if (*marker < range.minimum || *marker > range.maximum)
+        return;
+    // On the pixel column the data mapping gives, down the front plane and, in 3D, along the
+    // floor's edge into the depth, so it reads against the ribbons too.
+    const double x = std::floor(l.bottom.toPixel(*marker)) + 0.5;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(clBlack, 1, Qt::CustomDashLine);
+    pen.setDashPattern({kMarkerDash, kMarkerDash});
+    painter.setPen(pen);
+    painter.drawLine(QPointF(x, l.front.top()), QPointF(x, l.front.bottom()));
+    if (l.depth > 0)
+        painter.drawLine(QPointF(x, l.front.top()),
+                         Layout::back(QPointF(x, l.front.top()), l.depth));
+
+    if (markerLabel.isEmpty())
+        return;
+    painter.setFont(markFont);
+    const QFontMetricsF metrics(markFont);
+    const double width = metrics.horizontalAdvance(markerLabel) + 6;
+    const double height = metrics.height() + 2;
+    // Beside the line near the top of the plot, on the side where it fits.
+    double left = x + 4;
+    if (left + width > l.front.right())
+        left = x - 4 - width;
+    const QRectF box(left, l.front.top() + 4, width, height);
+    painter.fillRect(box, clWhite);
+    painter.setPen(clBlack);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, markerLabel);
+}
+
 void ChartView::Private::paintTitles(QPainter &painter, const Layout &l) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -700,6 +739,25 @@ void ChartView::setBackgroundColour(const QColor &colour)
     update();
 }
 
+void ChartView::setVerticalMarker(std::optional<double> x, const QString &label)
+{
+    if (d->marker == x && d->markerLabel == label)
+        return;
+    d->marker = x;
+    d->markerLabel = label;
+    update();
+}
+
+std::optional<double> ChartView::verticalMarker() const
+{
+    return d->marker;
+}
+
+QString ChartView::verticalMarkerLabel() const
+{
+    return d->markerLabel;
+}
+
 void ChartView::render(QPainter &painter, const QSize &size) const
 {
     painter.save();
@@ -713,6 +771,7 @@ void ChartView::render(QPainter &painter, const QSize &size) const
         d->paintSeriesRibbons(painter, l);
     else
         d->paintSeriesFlat(painter, l);
+    d->paintMarker(painter, l);
     d->paintTitles(painter, l);
     painter.restore();
 }

@@ -29,6 +29,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 class ChartView;
@@ -122,6 +123,13 @@ public:
     void setGradientColours(const QColor &top, const QColor &bottom);
     QColor backgroundColour() const;
     void setBackgroundColour(const QColor &colour);
+
+    // A dashed vertical line across the plot at `x` on the bottom axis, with `label` beside its
+    // top; drawn only while x lies within the bottom axis's shown range. None until set; an
+    // empty optional takes it away.
+    void setVerticalMarker(std::optional<double> x, const QString &label = {});
+    std::optional<double> verticalMarker() const;
+    QString verticalMarkerLabel() const;
 
     // Draws the whole chart into a rectangle of `size` at the painter's origin; the screen and
     // the copy both draw through here.

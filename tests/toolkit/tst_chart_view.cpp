@@ -117,6 +117,8 @@ private slots:
     void zoomedAxesTakeTheHandedMaximum();
     void panningMovesTheView();
     void copyIsTheChartOnTheClipboard();
+    void verticalMarker_data();
+    void verticalMarker();
 };
 
 void TestChartView::initTestCase()
@@ -459,6 +461,55 @@ void TestChartView::copyIsTheChartOnTheClipboard()
     QCOMPARE(copied.size(), QSize(600, 400));
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), chart->picture());
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+void TestChartView::verticalMarker_data()
+{
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<double>("at");  // NaN: no marker
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("flat, within the axis") << false << 4.5 << true;
+    QTest::newRow("3D, within the axis") << true << 4.5 << true;
+    QTest::newRow("beyond the axis") << false << 12.5 << false;
+    QTest::newRow("none set") << false << std::nan("") << false;
+}
+
+// A dashed black line down the plot at the marker's value, labelled beside its top, and nothing
+// of it where the value lies off the axis or no marker is set.
+void TestChartView::verticalMarker()
+{
+    QFETCH(bool, view3D);
+    QFETCH(double, at);
+    QFETCH(bool, drawn);
+    auto chart = MakeChart();
+    FixLeftAxis(*chart);
+    AddFlatLine(*chart, QStringLiteral("Series1"), clRed, 0.05);
+    chart->setView3D(view3D);
+    if (!std::isnan(at))
+        chart->setVerticalMarker(at, QStringLiteral("C₀ = 4,5 мкФ"));
+
+    const QImage image = chart->picture();
+    // The column of 4,5 (halfway between two grid lines), from below the label to the line.
+    const int x = int(std::floor(chart->pixelOf(4.5, 0).x()));
+    const int top = int(chart->pixelOf(4.5, 0.8).y());
+    const int bottom = int(chart->pixelOf(4.5, 0.15).y());
+    int black = 0;
+    for (int y = top; y < bottom; ++y)
+        black += image.pixelColor(x, y) == clBlack;
+    const int rows = bottom - top;
+    if (drawn) {
+        // Dashed: about half the rows.
+        QVERIFY2(black > rows * 2 / 5 && black < rows * 3 / 5, qPrintable(QString::number(black)));
+        // The label: dark text on white just right of the line, near the top.
+        const QPointF topOfLine = chart->pixelOf(4.5, 1);
+        int dark = 0;
+        for (int dx = 6; dx < 60; ++dx)
+            for (int dy = 6; dy < 18; ++dy)
+                dark += qGray(image.pixel(int(topOfLine.x()) + dx, int(topOfLine.y()) + dy)) < 100;
+        QVERIFY(dark > 10);
+    } else {
+        QCOMPARE(black, 0);
+    }
 }
 
 QTEST_MAIN(TestChartView)
