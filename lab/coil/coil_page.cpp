@@ -4,14 +4,13 @@
 #include "app/main_window.h"
 
 #include <QGroupBox>
-#include <QPoint>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 
 #include <algorithm>
 
 #include "core/number_text.h"
-#include "toolkit/result_caption.h"
 #include "lab/coil/coil_parameters.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -22,6 +21,7 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/picture.h"
+#include "toolkit/result_caption.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 

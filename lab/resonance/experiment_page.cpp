@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "toolkit/result_caption.h"
 #include "lab/coil/coil_parameters.h"
 #include "lab/resonance/circuit.h"
 #include "toolkit/bevel.h"
@@ -20,6 +19,7 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/picture.h"
+#include "toolkit/result_caption.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 

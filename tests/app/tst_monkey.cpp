@@ -45,11 +45,11 @@
 #include <thread>
 
 #include "core/number_text.h"
-#include "toolkit/result_caption.h"
 #include "support/type_text.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/page_control.h"
+#include "toolkit/result_caption.h"
 #include "toolkit/spin_edit.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "toolkit/result_caption.h"
 #include "support/error_box_catcher.h"
 #include "support/press_with_queued_release.h"
 #include "support/window_fixture.h"
@@ -17,6 +16,7 @@
 #include "toolkit/memo.h"
 #include "toolkit/page_control.h"
 #include "toolkit/picture.h"
+#include "toolkit/result_caption.h"
 #include "toolkit/static_text.h"
 
 using namespace Qt::StringLiterals;

@@ -10,9 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "toolkit/result_caption.h"
-#include "support/separator_guard.h"
 #include "support/error_box_catcher.h"
+#include "support/separator_guard.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/colours.h"
@@ -20,6 +19,7 @@
 #include "toolkit/page_control.h"
 #include "toolkit/panel.h"
 #include "toolkit/picture.h"
+#include "toolkit/result_caption.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 

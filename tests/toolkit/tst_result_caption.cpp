@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "app/application_setup.h"
-#include "toolkit/result_caption.h"
 #include "support/separator_guard.h"
 #include "toolkit/colours.h"
+#include "toolkit/result_caption.h"
 #include "toolkit/static_text.h"
 
 namespace {
