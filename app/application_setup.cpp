@@ -50,6 +50,8 @@ void SetUpApplication(QApplication &app)
     app.setPalette(ApplicationPalette(app.style()->standardPalette()));
     app.setFont(LayoutFont(-11));
     app.setWindowIcon(ProgramIcon());
+    // The desktop finds the program's menu entry and icon for its windows by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(REZONANS_APP_ID));
 
     ApplyRegionalSettings();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, and only those that
-# are missing, so a machine that has them all is not touched.
+# Installs the Debian packages the build, the tests, the package and the program need, and only
+# those that are missing, so a machine that has them all is not touched.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-paratype fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -29,6 +29,8 @@ constexpr double kAxisTitleGap = 6;  // between the mark texts and the axis titl
 constexpr double kRightMargin = 24;  // room for half the last bottom mark's text
 constexpr double kLineWidth = 2;     // of a series' line
 constexpr double kMarkerDash = 4;    // dash and gap of the vertical marker, px
+// Significant digits of a point in the description that screen readers speak.
+constexpr int kDescriptionDigits = 4;
 // Major marks lie at least this far apart: the left axis's texts are one line high, the bottom
 // axis's texts are as wide as their digits, so that axis takes the widest text and a gap.
 constexpr double kLeftMarkSpacing = 30;
@@ -602,6 +604,8 @@ QString ChartView::title() const
 void ChartView::setTitle(const QString &title)
 {
     d->title = title;
+    setAccessibleName(title);
+    describe();
     update();
 }
 
@@ -640,6 +644,7 @@ ChartAxisSettings ChartView::bottomAxis() const
 void ChartView::setBottomAxis(const ChartAxisSettings &axis)
 {
     d->bottomAxis = axis;
+    describe();
     update();
 }
 
@@ -651,6 +656,7 @@ ChartAxisSettings ChartView::leftAxis() const
 void ChartView::setLeftAxis(const ChartAxisSettings &axis)
 {
     d->leftAxis = axis;
+    describe();
     update();
 }
 
@@ -925,5 +931,37 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
 
 void ChartView::seriesChanged()
 {
+    describe();
     update();
+}
+
+// What a screen reader says of the chart: its title, how many points its curves have, and the
+// last point, as the axes name its coordinates: "<title>. Точок: 3. Остання точка: <bottom
+// axis> 3; <left axis> 0,1234; 0,0567." with one value per curve.
+void ChartView::describe()
+{
+    int points = 0;
+    for (const LineSeries *s : d->series)
+        points = std::max(points, s->count());
+    QString text = d->title + QStringLiteral(". ");
+    if (points == 0) {
+        setAccessibleDescription(text + QStringLiteral("Точок немає."));
+        return;
+    }
+    const auto number = [](double v) {
+        return QString::fromStdString(RoundedNumberText(v, kDescriptionDigits));
+    };
+    QStringList last;
+    double x = 0;
+    for (const LineSeries *s : d->series) {
+        if (s->points().isEmpty())
+            continue;
+        x = s->points().last().x;
+        last.append(number(s->points().last().y));
+    }
+    text += QStringLiteral("Точок: %1. Остання точка: %2 %3; %4 %5.")
+                .arg(points)
+                .arg(d->bottomAxis.title, number(x), d->leftAxis.title,
+                     last.join(QStringLiteral("; ")));
+    setAccessibleDescription(text);
 }

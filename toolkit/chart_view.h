@@ -19,6 +19,8 @@
 //   animated in 8 steps; dragged the other way it undoes the zoom, restoring the axes as they
 //   were before the first zoom. The right button drags the view (panning); a panned chart,
 //   like a zoomed one, keeps its axes where they were left until the zoom is undone.
+// - Screen readers speak the title as the chart's name, and as its description the title, the
+//   number of points and the last point, kept current as points come and go.
 // - setBottomMaximum() refuses a value below the bottom axis's minimum with the failure
 //   "Axis Maximum Value must be >= Minimum"; copyToClipboard() fails with "Cannot open
 //   clipboard" where the clipboard refuses.
@@ -159,6 +161,7 @@ protected:
 private:
     friend class LineSeries;
     void seriesChanged();
+    void describe();
 
     struct Private;
     Private *d;

@@ -2,7 +2,8 @@
 // A static text: a line of text on its own background, with or without a sunken edge. The
 // result captions and the voltage mirror are static texts; a page sets their font and places
 // them. Text and background colour are properties, and writing either with the value it
-// already has changes nothing: no repaint, no signal.
+// already has changes nothing: no repaint, no signal. Screen readers speak the whole text as
+// the control's name, and QLabel announces each change of it to them (NameChanged).
 
 #include <QColor>
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "app/main_window.h"
+#include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/clock_label.h"
@@ -127,6 +128,12 @@ void TForm1::BuildTabSheet1()
                               QStringLiteral("ауд. 305, 307, тел. 25-14-70"),
                               QStringLiteral("Остап Криничний"),
                           });
+
+    // What each text block is, for screen readers, which speak its lines after the name.
+    SetAccessibleName(Memo1, QStringLiteral("Навчальний заклад"));
+    SetAccessibleName(Memo2, QStringLiteral("Лабораторна робота"));
+    SetAccessibleName(Memo3, QStringLiteral("Мета роботи"));
+    SetAccessibleName(Memo6, QStringLiteral("Лабораторія"));
 
     QWidget::setTabOrder(Memo1, Memo2);
     QWidget::setTabOrder(Memo2, Memo3);

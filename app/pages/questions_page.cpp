@@ -3,6 +3,7 @@
 // their ends belong to the text.
 
 #include "app/main_window.h"
+#include "toolkit/accessible_names.h"
 #include "toolkit/colours.h"
 #include "toolkit/fill_parent.h"
 #include "toolkit/fonts.h"
@@ -18,6 +19,7 @@ void TForm1::BuildTabSheet4()
     Memo7->setBackgroundColour(clActiveBorder);
     Memo7->setTextAlignment(Qt::AlignLeft);
     Memo7->setBorder(Memo::Border::Sunken);
+    SetAccessibleName(Memo7, QStringLiteral("Контрольні запитання"));
     Memo7->setCursorShape(Qt::PointingHandCursor);
     // In question 7 "U" is a Latin letter and "і", "І" are Ukrainian ones.
     Memo7->setLines({

@@ -12,6 +12,7 @@
 
 #include "core/number_text.h"
 #include "lab/coil/coil_parameters.h"
+#include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/colours.h"
@@ -254,6 +255,15 @@ void TForm1::BuildTabSheet2()
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setGeometry(48, 424, 97, 33);
     BitBtn3->setToolTip(QStringLiteral("Натиснути тільки після введення параметрів"));
+
+    // Screen readers speak a reading field by its label and unit: "Uк, В".
+    SetAccessibleName(Memo4, QStringLiteral("Завдання"));
+    const std::pair<QLineEdit *, std::pair<QLabel *, QLabel *>> readings[] = {
+        {Edit1, {Label1, Label4}},  {Edit2, {Label2, Label5}},  {Edit3, {Label3, Label6}},
+        {Edit4, {Label7, Label10}}, {Edit5, {Label8, Label11}},
+    };
+    for (const auto &[field, labels] : readings)
+        SetAccessibleName(field, ReadingName(labels.first->text(), labels.second->text()));
 
     // The page's keyboard order: the task memo, the five readings, OK.
     QWidget::setTabOrder(Memo4, Edit1);

@@ -4,11 +4,13 @@
 #include "app/main_window.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyledItemDelegate>
 
 #include "core/number_text.h"
+#include "toolkit/accessible_names.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/spin_edit.h"
@@ -124,6 +126,13 @@ void TForm1::BuildGraphInputs()
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setEditText(QStringLiteral("0,1"));
     Label25 = InputLabel(GroupBox7, "Label25", 174, 163, QStringLiteral("мкФ."));
+    SetAccessibleName(SpinEdit4, ReadingName(Label18->text(), Label20->text()));
+    SetAccessibleName(SpinEdit5, ReadingName(Label21->text(), Label22->text()));
+    // A screen reader speaks a combo box by its text and says what it is from the label it is
+    // labelled by: the step's label. The label has no access letter, so this adds no key.
+    Label24->setBuddy(ComboBox1);
+    SetAccessibleName(ComboBox1, ReadingName(Label24->text(), Label25->text()));
+    SetAccessibleName(ComboBox1->lineEdit(), ComboBox1->accessibleName());
 
     // The sweep capacitance carries a sweep from tick to tick; the student never sees it.
     StaticText35 = new StaticText(page);

@@ -10,6 +10,7 @@
 
 #include "lab/coil/coil_parameters.h"
 #include "lab/resonance/circuit.h"
+#include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/colours.h"
@@ -182,6 +183,10 @@ void TForm1::BuildTabSheet3()
     SpinEdit2 = InputSpinEdit(GroupBox4, "SpinEdit2", QRect(186, 23, 49, 26), 1, 30, 1,
                               QStringLiteral("1"), "Ємність конденсатора");
     Label16 = InputLabel(GroupBox4, "Label16", "мкФ.", QRect(238, 27, 30, 16));
+
+    SetAccessibleName(Memo5, Text("Завдання"));
+    SetAccessibleName(SpinEdit1, ReadingName(Label13->text(), Label15->text()));
+    SetAccessibleName(SpinEdit2, ReadingName(Label14->text(), Label16->text()));
 
     BitBtn4 = new BitBtn(BitBtn::bkOK, page);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));

@@ -1,0 +1,12 @@
+# cmake -DPROGRAM=... -DEXPECTED=... -P check_window_report.cmake
+# Starts the program with REZONANS_PRINT_WINDOW=1 (the caller sets the platform) and compares
+# what it prints once its window has been painted with the expected report.
+set(ENV{REZONANS_PRINT_WINDOW} 1)
+execute_process(COMMAND ${PROGRAM} OUTPUT_VARIABLE shown RESULT_VARIABLE result TIMEOUT 60)
+file(READ ${EXPECTED} expected)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} ended with ${result}; it printed:\n${shown}")
+endif()
+if(NOT shown STREQUAL expected)
+  message(FATAL_ERROR "${PROGRAM} printed:\n${shown}\nexpected:\n${expected}")
+endif()
