@@ -26,6 +26,8 @@ struct CaptionEntry;
 struct CircuitResults;
 struct CoilParameters;
 struct CoilStore;
+struct CoilTestRecord;
+struct ExperimentRecord;
 // Controls of the graph settings and chart pages.
 class ChartView;
 class LineSeries;
@@ -37,10 +39,20 @@ class QToolButton;
 
 class TForm1 : public QWidget {
     Q_OBJECT
+    // The records of the signals below, for the generated code only: the window's header names
+    // them without reaching into lab/.
+    Q_MOC_INCLUDE("lab/journal/records.h")
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
+
+signals:
+    // The one channel to what lives beside the window (the journal): a coil test has written the
+    // coil parameter store; an experiment's reveal has run to its end with every caption showing
+    // its value (not after an Abort, a failure or an edit during the reveal).
+    void coilTestFinished(const CoilTestRecord &record);
+    void experimentRevealed(const ExperimentRecord &record);
 
 private slots:
     // Closes the window if a close request arrived during a reveal that has now ended.

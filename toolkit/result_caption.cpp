@@ -1,6 +1,7 @@
 #include "toolkit/result_caption.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QThread>
 
 #include "core/number_text.h"
@@ -56,9 +57,10 @@ QString ShownText(const CaptionEntry &entry, double value)
 
 }  // namespace
 
-void RevealCaptions(const QList<CaptionEntry> &entries)
+bool RevealCaptions(const QList<CaptionEntry> &entries)
 {
     RunningReveal running;
+    QStringList shown;
     for (const CaptionEntry &entry : entries) {
         Q_ASSERT(entry.value);
         ProcessPendingEvents();
@@ -70,7 +72,14 @@ void RevealCaptions(const QList<CaptionEntry> &entries)
         if (entry.twin)
             entry.twin->setText(text);
         entry.caption->setBackgroundColour(clWhite);
+        shown << text;
     }
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i].caption->text() != shown[i] ||
+            entries[i].caption->backgroundColour() != clWhite)
+            return false;
+    }
+    return true;
 }
 
 void ResetCaptions(const QList<CaptionEntry> &entries)

@@ -34,7 +34,9 @@ struct CaptionEntry {
 // handler returns to the event loop. The event processing runs other handlers in the middle
 // of a reveal (a reset, a nested reveal, timer ticks); the reveal then carries on with its own
 // entries. Nothing here can fail, and nothing here catches.
-void RevealCaptions(const QList<CaptionEntry> &entries);
+// Returns whether every caption still shows the text this reveal gave it, on white, when the
+// reveal returns: false when a reset or another reveal run in the middle changed one.
+bool RevealCaptions(const QList<CaptionEntry> &entries);
 
 // Every caption to its placeholder, in order, then every caption to clSilver, in order.
 // No events are processed and nothing pauses. Twins are left alone.

@@ -12,6 +12,7 @@
 
 #include "core/number_text.h"
 #include "lab/coil/coil_parameters.h"
+#include "lab/journal/records.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -76,6 +77,11 @@ QGroupBox *ReadingBox(QWidget *page, const char *name, const QRect &place, const
     box->setFont(LayoutFont(-13));
     box->setToolTip(hint);
     return box;
+}
+
+std::string ReadingText(const QLineEdit *field)
+{
+    return field->text().toStdString();
 }
 
 double ReadReading(const QLineEdit *field)
@@ -309,6 +315,10 @@ CoilStore TForm1::CoilStoreTexts() const
 // runs during the reveal still sees the coil of the previous test.
 void TForm1::BitBtn3Click()
 {
+    // The readings as this test reads them; an edit during the reveal does not change them.
+    const CoilTestRecord::Readings readings = {ReadingText(Edit1), ReadingText(Edit2),
+                                               ReadingText(Edit3), ReadingText(Edit4),
+                                               ReadingText(Edit5)};
     const double Uac = ReadReading(Edit1);
     // The graph settings page takes the experiment's voltage and the start capacitance as they
     // stand now: the sweeps begin from here.
@@ -330,6 +340,8 @@ void TForm1::BitBtn3Click()
     Edit9->setText(FullText(p.Yk));
     Edit10->setText(FullText(p.gk));
     Edit11->setText(FullText(p.bk));
+
+    emit coilTestFinished({readings, p});
 }
 
 // Any change of a reading makes the shown parameters stale: back to the placeholders. The store,

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "lab/coil/coil_parameters.h"
+#include "lab/journal/records.h"
 #include "lab/resonance/circuit.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
@@ -277,12 +278,25 @@ QList<CaptionEntry> TForm1::ExperimentCaptions(const CircuitResults *shown) cons
 // the fifteen captions one by one.
 void TForm1::BitBtn4Click()
 {
+    const std::string U = Utf8(SpinEdit1->text());
+    const std::string C = Utf8(SpinEdit2->text());
     const CoilStore store = CoilStoreTexts();
-    const CircuitResults r =
-        ComputeCircuit({Utf8(SpinEdit1->text()), Utf8(SpinEdit2->text()), Utf8(Edit3->text()),
-                        store.Zk, store.Rk, store.Xk, store.Yk, store.gk, store.bk},
-                       working);
-    RevealCaptions(ExperimentCaptions(&r));
+    const CircuitResults r = ComputeCircuit(
+        {U, C, Utf8(Edit3->text()), store.Zk, store.Rk, store.Xk, store.Yk, store.gk, store.bk},
+        working);
+    const QList<CaptionEntry> entries = ExperimentCaptions(&r);
+    if (!RevealCaptions(entries))
+        return;
+    ExperimentRecord record;
+    record.U = U;
+    record.C = C;
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
+        // The values as the captions were given them; the last, the coil's susceptance, is
+        // still the one its caption read at its step, as nothing ran after it.
+        record.values[i] = entries[i].value();
+        record.precisions[i] = entries[i].precision;
+    }
+    emit experimentRevealed(record);
 }
 
 void TForm1::ExperimentReset()

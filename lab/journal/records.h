@@ -1,0 +1,26 @@
+#pragma once
+// What the window tells the journal, as plain records: the journal learns of a coil test and of
+// an experiment from these, never by reading the window's controls.
+
+#include <array>
+#include <string>
+
+#include "lab/coil/coil_parameters.h"
+
+// A coil test that has written the coil parameter store: the five readings as typed (U~, I~, f,
+// U=, I=, UTF-8) and the nine parameters it computed.
+struct CoilTestRecord {
+    using Readings = std::array<std::string, 5>;
+    Readings readings;
+    CoilParameters parameters;
+};
+
+// An experiment whose fifteen captions all show its values: the voltage and capacitance as
+// typed, and each quantity in the order of the captions with the precision its caption rounds
+// it to, so the journal writes each number exactly as the caption does.
+struct ExperimentRecord {
+    static constexpr int kQuantities = 15;
+    std::string U, C;
+    std::array<double, kQuantities> values{};
+    std::array<int, kQuantities> precisions{};
+};
