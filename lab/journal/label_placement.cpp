@@ -1,0 +1,123 @@
+#include "lab/journal/label_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kDirections = 16;
+constexpr double kPi = 3.14159265358979323846;
+
+PictureBox Grown(const PictureBox &b, double by)
+{
+    return {b.left - by, b.top - by, b.width + 2 * by, b.height + 2 * by};
+}
+
+bool Overlap(const PictureBox &a, const PictureBox &b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+bool Inside(const PictureBox &inner, const PictureBox &outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+bool Free(const LabelPlacement &p, const PictureBox &box)
+{
+    if (!Inside(box, p.bounds))
+        return false;
+    const PictureBox grown = Grown(box, p.clearance);
+    for (const PictureSegment &s : p.segments)
+        if (SegmentCrossesBox(s, grown))
+            return false;
+    for (const PictureBox &b : p.placed)
+        if (Overlap(grown, b))
+            return false;
+    return true;
+}
+
+// The box whose edge nearest the anchor lies `distance` from it along the unit vector (ux, uy).
+PictureBox BoxAt(PicturePoint anchor, double ux, double uy, double distance, double w, double h)
+{
+    const double reach = distance + std::abs(ux) * w / 2 + std::abs(uy) * h / 2;
+    return {anchor.x + ux * reach - w / 2, anchor.y + uy * reach - h / 2, w, h};
+}
+
+}  // namespace
+
+bool SegmentCrossesBox(const PictureSegment &s, const PictureBox &box)
+{
+    // Clips the segment's parameter range to the box, one pair of edges at a time.
+    double t0 = 0, t1 = 1;
+    const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.from.x - box.left, box.left + box.width - s.from.x, s.from.y - box.top,
+                         box.top + box.height - s.from.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, PicturePoint anchor,
+                       PicturePoint direction, double gap)
+{
+    PlacedLabel out;
+    const double w = std::max(0.0, width), h = std::max(0.0, height);
+    double first = std::atan2(direction.y, direction.x);
+    if (!std::isfinite(first))
+        first = 0;
+
+    double angles[kDirections];
+    angles[0] = first;
+    for (int i = 1; i < kDirections; ++i) {
+        const int turn = (i + 1) / 2;  // 1, 1, 2, 2, ...: either side in turn
+        angles[i] = first + (i % 2 ? 1 : -1) * turn * 2 * kPi / kDirections;
+    }
+
+    const PictureBox &b = placement.bounds;
+    // Rings a third of a label's height apart, out to where no box could be in bounds any more.
+    const double step = std::max(2.0, h / 3);
+    const double farthest =
+        std::hypot(b.width, b.height) +
+        std::hypot(anchor.x - b.left - b.width / 2, anchor.y - b.top - b.height / 2);
+    const bool searchable = std::isfinite(anchor.x) && std::isfinite(anchor.y) &&
+                            std::isfinite(farthest) && std::isfinite(w) && std::isfinite(h);
+    out.box = BoxAt(searchable ? anchor : PicturePoint{b.left, b.top}, std::cos(first),
+                    std::sin(first), gap, w, h);
+    for (double distance = gap; searchable && distance <= gap + farthest && !out.free;
+         distance += step) {
+        for (double angle : angles) {
+            const PictureBox box = BoxAt(anchor, std::cos(angle), std::sin(angle), distance, w, h);
+            if (Free(placement, box)) {
+                out.box = box;
+                out.free = true;
+                break;
+            }
+        }
+    }
+    if (!out.free) {
+        // Into the bounds as far as it fits: its top left corner wins when it is too large.
+        out.box.left = std::max(b.left, std::min(out.box.left, b.left + b.width - w));
+        out.box.top = std::max(b.top, std::min(out.box.top, b.top + b.height - h));
+        if (!std::isfinite(out.box.left) || !std::isfinite(out.box.top))
+            out.box.left = b.left, out.box.top = b.top;
+    }
+    placement.placed.push_back(out.box);
+    return out;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Where a label goes in a picture: next to its anchor (the tip of a phasor, the middle of a
+// side), clear of every line of the picture and of the labels placed before it. Pure geometry in
+// pixels, y downwards, like phasor_geometry.h.
+
+#include <vector>
+
+#include "lab/journal/phasor_geometry.h"
+
+struct PictureSegment {
+    PicturePoint from, to;
+};
+
+// What the labels of one picture must keep clear of; each label placed is added to `placed`.
+struct LabelPlacement {
+    PictureBox bounds;                     // every label lies inside
+    std::vector<PictureSegment> segments;  // no label crosses one
+    std::vector<PictureBox> placed;        // no label overlaps one (titles may be put here too)
+    double clearance = 2;                  // free pixels kept around a label
+};
+
+struct PlacedLabel {
+    PictureBox box;
+    bool free = false;  // false when no free place was found and the label overlaps something
+};
+
+// Places a label of width × height by its anchor and adds its box to placement.placed. It tries
+// sixteen directions, the preferred one (dx, dy, of any length) first and then turning further
+// and further to either side, with the label's nearest edge `gap` from the anchor; then the same
+// directions farther out, ring after ring, until the bounds are left behind. It takes the first
+// box in bounds that crosses no segment and overlaps no placed box: the nearest free place,
+// preferring the given direction. When there is none, the label goes to the first place tried,
+// moved into the bounds as far as it fits.
+PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, PicturePoint anchor,
+                       PicturePoint direction, double gap);
+
+// Whether a segment passes through the box (touching its edge counts).
+bool SegmentCrossesBox(const PictureSegment &segment, const PictureBox &box);

@@ -1,0 +1,141 @@
+#include <QtTest>
+
+#include <cmath>
+#include <vector>
+
+#include "lab/journal/label_placement.h"
+
+namespace {
+
+bool Overlap(const PictureBox &a, const PictureBox &b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+bool Inside(const PictureBox &inner, const PictureBox &outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+// The distance from the point to the nearest point of the box (0 inside).
+double Distance(const PicturePoint &p, const PictureBox &b)
+{
+    const double dx = std::max({b.left - p.x, 0.0, p.x - b.left - b.width});
+    const double dy = std::max({b.top - p.y, 0.0, p.y - b.top - b.height});
+    return std::hypot(dx, dy);
+}
+
+// Four sides of a box as segments: a phasor's arrow, a triangle's sides.
+std::vector<PictureSegment> Frame(double l, double t, double r, double b)
+{
+    return {{{l, t}, {r, t}}, {{r, t}, {r, b}}, {{r, b}, {l, b}}, {{l, b}, {l, t}}};
+}
+
+}  // namespace
+
+class TestLabelPlacement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void segmentCrossesBox();
+    void preferredPlaceWhenFree();
+    void clearOfLinesLabelsAndBounds();
+    void crowdedAnchorGoesToNearestFreePlace();
+    void noFreePlaceStaysInBounds();
+};
+
+void TestLabelPlacement::segmentCrossesBox()
+{
+    const PictureBox box{10, 10, 20, 10};
+    // Through, touching a corner, wholly inside, beside, and along an edge's line but past it.
+    QVERIFY(SegmentCrossesBox({{0, 15}, {40, 15}}, box));
+    QVERIFY(SegmentCrossesBox({{0, 0}, {10, 10}}, box));
+    QVERIFY(SegmentCrossesBox({{12, 12}, {13, 13}}, box));
+    QVERIFY(!SegmentCrossesBox({{0, 0}, {40, 5}}, box));
+    QVERIFY(!SegmentCrossesBox({{31, 0}, {31, 40}}, box));
+    QVERIFY(!SegmentCrossesBox({{35, 10}, {50, 10}}, box));
+    // A diagonal passing a corner by without entering.
+    QVERIFY(!SegmentCrossesBox({{0, 9}, {9, 0}}, box));
+}
+
+void TestLabelPlacement::preferredPlaceWhenFree()
+{
+    LabelPlacement p{{0, 0, 400, 300}, {}, {}, 2};
+    // Beyond the tip of a phasor to the right: the label's left edge a gap from the anchor,
+    // centred on it.
+    const PlacedLabel right = PlaceLabel(p, 60, 16, {100, 100}, {3, 0}, 4);
+    QVERIFY(right.free);
+    QCOMPARE(right.box.left, 104.0);
+    QCOMPARE(right.box.top, 92.0);
+    // Straight up.
+    const PlacedLabel up = PlaceLabel(p, 60, 16, {300, 200}, {0, -1}, 4);
+    QCOMPARE(up.box.left, 270.0);
+    QCOMPARE(up.box.top, 180.0);
+    QCOMPARE(p.placed.size(), size_t(2));
+}
+
+// Labels one after another by the same lines: none crosses a line, overlaps another or leaves
+// the bounds, and each stays next to its anchor.
+void TestLabelPlacement::clearOfLinesLabelsAndBounds()
+{
+    LabelPlacement p{{0, 0, 300, 200}, {}, {}, 2};
+    // A phasor from the origin to the right edge, another down, and a vertical line where the
+    // first label would go.
+    p.segments = {{{20, 100}, {300, 100}}, {{20, 100}, {20, 190}}, {{120, 60}, {120, 140}}};
+    const PicturePoint anchors[] = {{110, 100}, {110, 100}, {300, 100}, {20, 190}, {115, 95}};
+    const PicturePoint directions[] = {{1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (int i = 0; i < 5; ++i) {
+        const PlacedLabel l = PlaceLabel(p, 70, 16, anchors[i], directions[i], 3);
+        QVERIFY2(l.free, qPrintable(QString::number(i)));
+        QVERIFY(Inside(l.box, p.bounds));
+        for (const PictureSegment &s : p.segments)
+            QVERIFY2(!SegmentCrossesBox(s, l.box), qPrintable(QString::number(i)));
+        for (size_t j = 0; j + 1 < p.placed.size(); ++j)
+            QVERIFY2(!Overlap(l.box, p.placed[j]), qPrintable(QString("%1, %2").arg(i).arg(j)));
+        QVERIFY2(Distance(anchors[i], l.box) < 40, qPrintable(QString::number(i)));
+    }
+}
+
+// An anchor boxed in by lines on every side close by: the label goes outside the box, at the
+// nearest ring that is free, not anywhere in the picture.
+void TestLabelPlacement::crowdedAnchorGoesToNearestFreePlace()
+{
+    LabelPlacement p{{0, 0, 1000, 800}, Frame(480, 390, 520, 410), {}, 2};
+    const PlacedLabel l = PlaceLabel(p, 50, 14, {500, 400}, {1, 0}, 3);
+    QVERIFY(l.free);
+    for (const PictureSegment &s : p.segments)
+        QVERIFY(!SegmentCrossesBox(s, l.box));
+    // The frame reaches 20 px from the anchor; with the clearance and one ring's step the label
+    // is found within about 30 px, where a free place lies in every direction.
+    const double d = Distance({500, 400}, l.box);
+    QVERIFY2(d > 10 && d < 32, qPrintable(QString::number(d)));
+}
+
+void TestLabelPlacement::noFreePlaceStaysInBounds()
+{
+    // Bounds too small for the label, and a picture so dense that nothing is free: the label
+    // still gets a finite box, inside the bounds where it fits.
+    LabelPlacement tooSmall{{10, 10, 30, 10}, {}, {}, 2};
+    const PlacedLabel a = PlaceLabel(tooSmall, 80, 16, {20, 15}, {1, 0}, 3);
+    QVERIFY(!a.free);
+    QCOMPARE(a.box.left, 10.0);
+    QCOMPARE(a.box.top, 10.0);
+
+    LabelPlacement dense{{0, 0, 100, 100}, {}, {}, 2};
+    for (double y = 5; y < 100; y += 10)
+        dense.segments.push_back({{0, y}, {100, y}});
+    const PlacedLabel b = PlaceLabel(dense, 40, 14, {50, 50}, {0, -1}, 3);
+    QVERIFY(!b.free);
+    QVERIFY(Inside(b.box, dense.bounds));
+
+    // Nothing to go by: no NaN comes out.
+    LabelPlacement any{{0, 0, 100, 100}, {}, {}, 2};
+    const PlacedLabel c = PlaceLabel(any, 20, 10, {std::nan(""), 5}, {std::nan(""), 0}, 3);
+    QVERIFY(std::isfinite(c.box.left) && std::isfinite(c.box.top));
+}
+
+QTEST_GUILESS_MAIN(TestLabelPlacement)
+#include "tst_label_placement.moc"
