@@ -75,7 +75,7 @@ bool SegmentCrossesBox(const PictureSegment &s, const PictureBox &box)
 }
 
 PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, PicturePoint anchor,
-                       PicturePoint direction, double gap)
+                       PicturePoint direction, double gap, double turnCost)
 {
     PlacedLabel out;
     const double w = std::max(0.0, width), h = std::max(0.0, height);
@@ -83,12 +83,13 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, P
     if (!std::isfinite(first))
         first = 0;
 
-    double angles[kDirections];
-    angles[0] = first;
-    for (int i = 1; i < kDirections; ++i) {
-        const int turn = (i + 1) / 2;  // 1, 1, 2, 2, ...: either side in turn
-        angles[i] = first + (i % 2 ? 1 : -1) * turn * 2 * kPi / kDirections;
+    double angles[kDirections], turns[kDirections];
+    for (int i = 0; i < kDirections; ++i) {
+        const int turn = (i + 1) / 2;  // 0, 1, 1, 2, 2, ...: either side in turn
+        turns[i] = turn * 2 * kPi / kDirections;
+        angles[i] = first + (i % 2 ? 1 : -1) * turns[i];
     }
+    const double cost = std::isfinite(turnCost) ? std::max(0.0, turnCost) : 0;
 
     const PictureBox &b = placement.bounds;
     // Rings a third of a label's height apart, out to where no box could be in bounds any more.
@@ -100,14 +101,21 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, P
                             std::isfinite(farthest) && std::isfinite(w) && std::isfinite(h);
     out.box = BoxAt(searchable ? anchor : PicturePoint{b.left, b.top}, std::cos(first),
                     std::sin(first), gap, w, h);
-    for (double distance = gap; searchable && distance <= gap + farthest && !out.free;
+    // Ring after ring while a ring could still hold a place cheaper than the best found; within
+    // a ring of equal cost the earlier direction wins.
+    double best = HUGE_VAL;
+    for (double distance = gap; searchable && distance <= gap + farthest && distance - gap < best;
          distance += step) {
-        for (double angle : angles) {
-            const PictureBox box = BoxAt(anchor, std::cos(angle), std::sin(angle), distance, w, h);
+        for (int i = 0; i < kDirections; ++i) {
+            const double c = distance - gap + cost * turns[i] + 1e-9 * i;
+            if (c >= best)
+                continue;
+            const PictureBox box =
+                BoxAt(anchor, std::cos(angles[i]), std::sin(angles[i]), distance, w, h);
             if (Free(placement, box)) {
                 out.box = box;
                 out.free = true;
-                break;
+                best = c;
             }
         }
     }

@@ -25,14 +25,16 @@ struct PlacedLabel {
 };
 
 // Places a label of width × height by its anchor and adds its box to placement.placed. It tries
-// sixteen directions, the preferred one (dx, dy, of any length) first and then turning further
-// and further to either side, with the label's nearest edge `gap` from the anchor; then the same
-// directions farther out, ring after ring, until the bounds are left behind. It takes the first
-// box in bounds that crosses no segment and overlaps no placed box: the nearest free place,
-// preferring the given direction. When there is none, the label goes to the first place tried,
-// moved into the bounds as far as it fits.
+// sixteen directions around the anchor, the preferred one (dx, dy, of any length) first and then
+// turning further and further to either side, with the label's nearest edge `gap` from the
+// anchor, then the same directions farther out, ring after ring, until the bounds are left
+// behind. Of the boxes in bounds that cross no segment and overlap no placed box it takes the
+// nearest, where turning away from the preferred direction counts as `turnCost` pixels of
+// distance a radian (0: the nearest ring wins, and within it the least turn): a label of an
+// angle keeps to its angle, a label of a tip may go round it. When no box is free, the label
+// goes to the first place tried, moved into the bounds as far as it fits.
 PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, PicturePoint anchor,
-                       PicturePoint direction, double gap);
+                       PicturePoint direction, double gap, double turnCost = 0);
 
 // Whether a segment passes through the box (touching its edge counts).
 bool SegmentCrossesBox(const PictureSegment &segment, const PictureBox &box);

@@ -44,6 +44,7 @@ private slots:
     void preferredPlaceWhenFree();
     void clearOfLinesLabelsAndBounds();
     void crowdedAnchorGoesToNearestFreePlace();
+    void angleLabelKeepsToItsDirection();
     void noFreePlaceStaysInBounds();
 };
 
@@ -112,6 +113,24 @@ void TestLabelPlacement::crowdedAnchorGoesToNearestFreePlace()
     // is found within about 30 px, where a free place lies in every direction.
     const double d = Distance({500, 400}, l.box);
     QVERIFY2(d > 10 && d < 32, qPrintable(QString::number(d)));
+}
+
+// A short line just beyond the anchor blocks the preferred place. Without a cost of turning
+// the label goes round beside it; with one it goes past the line, still in its direction.
+void TestLabelPlacement::angleLabelKeepsToItsDirection()
+{
+    const PictureSegment blocker{{110, 90}, {110, 110}};
+    LabelPlacement near{{0, 0, 400, 300}, {blocker}, {}, 2};
+    const PlacedLabel round = PlaceLabel(near, 40, 10, {100, 100}, {1, 0}, 3);
+    QVERIFY(round.free);
+    QVERIFY(round.box.left < 110);
+
+    LabelPlacement far{{0, 0, 400, 300}, {blocker}, {}, 2};
+    const PlacedLabel past = PlaceLabel(far, 40, 10, {100, 100}, {1, 0}, 3, 100);
+    QVERIFY(past.free);
+    QVERIFY2(past.box.left > 110 && past.box.left < 125,
+             qPrintable(QString::number(past.box.left)));
+    QVERIFY(past.box.top < 100 && past.box.top + past.box.height > 100);
 }
 
 void TestLabelPlacement::noFreePlaceStaysInBounds()
