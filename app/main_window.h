@@ -158,6 +158,9 @@ private:
     BitBtn *BitBtn5 = nullptr;       // Abort
     QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
     QList<CaptionEntry> ExperimentCaptions(const CircuitResults *shown = nullptr) const;
+    // The journal window beside this one, its button on this page and Ctrl+J
+    // (lab/journal/journal_link.cpp).
+    void BuildJournal(QWidget *page);
     void ExperimentReset();
     void BitBtn4Click();
     void BitBtn5Click();

@@ -23,6 +23,7 @@ QString PicturePath(BitBtn::Kind kind)
     case BitBtn::bkAbort: return QStringLiteral(":/buttons/abort.svg");
     case BitBtn::bkClose: return QStringLiteral(":/buttons/close.svg");
     case BitBtn::bkHelp: return QStringLiteral(":/buttons/help.svg");
+    case BitBtn::bkCustom: break;
     }
     return {};
 }
@@ -35,19 +36,31 @@ BitBtn::BitBtn(Kind kind, QWidget *parent) : QPushButton(parent), kind_(kind)
     setCursor(Qt::PointingHandCursor);
     setAutoDefault(false);
 
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QPixmap picture = kindPicture(kind, ratio);
+    setPicture(kindPicture(kind, qApp ? qApp->devicePixelRatio() : 1.0));
+
+    if (kind == bkOK) {
+        setDefault(true);
+        connect(qApp, &QApplication::focusChanged, this, &BitBtn::updateDefaultFrame);
+    }
+}
+
+BitBtn::BitBtn(const QString &caption, const QString &picturePath, QWidget *parent)
+    : QPushButton(parent), kind_(bkCustom)
+{
+    setText(caption);
+    setCursor(Qt::PointingHandCursor);
+    setAutoDefault(false);
+    setPicture(svgPicture(picturePath, qApp ? qApp->devicePixelRatio() : 1.0));
+}
+
+void BitBtn::setPicture(const QPixmap &picture)
+{
     QIcon icon;
     icon.addPixmap(picture, QIcon::Normal);
     icon.addPixmap(picture, QIcon::Active);
     icon.addPixmap(greyedPicture(picture), QIcon::Disabled);
     setIcon(icon);
     setIconSize(QSize(kPictureSize, kPictureSize));
-
-    if (kind == bkOK) {
-        setDefault(true);
-        connect(qApp, &QApplication::focusChanged, this, &BitBtn::updateDefaultFrame);
-    }
 }
 
 QString BitBtn::kindCaption(Kind kind)
@@ -57,16 +70,22 @@ QString BitBtn::kindCaption(Kind kind)
     case bkAbort: return QStringLiteral("Abort");
     case bkClose: return QStringLiteral("&Close");
     case bkHelp: return QStringLiteral("&Help");
+    case bkCustom: break;
     }
     return {};
 }
 
 QPixmap BitBtn::kindPicture(Kind kind, qreal devicePixelRatio)
 {
+    return svgPicture(PicturePath(kind), devicePixelRatio);
+}
+
+QPixmap BitBtn::svgPicture(const QString &path, qreal devicePixelRatio)
+{
     const int side = qRound(kPictureSize * devicePixelRatio);
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(PicturePath(kind));
+    QSvgRenderer renderer(path);
     if (renderer.isValid()) {
         QPainter painter(&image);
         renderer.render(&painter, QRectF(0, 0, side, side));
@@ -128,7 +147,8 @@ void BitBtn::press()
             click();
         return;
     case bkOK:
-    case bkAbort: click(); return;
+    case bkAbort:
+    case bkCustom: click(); return;
     }
 }
 

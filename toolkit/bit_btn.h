@@ -10,6 +10,7 @@
 //   bkClose  "&Close"  closes the window that holds it; click handlers are not run
 //   bkHelp   "&Help"   opens context help for the button; click handlers run only when no
 //                      control from the button up to its window has a help context
+//   bkCustom (its own) a caption and picture of its own; runs the click handlers
 
 #include <QPushButton>
 
@@ -17,10 +18,12 @@ class BitBtn : public QPushButton {
     Q_OBJECT
 
 public:
-    enum Kind { bkOK, bkAbort, bkClose, bkHelp };
+    enum Kind { bkOK, bkAbort, bkClose, bkHelp, bkCustom };
     Q_ENUM(Kind)
 
     BitBtn(Kind kind, QWidget *parent);
+    // A bkCustom button: `caption` beside the SVG picture at `picturePath` (drawn at 18 × 18).
+    BitBtn(const QString &caption, const QString &picturePath, QWidget *parent);
 
     Kind kind() const { return kind_; }
 
@@ -31,6 +34,7 @@ public:
     static QString kindCaption(Kind kind);
     static QPixmap kindPicture(Kind kind, qreal devicePixelRatio = 1.0);
     static QPixmap greyedPicture(const QPixmap &picture);
+    static QPixmap svgPicture(const QString &path, qreal devicePixelRatio = 1.0);
 
 protected:
     bool event(QEvent *event) override;
@@ -42,6 +46,7 @@ private:
     // Close and Help act on their own; the others run their click handlers.
     bool actsByKind() const { return kind_ == bkClose || kind_ == bkHelp; }
     void updateDefaultFrame();
+    void setPicture(const QPixmap &picture);
 
     Kind kind_;
 };

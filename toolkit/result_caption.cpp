@@ -49,13 +49,13 @@ void Pause()
         QThread::msleep(static_cast<unsigned long>(revealPauseMs));
 }
 
-QString ShownText(const CaptionEntry &entry, double value)
+}  // namespace
+
+QString CaptionText(const CaptionEntry &entry, double value)
 {
     return entry.prefix + QString::fromStdString(RoundedNumberText(value, entry.precision)) +
            entry.suffix;
 }
-
-}  // namespace
 
 bool RevealCaptions(const QList<CaptionEntry> &entries)
 {
@@ -67,7 +67,7 @@ bool RevealCaptions(const QList<CaptionEntry> &entries)
         Pause();
         // The value is read only now: a handler run during the event processing may have
         // changed what it comes from.
-        const QString text = ShownText(entry, entry.value());
+        const QString text = CaptionText(entry, entry.value());
         entry.caption->setText(text);
         if (entry.twin)
             entry.twin->setText(text);

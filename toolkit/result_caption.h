@@ -28,6 +28,9 @@ struct CaptionEntry {
     CaptionValue value;   // what a reveal shows; a reset needs none
 };
 
+// What an entry's caption shows for `value`: prefix + rounded number + suffix.
+QString CaptionText(const CaptionEntry &entry, double value);
+
 // For each entry in order: process every pending event, pause the thread for the reveal
 // pause, set the caption's text to prefix + rounded number + suffix (and its twin's text), and
 // turn the caption white. Nothing follows the last entry: its text is painted when the

@@ -332,7 +332,8 @@ void TForm1::BitBtn3Click()
     // Everything is computed before anything is shown: a failing calculation changes no caption.
     const CoilParameters p = ComputeCoilParameters(Uac, Iac, f, Udc, Idc);
 
-    RevealCaptions(CoilCaptionEntries(&p));
+    const QList<CaptionEntry> entries = CoilCaptionEntries(&p);
+    RevealCaptions(entries);
 
     Edit6->setText(FullText(p.Zk));
     Edit7->setText(FullText(p.Rk));
@@ -341,7 +342,10 @@ void TForm1::BitBtn3Click()
     Edit10->setText(FullText(p.gk));
     Edit11->setText(FullText(p.bk));
 
-    emit coilTestFinished({readings, p});
+    CoilTestRecord record{readings, p, f, {}};
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i)
+        record.shownTexts[i] = CaptionText(entries[i], entries[i].value()).toStdString();
+    emit coilTestFinished(record);
 }
 
 // Any change of a reading makes the shown parameters stale: back to the placeholders. The store,

@@ -8,11 +8,15 @@
 #include "lab/coil/coil_parameters.h"
 
 // A coil test that has written the coil parameter store: the five readings as typed (U~, I~, f,
-// U=, I=, UTF-8) and the nine parameters it computed.
+// U=, I=, UTF-8), the frequency as read, the nine parameters it computed, and the nine texts its
+// captions were given (in the captions' order: Zк, Rк, Xк, Yк, gк, bк, Lк, cos(ф)к, Cрез).
 struct CoilTestRecord {
     using Readings = std::array<std::string, 5>;
+    static constexpr int kParameters = 9;
     Readings readings;
     CoilParameters parameters;
+    double f = 0;
+    std::array<std::string, kParameters> shownTexts;
 };
 
 // An experiment whose fifteen captions all show its values: the voltage and capacitance as

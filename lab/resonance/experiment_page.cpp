@@ -156,7 +156,7 @@ QLineEdit *StoreEdit(QWidget *page, const char *name, int left, int top)
 void TForm1::BuildTabSheet3()
 {
     // Controls are made in the page's keyboard order, which is also the order Tab follows:
-    // Memo5, SpinEdit1, SpinEdit2, BitBtn4, BitBtn5, CheckBox1.
+    // Memo5, SpinEdit1, SpinEdit2, BitBtn4, BitBtn5, CheckBox1, and the journal's button.
     QWidget *page = TabSheet3;
 
     Bevel3 = new Bevel(page, Bevel::Shape::Box, Bevel::Style::Lowered);
@@ -245,6 +245,8 @@ void TForm1::BuildTabSheet3()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(40, 440, 369, 17);
     CheckBox1->setFont(LayoutFont(-13));
+
+    BuildJournal(page);
 
     connect(BitBtn4, &QAbstractButton::clicked, this, Guarded(this, &TForm1::BitBtn4Click));
     connect(BitBtn5, &QAbstractButton::clicked, this, Guarded(this, &TForm1::BitBtn5Click));

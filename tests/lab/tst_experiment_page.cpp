@@ -606,8 +606,9 @@ void TestExperimentPage::keyboardNeverReachesTheStore()
             QTest::keyClicks(focus, "7x");
     }
 
-    QCOMPARE(walk,
-             (QStringList{"Memo5", "SpinEdit1", "SpinEdit2", "BitBtn4", "BitBtn5", "CheckBox1"}));
+    // The journal's button comes last, after the page's own controls.
+    QCOMPARE(walk, (QStringList{"Memo5", "SpinEdit1", "SpinEdit2", "BitBtn4", "BitBtn5",
+                                "CheckBox1", "journalButton"}));
     QCOMPARE(store(), kWorkedCoil);
     for (int i = 6; i <= 11; ++i) {
         auto *edit = find<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(i)));

@@ -1,0 +1,97 @@
+#include "lab/journal/journal_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "lab/circuit_steps.h"
+
+// clang-format off
+const JournalQuantity kJournalQuantities[ExperimentRecord::kQuantities] = {
+    // The letters as the captions write them: "A" after Iк and Iс is Latin, "А" after I is
+    // Cyrillic; "Iс" and "Qс" end in a Cyrillic "с", "Xc" and "bc" in a Latin "c".
+    // The precisions are the captions' (0 is read as 2 significant digits).
+    {"I", "А", &CircuitResults::I, 4},
+    {"Iк", "A", &CircuitResults::Ik, 4},
+    {"Iс", "A", &CircuitResults::Ic, 4},
+    {"S", "ВА", &CircuitResults::S, 4},
+    {"P", "Вт", &CircuitResults::P, 4},
+    {"Qк", "вар", &CircuitResults::Qk, 4},
+    {"Qс", "вар", &CircuitResults::Qc, 4},
+    {"Q", "вар", &CircuitResults::Q, 4},
+    {"Xc", "Ом", &CircuitResults::Xc, 5},
+    {"bc", "См", &CircuitResults::bc, 0},
+    {"Z", "Ом", &CircuitResults::Z, 5},
+    {"Y", "См", &CircuitResults::Y, 0},
+    {"cos(ф)", "", &CircuitResults::cosPhi, 3},
+    {"кут(ф)", "°", &CircuitResults::phi, 5},
+    {"bк", "См", &CircuitResults::bk, 0},
+};
+// clang-format on
+
+std::vector<std::string> JournalHeadings()
+{
+    std::vector<std::string> headings = {"№", "Котушка №", "U, В", "C, мкФ"};
+    for (const JournalQuantity &q : kJournalQuantities)
+        headings.push_back(*q.unit ? std::string(q.name) + ", " + q.unit : std::string(q.name));
+    return headings;
+}
+
+ExperimentRecord RecordOfResults(const std::string &U, const std::string &C,
+                                 const CircuitResults &results)
+{
+    ExperimentRecord record;
+    record.U = U;
+    record.C = C;
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
+        record.values[i] = results.*kJournalQuantities[i].result;
+        record.precisions[i] = kJournalQuantities[i].precision;
+    }
+    return record;
+}
+
+std::string QuantityText(const ExperimentRecord &experiment, int quantity)
+{
+    return RoundedNumberText(experiment.values[quantity], experiment.precisions[quantity]);
+}
+
+std::vector<std::string> JournalCells(int number, const JournalRow &row)
+{
+    std::vector<std::string> cells = {std::to_string(number),
+                                      row.coilTest > 0 ? std::to_string(row.coilTest) : "—",
+                                      row.experiment.U, row.experiment.C};
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
+        cells.push_back(QuantityText(row.experiment, i));
+    return cells;
+}
+
+std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil)
+{
+    const double bk = coil.parameters.bk;
+    if (!(coil.f > 0) || !(bk > 0) || !std::isfinite(coil.f) || !std::isfinite(bk))
+        return std::nullopt;
+    const double c0 = static_cast<double>(ResonanceCapacitance(coil.f, bk));
+    if (!std::isfinite(c0) || c0 <= 0)
+        return std::nullopt;
+    return c0;
+}
+
+std::string ResonanceLabel(double microfarads)
+{
+    return "C₀ = " + RoundedNumberText(microfarads, 4) + " мкФ";
+}
+
+std::string HundredthsText(int hundredths)
+{
+    // Fifteen significant digits hold every hundredth up to 10⁶ exactly, and the general form
+    // drops the trailing zeros.
+    return FullNumberText(hundredths / 100.0);
+}
+
+int ExploringMaximum(std::optional<double> resonanceMicrofarads)
+{
+    constexpr double kMostHundredths = 1e8;  // 10⁶ µF
+    if (!resonanceMicrofarads || !(*resonanceMicrofarads * 200 >= 1))
+        return 100 * 100;
+    return static_cast<int>(std::min(std::round(*resonanceMicrofarads * 200), kMostHundredths));
+}

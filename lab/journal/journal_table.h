@@ -1,0 +1,58 @@
+#pragma once
+// The journal's measurement table and the texts it writes: one row per experiment whose
+// captions all showed their values, in the order the experiments were made. Every number is
+// written as its caption writes it (the caption's rounding) with the current decimal separator.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lab/journal/records.h"
+#include "lab/resonance/circuit.h"
+
+// One experiment of the journal and the number of the coil test it was made with (1, 2, …;
+// 0 when the program had no coil test of its own yet).
+struct JournalRow {
+    int coilTest = 0;
+    ExperimentRecord experiment;
+};
+
+// The fifteen quantities in the order of the experiment's captions, as the page names them
+// ("Iк") and with the unit the page writes after them ("A"; the angle's is "°").
+struct JournalQuantity {
+    const char *name;
+    const char *unit;
+    double CircuitResults::*result;
+    int precision;  // the caption's
+};
+extern const JournalQuantity kJournalQuantities[ExperimentRecord::kQuantities];
+
+// Column headings, UTF-8: "№", "Котушка №", "U, В", "C, мкФ", then "I, А" … for the fifteen.
+std::vector<std::string> JournalHeadings();
+inline constexpr int kJournalColumns = 4 + ExperimentRecord::kQuantities;
+
+// The cells of the row at 1-based position `number`: the number, the coil test's number ("—"
+// for none), U and C as typed, and each quantity rounded as its caption rounds it.
+std::vector<std::string> JournalCells(int number, const JournalRow &row);
+
+// The record the experiment page would give for these inputs and results.
+ExperimentRecord RecordOfResults(const std::string &U, const std::string &C,
+                                 const CircuitResults &results);
+
+// A quantity's value as its caption writes the number (no prefix, no unit).
+std::string QuantityText(const ExperimentRecord &experiment, int quantity);
+
+// The capacitance of current resonance, C₀ = bк / ω, in microfarads, of a coil test; none when
+// the coil has no positive susceptance or its frequency none.
+std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil);
+
+// The label of the resonance line on the charts: "C₀ = 12,73 мкФ" (4 significant digits).
+std::string ResonanceLabel(double microfarads);
+
+// The exploring capacitance in hundredths of a microfarad, as a number text the experiment's
+// reading accepts: exact, without trailing zeros ("12,73", "12,7", "12", "0").
+std::string HundredthsText(int hundredths);
+
+// The top of the exploring range in hundredths of a microfarad: twice C₀, or 100 µF while no
+// coil test gives a C₀ (or C₀ is under a hundredth); never beyond 10⁶ µF.
+int ExploringMaximum(std::optional<double> resonanceMicrofarads);

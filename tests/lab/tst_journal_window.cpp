@@ -1,0 +1,414 @@
+// The journal window through the real main window: rows after full reveals only, cells exactly
+// as the captions, delete and clear, the exploring point, the diagram it is given, bad input,
+// and the resonance line on the charts.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSlider>
+#include <QTableWidget>
+#include <QtTest>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "lab/journal/journal_table.h"
+#include "lab/journal/journal_window.h"
+#include "lab/journal/phasor_diagram.h"
+#include "support/error_box_catcher.h"
+#include "support/separator_guard.h"
+#include "support/window_fixture.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/chart_view.h"
+#include "toolkit/colours.h"
+#include "toolkit/result_caption.h"
+#include "toolkit/spin_edit.h"
+#include "toolkit/static_text.h"
+
+namespace {
+
+// The experiment's captions in the order of the journal's quantities.
+const char *const kCaptionNames[ExperimentRecord::kQuantities] = {
+    "StaticText7",  "StaticText8",  "StaticText9",  "StaticText10", "StaticText11",
+    "StaticText12", "StaticText13", "StaticText14", "StaticText15", "StaticText16",
+    "StaticText17", "StaticText18", "StaticText22", "StaticText23", "StaticText24"};
+const char *const kCoilCaptionNames[CoilTestRecord::kParameters] = {
+    "StaticText1",  "StaticText2", "StaticText3", "StaticText19", "StaticText20",
+    "StaticText21", "StaticText4", "StaticText5", "StaticText6"};
+
+JournalWindow *Journal()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *journal = qobject_cast<JournalWindow *>(window))
+            return journal;
+    return nullptr;
+}
+
+// Answers the journal's question with the button of that text once it shows.
+void AnswerQuestionWith(const QString &button)
+{
+    QTimer::singleShot(0, [button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == button)
+                return b->click();
+        QFAIL("no such button");
+    });
+}
+
+}  // namespace
+
+class TestJournalWindow : public QObject {
+    Q_OBJECT
+    WindowFixture window;
+
+private slots:
+    void init()
+    {
+        QVERIFY(window.open());
+        SetRevealPauseForTests(0);
+        QVERIFY(Journal());
+    }
+    void cleanup()
+    {
+        SetRevealTestHooks({});
+        SetRevealPauseForTests(kRevealPauseMs);
+        window.close();
+        QVERIFY2(!Journal(), "the journal outlives its main window");
+    }
+
+    void buttonAndShortcutOpenIt();
+    void rowOnlyAfterAFullReveal_data();
+    void rowOnlyAfterAFullReveal();
+    void cellsAreTheCaptionsNumbers_data();
+    void cellsAreTheCaptionsNumbers();
+    void newCoilTestKeepsTheRows();
+    void deleteAndClear();
+    void exploringGivesTheExperimentsTexts();
+    void diagramOfTheWorkedExperiment();
+    void badInputSaysWhyInsteadOfFailing_data();
+    void badInputSaysWhyInsteadOfFailing();
+    void resonanceLineOnTheCharts();
+
+private:
+    QTableWidget *table() const { return Journal()->findChild<QTableWidget *>("measurementTable"); }
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+
+    void testCoil(const char *current = "0,5")
+    {
+        const char *readings[][2] = {{"Edit1", "100"},
+                                     {"Edit2", current},
+                                     {"Edit3", "50"},
+                                     {"Edit4", "120"},
+                                     {"Edit5", "1"}};
+        for (const auto &[name, text] : readings)
+            window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
+        window.find<BitBtn>("BitBtn3")->click();
+    }
+    void experiment(const QString &U, const QString &C)
+    {
+        window.find<SpinEdit>("SpinEdit1")->setText(U);
+        window.find<SpinEdit>("SpinEdit2")->setText(C);
+        window.find<BitBtn>("BitBtn4")->click();
+    }
+    void explore(int hundredths)
+    {
+        Journal()->findChild<QSlider *>("capacitanceSlider")->setValue(hundredths);
+    }
+    QString exploring(int quantity) const
+    {
+        return Journal()
+            ->findChild<QLabel *>(QStringLiteral("exploringQuantity%1").arg(quantity))
+            ->text();
+    }
+};
+
+void TestJournalWindow::buttonAndShortcutOpenIt()
+{
+    JournalWindow *journal = Journal();
+    QVERIFY(!journal->isVisible());
+    auto *button = window.find<BitBtn>("journalButton");
+    QCOMPARE(button->text(), QStringLiteral("Журнал"));
+    QCOMPARE(button->parentWidget(), window.page(3));
+    // Between CheckBox1 and BitBtn4 on the experiment page.
+    QVERIFY(button->geometry().left() > 409 && button->geometry().right() < 544);
+    button->click();
+    QVERIFY(QTest::qWaitForWindowExposed(journal));
+    QVERIFY(journal->isWindow());
+    QVERIFY(!window.form()->isAncestorOf(journal));
+    journal->close();
+
+    window.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form()));
+    window.find<SpinEdit>("SpinEdit1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(journal));
+}
+
+void TestJournalWindow::rowOnlyAfterAFullReveal_data()
+{
+    QTest::addColumn<QString>("during");  // what happens at the third caption's pause
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("full reveal") << ""
+                                 << "200" << 1;
+    QTest::newRow("Abort") << "BitBtn5"
+                           << "200" << 0;
+    QTest::newRow("the capacitance edited") << "SpinEdit2"
+                                            << "200" << 0;
+    QTest::newRow("a failing voltage") << ""
+                                       << "2x" << 0;
+}
+
+void TestJournalWindow::rowOnlyAfterAFullReveal()
+{
+    QFETCH(QString, during);
+    QFETCH(QString, voltage);
+    QFETCH(int, rows);
+    SeparatorGuard separator(U',');
+    testCoil();
+    int pauses = 0;
+    SetRevealTestHooks({{}, [&](int) {
+                            if (++pauses != 3 || during.isEmpty())
+                                return;
+                            QMetaObject::invokeMethod(
+                                window.form(),
+                                [&] {
+                                    if (during == "BitBtn5")
+                                        window.find<BitBtn>("BitBtn5")->click();
+                                    else
+                                        window.find<SpinEdit>("SpinEdit2")->setText("2");
+                                },
+                                Qt::QueuedConnection);
+                        }});
+    ErrorBoxCatcher boxes;
+    experiment(voltage, "1");
+    QCOMPARE(boxes.count(), voltage == "200" ? 0 : 1);
+    QCOMPARE(table()->rowCount(), rows);
+    QCOMPARE(int(Journal()->rows().size()), rows);
+}
+
+void TestJournalWindow::cellsAreTheCaptionsNumbers_data()
+{
+    QTest::addColumn<char32_t>("separator");
+    QTest::newRow("comma") << U',';
+    QTest::newRow("point") << U'.';
+}
+
+void TestJournalWindow::cellsAreTheCaptionsNumbers()
+{
+    QFETCH(char32_t, separator);
+    SeparatorGuard guard(separator);
+    testCoil(separator == U',' ? "0,5" : "0.5");
+    experiment("230", "7");
+
+    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(cell(0, 0), QStringLiteral("1"));
+    QCOMPARE(cell(0, 1), QStringLiteral("1"));
+    QCOMPARE(cell(0, 2), QStringLiteral("230"));
+    QCOMPARE(cell(0, 3), QStringLiteral("7"));
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
+        // The caption is the quantity's name, "=", the very number of the cell, then its unit.
+        const QString caption = window.find<StaticText>(kCaptionNames[i])->text();
+        const QString number = cell(0, 4 + i);
+        const QString named = QString::fromUtf8(kJournalQuantities[i].name) + '=' + number;
+        QVERIFY2(caption.startsWith(named) && !caption.at(named.size()).isDigit(),
+                 qPrintable(caption + " / " + number));
+        QVERIFY(!number.contains(separator == U',' ? '.' : ','));
+    }
+    // The heading of a column names its unit as the page writes it.
+    QCOMPARE(table()->horizontalHeaderItem(5)->text(), QStringLiteral("Iк, A"));
+    // The coil as its captions show it.
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i)
+        QCOMPARE(Journal()->findChild<QLabel *>(QStringLiteral("coilParameter%1").arg(i))->text(),
+                 window.find<StaticText>(kCoilCaptionNames[i])->text());
+}
+
+void TestJournalWindow::newCoilTestKeepsTheRows()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    experiment("200", "10");
+    testCoil("0,4");  // another coil: Zк 250 Ом
+    experiment("200", "10");
+    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(cell(0, 1), QStringLiteral("1"));
+    QCOMPARE(cell(1, 1), QStringLiteral("2"));
+    QVERIFY(cell(0, 5) != cell(1, 5));  // Iк of each coil
+    QVERIFY(Journal()->findChild<QLabel *>("coilParameter0")->text().startsWith("Zк=250"));
+}
+
+void TestJournalWindow::deleteAndClear()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    for (const char *C : {"5", "10", "15"})
+        experiment("200", C);
+    QCOMPARE(table()->rowCount(), 3);
+
+    // The Delete key takes the selected row; the rest are numbered again.
+    table()->selectRow(1);
+    QTest::keyClick(table(), Qt::Key_Delete);
+    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(cell(1, 3), QStringLiteral("15"));
+    // The button takes every selected row.
+    auto *remove = Journal()->findChild<QPushButton *>("deleteButton");
+    QVERIFY(!remove->isEnabled());
+    table()->selectRow(0);
+    QVERIFY(remove->isEnabled());
+    remove->click();
+    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(cell(0, 3), QStringLiteral("15"));
+
+    // Clearing asks first; a "no" keeps everything.
+    auto *clear = Journal()->findChild<QPushButton *>("clearButton");
+    AnswerQuestionWith(QStringLiteral("Скасувати"));
+    clear->click();
+    QCOMPARE(table()->rowCount(), 1);
+    AnswerQuestionWith(QStringLiteral("Очистити"));
+    clear->click();
+    QCOMPARE(table()->rowCount(), 0);
+    QVERIFY(!clear->isEnabled());
+}
+
+// At the experiment's voltage and capacitance the exploring quantities read exactly as the row.
+void TestJournalWindow::exploringGivesTheExperimentsTexts()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    // The first coil test puts the exploring point at C₀, 12,73 мкФ, within 0 … 2·C₀.
+    auto *slider = Journal()->findChild<QSlider *>("capacitanceSlider");
+    QCOMPARE(slider->value(), 1273);
+    QCOMPARE(slider->maximum(), 2546);
+    experiment("150", "12");
+    explore(1200);
+    QCOMPARE(Journal()->findChild<QDoubleSpinBox *>("capacitanceField")->text(),
+             QStringLiteral("12,00 мкФ"));
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
+        const QString expected =
+            QString::fromUtf8(kJournalQuantities[i].name) + " = " + cell(0, 4 + i);
+        QVERIFY2(exploring(i).startsWith(expected), qPrintable(exploring(i)));
+    }
+    // The field moves the slider too.
+    Journal()->findChild<QDoubleSpinBox *>("capacitanceField")->setValue(3.5);
+    QCOMPARE(slider->value(), 350);
+}
+
+void TestJournalWindow::diagramOfTheWorkedExperiment()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    experiment("200", "1");
+    auto *diagram = Journal()->findChild<PhasorDiagram *>("phasorDiagram");
+    // The latest experiment, with the numbers of its row.
+    PhasorPicture picture = diagram->picture();
+    QCOMPARE(picture.input.U, 200.0);
+    QCOMPARE(picture.input.gk, 0.003);
+    QCOMPARE(picture.input.bk, 0.004);
+    QCOMPARE(picture.I, cell(0, 4) + QStringLiteral(" А"));
+    QCOMPARE(picture.Ic, cell(0, 6) + QStringLiteral(" A"));
+    QVERIFY(picture.caption.contains(QStringLiteral("Дослід № 1")));
+    QVERIFY(picture.note.isEmpty());
+    const PhasorPictureLayout layout =
+        LayOutPhasorPicture(QRectF(0, 0, 800, 600), picture, diagram);
+    QVERIFY(layout.drawsPhasors);
+
+    // Moving the exploring capacitance to C₀ shows current resonance.
+    explore(1200);
+    QVERIFY(diagram->picture().note.isEmpty());
+    explore(1273);
+    picture = diagram->picture();
+    QVERIFY(picture.caption.contains(QStringLiteral("C = 12,73 мкФ")));
+    QVERIFY(picture.note.contains(QStringLiteral("Резонанс струмів")));
+    QVERIFY(std::abs(picture.input.bc - 0.004) < 1e-5);
+    // Selecting the row shows it again.
+    table()->selectRow(0);
+    QVERIFY(diagram->picture().caption.contains(QStringLiteral("Дослід № 1")));
+}
+
+void TestJournalWindow::badInputSaysWhyInsteadOfFailing_data()
+{
+    QTest::addColumn<bool>("coil");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no coil") << false << "200" << 1000 << "Котушку ще не випробувано";
+    QTest::newRow("U 0") << true << "0" << 1000 << "При U = 0";
+    QTest::newRow("C 0") << true << "200" << 0 << "При C = 0";
+    QTest::newRow("U not a number") << true << "2x" << 1000 << "не є числом";
+    QTest::newRow("U at the top, C at the top") << true << "380" << 2546 << "";
+}
+
+void TestJournalWindow::badInputSaysWhyInsteadOfFailing()
+{
+    QFETCH(bool, coil);
+    QFETCH(QString, voltage);
+    QFETCH(int, hundredths);
+    QFETCH(QString, why);
+    SeparatorGuard separator(U',');
+    ErrorBoxCatcher boxes;
+    if (coil)
+        testCoil();
+    window.find<SpinEdit>("SpinEdit1")->setText(voltage);
+    explore(hundredths);
+    QCOMPARE(boxes.count(), 0);
+    const QString note = Journal()->findChild<QLabel *>("exploringNote")->text();
+    const PhasorPicture picture = Journal()->findChild<PhasorDiagram *>("phasorDiagram")->picture();
+    for (double v : {picture.input.U, picture.input.gk, picture.input.bk, picture.input.bc})
+        QVERIFY(std::isfinite(v));
+    if (why.isEmpty()) {
+        QVERIFY(note.isEmpty());
+        QVERIFY(!exploring(0).endsWith(QStringLiteral("—")));
+        return;
+    }
+    QVERIFY2(note.contains(why), qPrintable(note));
+    QVERIFY(picture.note.contains(why));
+    QVERIFY(exploring(0).endsWith(QStringLiteral("—")));
+    Journal()->resize(600, 400);
+    Journal()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Journal()));
+    Journal()->grab();  // paints without a failure
+}
+
+// A dashed line at C₀ on all three charts while ticked, at the pixel of C₀ on the bottom axis.
+void TestJournalWindow::resonanceLineOnTheCharts()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    auto *tick = Journal()->findChild<QCheckBox *>("resonanceMarkerBox");
+    QVERIFY(!tick->isChecked());
+    for (const char *name : {"Chart1", "Chart2", "Chart3"})
+        QVERIFY(!window.find<ChartView>(name)->verticalMarker());
+    tick->setChecked(true);
+    const double c0 = *Journal()->resonanceMicrofarads();
+    QCOMPARE(RoundedNumberText(c0, 6), std::string("12,7324"));
+    for (const char *name : {"Chart1", "Chart2", "Chart3"}) {
+        auto *chart = window.find<ChartView>(name);
+        QCOMPARE(chart->verticalMarker(), std::optional<double>(c0));
+        QCOMPARE(chart->verticalMarkerLabel(), QStringLiteral("C₀ = 12,73 мкФ"));
+    }
+    // A sweep's points from 1 to 30 мкФ: the bottom axis reaches 30.
+    auto *chart = window.find<ChartView>("Chart1");
+    for (int C = 1; C <= 30; ++C)
+        chart->series().first()->addXY(C, 0.5, clRed);
+    const auto blackInColumn = [chart](double x) {
+        const QImage image = chart->picture();
+        const int column = int(std::floor(chart->pixelOf(x, 0).x()));
+        const QRect plot = chart->rect().adjusted(0, 40, 0, -60);
+        int black = 0;
+        for (int y = plot.top(); y < plot.bottom(); ++y)
+            black += image.pixelColor(column, y) == clBlack;
+        return black;
+    };
+    QVERIFY(blackInColumn(c0) > 20);
+    QCOMPARE(blackInColumn(c0 + 1.5), 0);
+    tick->setChecked(false);
+    QVERIFY(!chart->verticalMarker());
+    QCOMPARE(blackInColumn(c0), 0);
+}
+
+QTEST_MAIN(TestJournalWindow)
+#include "tst_journal_window.moc"
