@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +83,8 @@ private slots:
     void failureIsAWarningOfTheWindow();
     void suggestedPath_data();
     void suggestedPath();
+    void dialogGivesThePathWithTheFiltersExtension_data();
+    void dialogGivesThePathWithTheFiltersExtension();
 };
 
 void TestSaveFile::writesExactlyTheBytes_data()
@@ -219,6 +223,52 @@ void TestSaveFile::suggestedPath()
     QFETCH(QString, name);
     QCOMPARE(SuggestedSavePath(title, QStringLiteral("Графік"), QStringLiteral("png")),
              QDir::home().filePath(name));
+}
+
+void TestSaveFile::dialogGivesThePathWithTheFiltersExtension_data()
+{
+    QTest::addColumn<QString>("typed");  // empty: the dialog is cancelled
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a name without an extension") << "графік"
+                                                 << "графік.png";
+    QTest::newRow("a name with one") << "графік.svg"
+                                     << "графік.svg";
+    QTest::newRow("cancelled") << ""
+                               << "";
+}
+
+// The real dialog of the window: it offers the filters, starts from the suggested name, and
+// gives the typed name with the chosen filter's extension.
+void TestSaveFile::dialogGivesThePathWithTheFiltersExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    const QStringList filters{QStringLiteral("Зображення PNG (*.png)"),
+                              QStringLiteral("Рисунок SVG (*.svg)")};
+    QWidget window;
+    QStringList offered;
+    QString started;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        offered = dialog->nameFilters();
+        started = dialog->selectedFiles().value(0);
+        if (typed.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(dir.filePath(typed));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const SavePathChoice choice =
+        ChooseSavePath(&window, QStringLiteral("Зберегти зображення"),
+                       dir.filePath(QStringLiteral("Графік.png")), filters);
+    QCOMPARE(offered, filters);
+    QCOMPARE(started, dir.filePath(QStringLiteral("Графік.png")));
+    QCOMPARE(choice.path, path.isEmpty() ? QString() : dir.filePath(path));
+    QCOMPARE(choice.filter, 0);
 }
 
 QTEST_MAIN(TestSaveFile)
