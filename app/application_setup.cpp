@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QPalette>
 #include <QStyle>
+#include <QTranslator>
 
 #include "app/regional_settings.h"
 #include "toolkit/group_box_style.h"
@@ -31,6 +33,22 @@ QPalette ApplicationPalette(const QPalette &base)
     return palette;
 }
 
+// Qt's own texts in Ukrainian: the file dialog, the buttons of the message boxes of the windows
+// beside the main one, the menus of edit fields. The main window's own texts are ours and go
+// through no translation; the error box pins its button's text. Without the translations
+// installed, Qt's texts stay English.
+void InstallQtTranslations(QApplication &app)
+{
+    const QString name = QStringLiteral("qtTranslations");
+    if (app.findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *translator = new QTranslator(&app);
+    translator->setObjectName(name);
+    if (translator->load(QStringLiteral("qtbase_uk"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 }  // namespace
 
 QIcon ProgramIcon()
@@ -53,5 +71,6 @@ void SetUpApplication(QApplication &app)
     // The desktop finds the program's menu entry and icon for its windows by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(REZONANS_APP_ID));
 
+    InstallQtTranslations(app);
     ApplyRegionalSettings();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Everything start-up sets up for the whole application (fonts, style, hints, regional
-// settings). main() calls it, and so does every GUI test, so both run the same application.
+// settings, Qt's own texts in Ukrainian). main() calls it, and so does every GUI test, so both
+// run the same application.
 
 class QApplication;
 class QIcon;

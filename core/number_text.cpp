@@ -56,6 +56,11 @@ char32_t DecimalSeparator()
     return separator;
 }
 
+const std::string &DecimalSeparatorText()
+{
+    return separatorUtf8;
+}
+
 void SetDecimalSeparator(char32_t c)
 {
     // Settings that give no separator, or no valid character, leave the point.

@@ -9,6 +9,8 @@
 // it from the regional settings at start and whenever they change.
 char32_t DecimalSeparator();
 void SetDecimalSeparator(char32_t separator);
+// The current decimal separator as UTF-8.
+const std::string &DecimalSeparatorText();
 
 // Reads a number text. Returns the extended value; a text that breaks the reading rules raises
 // the conversion failure with the whole text. Storing the result as a double is the caller's

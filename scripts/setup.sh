@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   fonts-paratype fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   dpkg-dev file desktop-file-utils appstream lintian

@@ -1,14 +1,22 @@
 #include "toolkit/chart_view.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,7 +24,9 @@
 #include "core/number_text.h"
 #include "toolkit/chart_scale.h"
 #include "toolkit/colours.h"
+#include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
+#include "toolkit/save_file.h"
 
 namespace {
 
@@ -44,8 +54,31 @@ constexpr double kDepthShare = 0.10;
 // one every kZoomFrameMs, so the whole move takes about a fifth of a second.
 constexpr int kZoomSteps = 8;
 constexpr int kZoomFrameMs = 25;
-// A drag shorter than this either way is a click, not a zoom.
+// A drag shorter than this either way is a click, not a zoom; with the right button, a click
+// opens the menu.
 constexpr int kDragThreshold = 5;
+// A saved PNG has this many pixels for each of the chart's, each way, so that it stays sharp
+// in a printed report.
+constexpr qreal kSavedPictureScale = 2;
+// Pixels of the chart per inch in a saved SVG or PDF: the chart's pixels are those of a 96-dpi
+// screen, so the file shows it at the size it has there.
+constexpr int kSavedPictureDpi = 96;
+
+bool BeyondDragThreshold(QPoint moved)
+{
+    return std::abs(moved.x()) > kDragThreshold || std::abs(moved.y()) > kDragThreshold;
+}
+
+// The save dialog's filters, in the order of ChartView::PictureFormat.
+const QStringList &PictureFilters()
+{
+    static const QStringList filters{QStringLiteral("Зображення PNG (*.png)"),
+                                     QStringLiteral("Рисунок SVG (*.svg)"),
+                                     QStringLiteral("Документ PDF (*.pdf)")};
+    return filters;
+}
+const QStringList kPictureSuffixes{QStringLiteral("png"), QStringLiteral("svg"),
+                                   QStringLiteral("pdf")};
 
 // The walls of the 3D view darken whatever lies behind them (colour or gradient) a little.
 const QColor kWallShade{0, 0, 0, 22};
@@ -147,6 +180,13 @@ struct ChartView::Private {
     QPoint pressPos;
     QPoint currentPos;
     View panFrom;
+    // A right press released before the pointer has gone beyond the drag threshold is a click:
+    // the view goes back to what it was before the press (small moves panned it a little) and
+    // the menu opens.
+    bool panMoved = false;
+    std::optional<View> manualBeforePan;
+
+    QMenu *menu = nullptr;  // made at its first use, "chartMenu"
 
     // The axes' own view: their settings with the automatic maxima of the present points.
     View ownView() const
@@ -782,11 +822,8 @@ void ChartView::render(QPainter &painter, const QSize &size) const
     painter.restore();
 }
 
-QImage ChartView::picture() const
+void ChartView::paintPicture(QPainter &painter) const
 {
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(clWhite);
-    QPainter painter(&image);
     render(painter, size());
     // What the pages lay on the chart (the hand-made legends) belongs to the picture too: a
     // copy of the currents without the key to their colours is no use in a report. They are
@@ -795,7 +832,142 @@ QImage ChartView::picture() const
         if (!child->isHidden() && !child->isWindow())
             child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
     }
+}
+
+QImage ChartView::picture(qreal devicePixelRatio) const
+{
+    QImage image(size() * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(clWhite);
+    QPainter painter(&image);
+    paintPicture(painter);
     return image;
+}
+
+QByteArray ChartView::pictureFile(PictureFormat format) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    switch (format) {
+    case PictureFormat::Png: picture(kSavedPictureScale).save(&buffer, "PNG"); break;
+    case PictureFormat::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size());
+        svg.setViewBox(rect());
+        svg.setResolution(kSavedPictureDpi);
+        svg.setTitle(d->title);
+        QPainter painter(&svg);
+        paintPicture(painter);
+        break;
+    }
+    case PictureFormat::Pdf: {
+        // One page of exactly the chart's size, with no margins.
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(kSavedPictureDpi);
+        pdf.setPageSize(QPageSize(QSizeF(size()) * 72.0 / kSavedPictureDpi, QPageSize::Point,
+                                  QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(d->title);
+        pdf.setCreator(ApplicationTitle());
+        QPainter painter(&pdf);
+        paintPicture(painter);
+        break;
+    }
+    }
+    return buffer.data();
+}
+
+CsvTable ChartView::pointsTable() const
+{
+    const auto utf8 = [](const QString &text) { return text.toStdString(); };
+    const auto heading = [&](const LineSeries *s) {
+        return utf8(s->title().isEmpty() ? d->leftAxis.title : s->title());
+    };
+    // Do all the series have their points at the same x?
+    bool sharedX = !d->series.isEmpty();
+    for (const LineSeries *s : d->series) {
+        const QList<ChartPoint> &first = d->series.first()->points();
+        sharedX = sharedX && s->count() == first.size() &&
+                  std::equal(first.begin(), first.end(), s->points().begin(),
+                             [](const ChartPoint &a, const ChartPoint &b) { return a.x == b.x; });
+    }
+
+    CsvTable table;
+    const std::string xHeading = utf8(d->bottomAxis.title);
+    qsizetype rows = 0;
+    for (const LineSeries *s : d->series) {
+        if (!sharedX || table.headings.empty())
+            table.headings.push_back(xHeading);
+        table.headings.push_back(heading(s));
+        rows = std::max(rows, qsizetype(s->count()));
+    }
+    for (qsizetype r = 0; r < rows; ++r) {
+        std::vector<CsvCell> row;
+        for (const LineSeries *s : d->series) {
+            const bool has = r < s->count();
+            if (!sharedX || row.empty())
+                row.push_back(has ? CsvCell(s->points()[r].x) : CsvCell(std::string()));
+            row.push_back(has ? CsvCell(s->points()[r].y) : CsvCell(std::string()));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+void ChartView::savePicture()
+{
+    const SavePathChoice choice = ChooseSavePath(
+        this, QStringLiteral("Зберегти зображення"),
+        SuggestedSavePath(d->title, QStringLiteral("Графік"), kPictureSuffixes.first()),
+        PictureFilters());
+    if (choice.path.isEmpty())
+        return;
+    // The file's extension tells the format; a name without a known one takes the filter's.
+    qsizetype format = kPictureSuffixes.indexOf(QFileInfo(choice.path).suffix().toLower());
+    if (format < 0)
+        format = std::clamp(qsizetype(choice.filter), qsizetype(0), kPictureSuffixes.size() - 1);
+    QString failure;
+    if (!SaveFileAtomically(choice.path, pictureFile(PictureFormat(format)), &failure))
+        ShowSaveFailure(this, failure);
+}
+
+void ChartView::savePoints()
+{
+    const SavePathChoice choice = ChooseSavePath(
+        this, QStringLiteral("Зберегти точки"),
+        SuggestedSavePath(d->title, QStringLiteral("Точки графіка"), QStringLiteral("csv")),
+        {QStringLiteral("Таблиця CSV (*.csv)")});
+    if (choice.path.isEmpty())
+        return;
+    QString failure;
+    if (!SaveFileAtomically(choice.path, QByteArray::fromStdString(CsvText(pointsTable())),
+                            &failure))
+        ShowSaveFailure(this, failure);
+}
+
+void ChartView::copyFromMenu()
+{
+    copyToClipboard();
+}
+
+void ChartView::openMenu(const QPoint &globalPos)
+{
+    if (!d->menu) {
+        d->menu = new QMenu(this);
+        d->menu->setObjectName(QStringLiteral("chartMenu"));
+        const auto add = [this](const char *name, const QString &text, void (ChartView::*run)()) {
+            QAction *action = d->menu->addAction(text);
+            action->setObjectName(QLatin1String(name));
+            // Through the guard as the copy buttons are: a clipboard that refuses the picture
+            // is said in the error box.
+            connect(action, &QAction::triggered, this, Guarded(this, run));
+        };
+        add("copyAction", QStringLiteral("Копіювати"), &ChartView::copyFromMenu);
+        add("savePictureAction", QStringLiteral("Зберегти зображення…"), &ChartView::savePicture);
+        add("savePointsAction", QStringLiteral("Зберегти точки (CSV)…"), &ChartView::savePoints);
+    }
+    d->menu->popup(globalPos);
 }
 
 void ChartView::copyToClipboard() const
@@ -862,6 +1034,8 @@ void ChartView::mousePressEvent(QMouseEvent *event)
         d->finishAnimation();
         d->drag = Private::Drag::Pan;
         d->panFrom = d->shownView();
+        d->manualBeforePan = d->manual;
+        d->panMoved = false;
         setCursor(Qt::ClosedHandCursor);
     } else {
         return;
@@ -875,6 +1049,7 @@ void ChartView::mouseMoveEvent(QMouseEvent *event)
         return;
     d->currentPos = event->position().toPoint();
     if (d->drag == Private::Drag::Pan) {
+        d->panMoved = d->panMoved || BeyondDragThreshold(d->currentPos - d->pressPos);
         // The view follows the pointer: the value under the pointer at the press stays under it.
         const Layout l = d->layout(QSizeF(size()));
         const QPoint moved = d->currentPos - d->pressPos;
@@ -901,6 +1076,11 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
     d->drag = Private::Drag::None;
     if (drag == Private::Drag::Pan) {
         unsetCursor();
+        if (d->panMoved || BeyondDragThreshold(event->position().toPoint() - d->pressPos))
+            return;
+        d->manual = d->manualBeforePan;
+        update();
+        openMenu(event->globalPosition().toPoint());
         return;
     }
     d->currentPos = event->position().toPoint();
@@ -927,6 +1107,15 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
         }
     }
     update();
+}
+
+void ChartView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The mouse's right button opens the menu at its release, so that a right drag pans; the
+    // keyboard's menu key opens it over the chart's middle.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openMenu(mapToGlobal(rect().center()));
+    event->accept();
 }
 
 void ChartView::seriesChanged()

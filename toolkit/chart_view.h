@@ -19,6 +19,11 @@
 //   animated in 8 steps; dragged the other way it undoes the zoom, restoring the axes as they
 //   were before the first zoom. The right button drags the view (panning); a panned chart,
 //   like a zoomed one, keeps its axes where they were left until the zoom is undone.
+// - A right click (pressed and released without moving beyond the drag threshold) opens a menu:
+//   "Копіювати" copies the picture as the copy buttons do; "Зберегти зображення…" saves the
+//   picture as PNG (at twice the chart's size in pixels, for sharpness), SVG or PDF; "Зберегти
+//   точки (CSV)…" saves the points of every series. The keyboard's menu key opens it too, when
+//   the chart has the focus. A failed save is said in a warning box of the chart's window.
 // - Screen readers speak the title as the chart's name, and as its description the title, the
 //   number of points and the last point, kept current as points come and go.
 // - setBottomMaximum() refuses a value below the bottom axis's minimum with the failure
@@ -33,6 +38,9 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/csv_table.h"
+
+class QMenu;
 class QPainter;
 class ChartView;
 
@@ -53,6 +61,10 @@ public:
     // Removes every point and redraws the chart.
     void clear();
 
+    // What the series' values are called in saved points ("Iк (А)"); none: the left axis's title.
+    QString title() const { return title_; }
+    void setTitle(const QString &title) { title_ = title; }
+
     int count() const { return int(points_.size()); }
     const QList<ChartPoint> &points() const { return points_; }
 
@@ -67,6 +79,7 @@ private:
     ChartView *chart_;
     QList<ChartPoint> points_;
     QColor colour_;
+    QString title_;
 };
 
 // One axis of the chart: a title, a fixed minimum, and a maximum that is fixed or automatic.
@@ -136,12 +149,27 @@ public:
     // Draws the whole chart into a rectangle of `size` at the painter's origin; the screen and
     // the copy both draw through here.
     void render(QPainter &painter, const QSize &size) const;
-    // A fresh picture of the chart as it looks now, at its present size, drawn onto white.
-    QImage picture() const;
+    // A fresh picture of the chart as it looks now, at its present size, drawn onto white, with
+    // what the pages lay on it (the legends). At a device pixel ratio of 2 the image has twice
+    // the pixels each way, drawn as sharply as the screen of that ratio would show it.
+    QImage picture(qreal devicePixelRatio = 1) const;
+    // The picture as the bytes of a file.
+    enum class PictureFormat { Png, Svg, Pdf };
+    QByteArray pictureFile(PictureFormat format) const;
+    // Every series' points: a column of x and one of y for each series, headed by the axes'
+    // titles (a series' own title, where it has one, heads its y). Where every series has its
+    // points at the same x, as a sweep adds them, the series share one x column; otherwise each
+    // has its own x column before its y, and a shorter series' rows end in empty cells.
+    CsvTable pointsTable() const;
     // The picture onto the clipboard, replacing what it held. Fails where the clipboard does
     // not hold the very picture it was just given: no clipboard on the platform, or on X11
     // another program keeping the clipboard selection.
     void copyToClipboard() const;
+
+    // The menu's saves: ask where (ChooseSavePath), write the file whole or not at all, and say
+    // a failure in a warning box of the chart's window.
+    void savePicture();
+    void savePoints();
 
     // Where a data point lands in the widget's pixels with the present axes and view (the
     // front plane in 3D); tests look at the pixels there.
@@ -157,11 +185,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     friend class LineSeries;
     void seriesChanged();
     void describe();
+    void paintPicture(QPainter &painter) const;
+    void openMenu(const QPoint &globalPos);
+    void copyFromMenu();
 
     struct Private;
     Private *d;

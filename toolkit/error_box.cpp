@@ -1,5 +1,6 @@
 #include "toolkit/error_box.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -39,6 +40,8 @@ void ShowErrorBox(const QString &message)
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
+    // The box keeps its English button whatever language Qt's own texts are in.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
     // The window takes input again at once, whatever window system activates after the box.
     if (owner && owner->isVisible())

@@ -140,6 +140,11 @@ void TForm1::BuildChartPages()
     Series3 = MakeSeries(Chart1, "Series3", clBlue);
     Series4 = MakeSeries(Chart2, "Series4", clNavy);
     Series5 = MakeSeries(Chart3, "Series5", clFuchsia);
+    // The three currents share one axis; saved points name each by its legend. The other two
+    // series are named by their axes.
+    Series1->setTitle(QStringLiteral("I (А)"));
+    Series2->setTitle(QStringLiteral("Iк (А)"));
+    Series3->setTitle(QStringLiteral("Iс (А)"));
 
     MakeLegendEntry(Chart1, Panel13, "Panel13", {8, 472}, clRed, Label27, "Label27", {32, 472},
                     "I");

@@ -1,7 +1,14 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -10,10 +17,13 @@
 #include <memory>
 
 #include "app/application_setup.h"
+#include "core/csv_table.h"
+#include "support/error_box_catcher.h"
 #include "support/failure_message.h"
 #include "support/separator_guard.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
+#include "toolkit/save_file.h"
 
 namespace {
 
@@ -93,6 +103,43 @@ QList<double> AnimationFrames(ChartView &chart)
     return maxima;
 }
 
+// The chart's menu, if it is open.
+QMenu *OpenMenu(const ChartView &chart)
+{
+    auto *menu = chart.findChild<QMenu *>(QStringLiteral("chartMenu"));
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+// Saves go to `path` with the filter `filter` chosen, as if the student had picked them in the
+// dialog, while the guard lives; the dialog's caption and offers are kept for a look.
+class ChosenPath {
+public:
+    ChosenPath(const QString &path, int filter = 0)
+    {
+        SetSavePathChooserForTests([this, path, filter](QWidget *, const QString &caption,
+                                                        const QString &suggested,
+                                                        const QStringList &filters) {
+            this->caption = caption;
+            this->suggested = suggested;
+            this->filters = filters;
+            return SavePathChoice{path, filter};
+        });
+    }
+    ~ChosenPath() { SetSavePathChooserForTests({}); }
+    ChosenPath(const ChosenPath &) = delete;
+    ChosenPath &operator=(const ChosenPath &) = delete;
+
+    QString caption;
+    QString suggested;
+    QStringList filters;
+};
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class TestChartView : public QObject {
@@ -119,6 +166,14 @@ private slots:
     void copyIsTheChartOnTheClipboard();
     void verticalMarker_data();
     void verticalMarker();
+    void rightClickOpensTheMenu_data();
+    void rightClickOpensTheMenu();
+    void copyFromTheMenu();
+    void savedPicture_data();
+    void savedPicture();
+    void savedPoints_data();
+    void savedPoints();
+    void failedOrCancelledSave();
 };
 
 void TestChartView::initTestCase()
@@ -510,6 +565,213 @@ void TestChartView::verticalMarker()
     } else {
         QCOMPARE(black, 0);
     }
+}
+
+void TestChartView::rightClickOpensTheMenu_data()
+{
+    QTest::addColumn<bool>("panned");  // the chart panned before the click
+    QTest::addColumn<QPoint>("moved");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("still") << false << QPoint(0, 0) << true;
+    QTest::newRow("within the drag threshold") << false << QPoint(5, -5) << true;
+    QTest::newRow("within the threshold, panned before") << true << QPoint(-3, 4) << true;
+    QTest::newRow("a drag") << false << QPoint(6, 0) << false;
+    QTest::newRow("a drag, panned before") << true << QPoint(0, -40) << false;
+}
+
+// A right click opens the menu and leaves the view as it was; a right drag pans and opens
+// nothing.
+void TestChartView::rightClickOpensTheMenu()
+{
+    QFETCH(bool, panned);
+    QFETCH(QPoint, moved);
+    QFETCH(bool, menu);
+    auto chart = MakeChart();
+    AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
+    const QPoint at = chart->pixelOf(5, 0.25).toPoint();
+    if (panned)
+        Drag(*chart, Qt::RightButton, at, at + QPoint(100, 30));
+    const double bottom = chart->bottomShownMinimum();
+    const double left = chart->leftShownMinimum();
+
+    Drag(*chart, Qt::RightButton, at, at + moved);
+    QMenu *open = OpenMenu(*chart);
+    QCOMPARE(open != nullptr, menu);
+    if (menu) {
+        QStringList texts;
+        for (const QAction *action : open->actions())
+            texts << action->text();
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("Копіювати"), QStringLiteral("Зберегти зображення…"),
+                              QStringLiteral("Зберегти точки (CSV)…")}));
+        QCOMPARE(chart->isZoomed(), panned);
+        QCOMPARE(chart->bottomShownMinimum(), bottom);
+        QCOMPARE(chart->leftShownMinimum(), left);
+        open->close();
+    } else {
+        QVERIFY(chart->isZoomed());
+        QVERIFY(chart->bottomShownMinimum() != bottom || chart->leftShownMinimum() != left);
+    }
+}
+
+void TestChartView::copyFromTheMenu()
+{
+    auto chart = MakeChart();
+    AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const QPoint at = chart->pixelOf(5, 0.25).toPoint();
+    Drag(*chart, Qt::RightButton, at, at);
+    QVERIFY(OpenMenu(*chart));
+    OpenMenu(*chart)->findChild<QAction *>(QStringLiteral("copyAction"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             chart->picture());
+}
+
+void TestChartView::savedPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("PNG") << "графік.png" << 0 << QByteArray("png");
+    QTest::newRow("SVG") << "графік.svg" << 0 << QByteArray("svg");
+    QTest::newRow("PDF, the extension in capitals") << "графік.PDF" << 0 << QByteArray("pdf");
+    QTest::newRow("no extension: the filter's format") << "графік" << 2 << QByteArray("pdf");
+}
+
+// The saved picture is the chart with its legend: the PNG pixel for pixel the chart's own
+// picture at twice its size, the SVG drawing the same curve where the chart has it, the PDF one
+// page of the chart's size.
+void TestChartView::savedPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QByteArray, format);
+    auto chart = MakeChart();
+    FixLeftAxis(*chart);
+    AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
+    chart->setView3D(true);
+    chart->setGradientVisible(true);
+    auto *legend = new QLabel(QStringLiteral("Iк"), chart.get());
+    legend->move(30, 470);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+
+    ChosenPath chosen(path, filter);
+    chart->savePicture();
+    QCOMPARE(chosen.caption, QStringLiteral("Зберегти зображення"));
+    QCOMPARE(chosen.filters, (QStringList{QStringLiteral("Зображення PNG (*.png)"),
+                                          QStringLiteral("Рисунок SVG (*.svg)"),
+                                          QStringLiteral("Документ PDF (*.pdf)")}));
+    QCOMPARE(chosen.suggested, QDir::home().filePath(QStringLiteral("Графік.png")));
+
+    const QByteArray bytes = ReadAll(path);
+    if (format == "png") {
+        QImage saved;
+        QVERIFY(saved.loadFromData(bytes, "PNG"));
+        QCOMPARE(saved.size(), QSize(1560, 1000));
+        QImage expected = chart->picture(2);
+        expected.setDevicePixelRatio(1);
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), expected);
+    } else if (format == "svg") {
+        QSvgRenderer svg(bytes);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), QRect(0, 0, 780, 500));
+        QImage drawn(780, 500, QImage::Format_RGB32);
+        drawn.fill(clWhite);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        QCOMPARE(
+            PixelAt(drawn, chart->pixelOf(4.5, 0.5, chart->series().first()) + QPointF(0, 0.5)),
+            clRed);
+        // The legend laid on the chart is drawn too.
+        int dark = 0;
+        for (int x = 30; x < 30 + legend->width(); ++x)
+            for (int y = 470; y < 470 + legend->height(); ++y)
+                dark += qGray(drawn.pixel(x, y)) < 100;
+        QVERIFY(dark > 5);
+    } else {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        // 780 × 500 pixels of a 96-dpi screen are 585 × 375 points.
+        static const QRegularExpression mediaBox(
+            QStringLiteral("/MediaBox \\[0 0 585(\\.0*)? 375(\\.0*)?\\]"));
+        QVERIFY(mediaBox.match(QString::fromLatin1(bytes)).hasMatch());
+    }
+}
+
+void TestChartView::savedPoints_data()
+{
+    using Records = std::vector<std::vector<std::string>>;
+    QTest::addColumn<bool>("sameX");
+    QTest::addColumn<Records>("records");
+    const std::string x = "Ємність конденсатора С (мкФ)";
+    const std::string y = "Струми І, Ік, Іс (А)";
+    QTest::newRow("series at the same x share it")
+        << true
+        << Records{{x, "I (А)", y},
+                   {"1", "0,30000000000000004", "-5"},
+                   {"2", "1e-300", "123456789012345680"}};
+    QTest::newRow("series at other x side by side")
+        << false
+        << Records{{x, "I (А)", x, y},
+                   {"1", "0,30000000000000004", "1,5", "-5"},
+                   {"2", "1e-300", "", ""}};
+}
+
+void TestChartView::savedPoints()
+{
+    QFETCH(bool, sameX);
+    QFETCH(std::vector<std::vector<std::string>>, records);
+    SeparatorGuard guard(U',');
+    auto chart = MakeChart();
+    LineSeries *currents = chart->addSeries(QStringLiteral("Series1"), clRed);
+    currents->setTitle(QStringLiteral("I (А)"));
+    currents->addXY(2, 1e-300, clRed);
+    currents->addXY(1, 0.1 + 0.2, clRed);
+    LineSeries *other = chart->addSeries(QStringLiteral("Series2"), clGreen);
+    other->addXY(sameX ? 1 : 1.5, -5, clGreen);
+    if (sameX)
+        other->addXY(2, 123456789012345680.0, clGreen);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("точки.csv"));
+
+    ChosenPath chosen(path);
+    chart->savePoints();
+    QCOMPARE(chosen.filters, QStringList{QStringLiteral("Таблиця CSV (*.csv)")});
+    QCOMPARE(chosen.suggested, QDir::home().filePath(QStringLiteral("Графік.csv")));
+    const QByteArray bytes = ReadAll(path);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(ReadCsvText(bytes.toStdString()), records);
+}
+
+// A save that fails is said in a warning of the chart's window and writes nothing; a cancelled
+// dialog does nothing at all.
+void TestChartView::failedOrCancelledSave()
+{
+    QWidget window;
+    auto *chart = new ChartView(&window);
+    chart->resize(780, 500);
+    QTemporaryDir dir;
+    {
+        const QString path = dir.filePath(QStringLiteral("немає/графік.png"));
+        ChosenPath chosen(path);
+        ErrorBoxCatcher box;
+        chart->savePicture();
+        QCOMPARE(box.count(), 1);
+        QCOMPARE(box.title(), QStringLiteral("Помилка запису"));
+        QCOMPARE(box.text(), QStringLiteral("Не вдалося записати файл «%1»: папки «%2» немає.")
+                                 .arg(path, dir.filePath(QStringLiteral("немає"))));
+        QCOMPARE(box.owner(), &window);
+    }
+    {
+        ChosenPath cancelled{QString()};
+        ErrorBoxCatcher box;
+        chart->savePicture();
+        chart->savePoints();
+        QCOMPARE(box.count(), 0);
+    }
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 QTEST_MAIN(TestChartView)
