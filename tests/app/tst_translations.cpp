@@ -128,8 +128,11 @@ void TestTranslations::windowTextsDoNotChange()
     const QStringList translated = WindowTexts(window.form());
     const QStringList english{QStringLiteral("OK"), QStringLiteral("Abort"),
                               QStringLiteral("&Close"), QStringLiteral("&Help")};
+    // The kinds' captions; a button with a caption of its own (the journal's) keeps it, which
+    // the comparison of every text below checks.
     for (const BitBtn *button : window.form()->findChildren<BitBtn *>())
-        QVERIFY2(english.contains(button->text()), qPrintable(button->text()));
+        if (button->kind() != BitBtn::bkCustom)
+            QVERIFY2(english.contains(button->text()), qPrintable(button->text()));
     const QStringList boxTranslated = ErrorBoxTexts();
     window.close();
 
