@@ -45,6 +45,7 @@
 #include <thread>
 
 #include "core/number_text.h"
+#include "lab/journal/journal_window.h"
 #include "support/type_text.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
@@ -199,7 +200,17 @@ struct Reach {
     int insideReveal = 0;  // events handled while a reveal ran
     int boxes = 0;         // error boxes closed
     int closes = 0;        // windows closed by Close and opened afresh
+    int journal = 0;       // events aimed at the shown journal window
 };
+
+// The journal window beside the main one, if there is one.
+JournalWindow *Journal()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *journal = qobject_cast<JournalWindow *>(window))
+            return journal;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -233,6 +244,7 @@ private:
     void tick();
     void tabClick();
     void regionalSettings();
+    void journalEvent();
     void queueEvents(int depth);
 
     QWidget *currentPage() const;
@@ -274,6 +286,7 @@ void TestMonkey::cleanupTestCase()
         QVERIFY2(all_.mostPoints > 0, "no sweep drew a point");
         QVERIFY2(all_.insideReveal > 0, "no event arrived during a reveal");
         QVERIFY2(all_.copies > 0, "no chart was copied");
+        QVERIFY2(all_.journal > 0, "no event reached the journal window");
     }
     delete hangWatch_;
     SetRevealPauseForTests(kRevealPauseMs);
@@ -293,6 +306,14 @@ void TestMonkey::closeModalBoxes()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
         return;
+    if (auto *box = qobject_cast<QMessageBox *>(modal);
+        box && box->objectName() == QStringLiteral("clearQuestion")) {
+        // The journal asks before clearing its table: either answer.
+        QAbstractButton *answer = box->buttons().value(pick(int(box->buttons().size())));
+        Log(QStringLiteral("    (journal question answered: %1)").arg(answer->text()));
+        answer->click();
+        return;
+    }
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         ++reach_.boxes;
         if (!IsProgramMessage(box->text()))
@@ -364,6 +385,8 @@ void TestMonkey::oneEvent(int depth)
         regionalSettings();
     else if (kind < 95 && depth == 0)
         queueEvents(depth);
+    else if (pick(2) == 0)
+        journalEvent();
     else {
         const int ms = 1 + pick(15);
         Log(QStringLiteral("wait %1 ms").arg(ms));
@@ -628,6 +651,53 @@ void TestMonkey::tick()
     QTest::qWait(1 + pick(4));
 }
 
+// Something done in the journal window: opened by Ctrl+J while it is hidden; once shown, a click
+// or a key on one of its controls (the table, its buttons, the exploring field and slider, the
+// resonance check box), or the window closed.
+void TestMonkey::journalEvent()
+{
+    JournalWindow *journal = Journal();
+    if (!journal)
+        return;
+    if (!journal->isVisible()) {
+        Log(QStringLiteral("Ctrl+J"));
+        QTest::keyClick(window.form(), Qt::Key_J, Qt::ControlModifier);
+        return;
+    }
+    ++reach_.journal;
+    if (pick(30) == 0) {
+        Log(QStringLiteral("journal closed"));
+        journal->close();
+        return;
+    }
+    QList<QWidget *> controls;
+    for (QWidget *w : journal->findChildren<QWidget *>())
+        if (w->isVisible() && w->isEnabled() && !w->objectName().isEmpty() && w->width() > 0 &&
+            w->height() > 0)
+            controls << w;
+    if (controls.isEmpty())
+        return;
+    QWidget *control = controls[pick(int(controls.size()))];
+    if (pick(2) == 0) {
+        const QPoint at(pick(control->width()), pick(control->height()));
+        QWidget *target = control->childAt(at) ? control->childAt(at) : control;
+        Log(QStringLiteral("journal click %1 at %2,%3").arg(Name(target)).arg(at.x()).arg(at.y()));
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(control, at));
+        return;
+    }
+    static const Key keys[] = {
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"}, {Qt::Key_Up, Qt::NoModifier, "Up"},
+        {Qt::Key_Down, Qt::NoModifier, "Down"},     {Qt::Key_PageUp, Qt::NoModifier, "PgUp"},
+        {Qt::Key_PageDown, Qt::NoModifier, "PgDn"}, {Qt::Key_Home, Qt::NoModifier, "Home"},
+        {Qt::Key_End, Qt::NoModifier, "End"},       {Qt::Key_Space, Qt::NoModifier, "Space"},
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_5, Qt::NoModifier, "5"},
+        {Qt::Key_Comma, Qt::NoModifier, ","},       {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    };
+    const Key &key = keys[pick(int(std::size(keys)))];
+    Log(QStringLiteral("journal key %1 on %2").arg(QLatin1String(key.name), Name(control)));
+    QTest::keyClick(control, key.key, key.modifiers);
+}
+
 // A shown tab clicked on the strip.
 void TestMonkey::tabClick()
 {
@@ -762,9 +832,9 @@ void TestMonkey::randomEventsLeaveTheWindowWorking()
 
     std::printf("seed %u: %d events, %d error boxes, %d windows closed by Close, pages reached "
                 "%zu of 8, coil store filled after %d events, most points in a series %d, "
-                "%d events inside a reveal, %d copies\n",
+                "%d events inside a reveal, %d copies, %d events in the journal\n",
                 seed, events, reach_.boxes, reach_.closes, reach_.pages.size(), reach_.storeFilled,
-                reach_.mostPoints, reach_.insideReveal, reach_.copies);
+                reach_.mostPoints, reach_.insideReveal, reach_.copies, reach_.journal);
     std::fflush(stdout);
     if (!answers || !strangeMessages_.isEmpty())
         PrintTrail("failed");
@@ -778,6 +848,7 @@ void TestMonkey::randomEventsLeaveTheWindowWorking()
     all_.mostPoints = qMax(all_.mostPoints, reach_.mostPoints);
     all_.insideReveal += reach_.insideReveal;
     all_.copies += reach_.copies;
+    all_.journal += reach_.journal;
     window.close();
 }
 
