@@ -3,6 +3,10 @@
 // resonance line goes onto the three charts.
 #include <QKeySequence>
 #include <QShortcut>
+#include <memory>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "app/main_window.h"
 #include "lab/journal/journal_window.h"
@@ -22,25 +26,54 @@ void TForm1::BuildJournal(QWidget *page)
                                       "точка резонансу (Ctrl+J)"));
 
     // A window of its own, not a child of this one: the pages' controls stay exactly the
-    // window's. It goes when this window goes.
-    auto *journal = new JournalWindow;
-    connect(this, &QObject::destroyed, [journal] { delete journal; });
+    // window's. It is built when first opened, so the start-up does not pay for it; until then the
+    // records wait here, in the order they came, and the window takes them all when it is built.
+    // It goes when this window goes.
+    struct Link {
+        JournalWindow *journal = nullptr;
+        std::vector<std::variant<CoilTestRecord, ExperimentRecord>> waiting;
+        ~Link() { delete journal; }
+    };
+    auto link = std::make_shared<Link>();
 
-    const auto open = [this, journal] { journal->showBeside(this); };
-    connect(button, &QAbstractButton::clicked, journal, open);
+    connect(this, &TForm1::coilTestFinished, this, [link](const CoilTestRecord &record) {
+        if (link->journal)
+            link->journal->addCoilTest(record);
+        else
+            link->waiting.emplace_back(record);
+    });
+    connect(this, &TForm1::experimentRevealed, this, [link](const ExperimentRecord &record) {
+        if (link->journal)
+            link->journal->addExperiment(record);
+        else
+            link->waiting.emplace_back(record);
+    });
+    connect(SpinEdit1, &SpinEdit::changed, this, [this, link] {
+        if (link->journal)
+            link->journal->setVoltageText(SpinEdit1->text());
+    });
+
+    const auto open = [this, link] {
+        if (!link->journal) {
+            auto *journal = new JournalWindow;
+            journal->setVoltageText(SpinEdit1->text());
+            for (const auto &record : std::exchange(link->waiting, {})) {
+                if (const auto *coil = std::get_if<CoilTestRecord>(&record))
+                    journal->addCoilTest(*coil);
+                else
+                    journal->addExperiment(std::get<ExperimentRecord>(record));
+            }
+            connect(journal, &JournalWindow::resonanceMarkerChanged, this,
+                    [this](std::optional<double> microfarads, const QString &label) {
+                        for (ChartView *chart : {Chart1, Chart2, Chart3})
+                            chart->setVerticalMarker(microfarads, label);
+                    });
+            link->journal = journal;
+        }
+        link->journal->showBeside(this);
+    };
+    connect(button, &QAbstractButton::clicked, this, open);
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
     shortcut->setObjectName(QStringLiteral("journalShortcut"));
-    connect(shortcut, &QShortcut::activated, journal, open);
-
-    connect(this, &TForm1::coilTestFinished, journal, &JournalWindow::addCoilTest);
-    connect(this, &TForm1::experimentRevealed, journal, &JournalWindow::addExperiment);
-    journal->setVoltageText(SpinEdit1->text());
-    connect(SpinEdit1, &SpinEdit::changed, journal,
-            [this, journal] { journal->setVoltageText(SpinEdit1->text()); });
-    connect(journal, &JournalWindow::resonanceMarkerChanged, this,
-            [this](std::optional<double> microfarads, const QString &label) {
-                for (ChartView *chart : {Chart1, Chart2, Chart3})
-                    if (chart)
-                        chart->setVerticalMarker(microfarads, label);
-            });
+    connect(shortcut, &QShortcut::activated, this, open);
 }

@@ -255,13 +255,19 @@ JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
-    splitter->setSizes({190, 470});
-    resize(1000, 760);
+    splitter->setSizes({230, 440});
+    resize(1000, 820);
 
     refreshTexts();
 }
 
-JournalWindow::~JournalWindow() = default;
+JournalWindow::~JournalWindow()
+{
+    // The controls go after the window's own members: a field that commits its edit as it is
+    // hidden must not call back into a half-destroyed journal.
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
+}
 
 void JournalWindow::buildCoilBox()
 {

@@ -657,9 +657,7 @@ void TestMonkey::tick()
 void TestMonkey::journalEvent()
 {
     JournalWindow *journal = Journal();
-    if (!journal)
-        return;
-    if (!journal->isVisible()) {
+    if (!journal || !journal->isVisible()) {
         Log(QStringLiteral("Ctrl+J"));
         QTest::keyClick(window.form(), Qt::Key_J, Qt::ControlModifier);
         return;

@@ -37,7 +37,7 @@ const char *const kCoilCaptionNames[CoilTestRecord::kParameters] = {
     "StaticText1",  "StaticText2", "StaticText3", "StaticText19", "StaticText20",
     "StaticText21", "StaticText4", "StaticText5", "StaticText6"};
 
-JournalWindow *Journal()
+JournalWindow *FindJournal()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (auto *journal = qobject_cast<JournalWindow *>(window))
@@ -69,14 +69,13 @@ private slots:
     {
         QVERIFY(window.open());
         SetRevealPauseForTests(0);
-        QVERIFY(Journal());
     }
     void cleanup()
     {
         SetRevealTestHooks({});
         SetRevealPauseForTests(kRevealPauseMs);
         window.close();
-        QVERIFY2(!Journal(), "the journal outlives its main window");
+        QVERIFY2(!FindJournal(), "the journal outlives its main window");
     }
 
     void buttonAndShortcutOpenIt();
@@ -91,8 +90,16 @@ private slots:
     void badInputSaysWhyInsteadOfFailing_data();
     void badInputSaysWhyInsteadOfFailing();
     void resonanceLineOnTheCharts();
+    void closedWhileAFieldIsEdited();
 
 private:
+    // The journal, opened by its button if it is not yet.
+    JournalWindow *Journal() const
+    {
+        if (!FindJournal())
+            window.find<BitBtn>("journalButton")->click();
+        return FindJournal();
+    }
     QTableWidget *table() const { return Journal()->findChild<QTableWidget *>("measurementTable"); }
     QString cell(int row, int column) const { return table()->item(row, column)->text(); }
 
@@ -125,19 +132,33 @@ private:
     }
 };
 
+// The journal is built when first opened and takes every record made before; Ctrl+J opens it
+// again from a control of the main window.
 void TestJournalWindow::buttonAndShortcutOpenIt()
 {
-    JournalWindow *journal = Journal();
-    QVERIFY(!journal->isVisible());
+    SeparatorGuard separator(U',');
+    QVERIFY(!FindJournal());
+    testCoil();
+    experiment("200", "12");
+    testCoil("0,4");
+    experiment("200", "13");
+
     auto *button = window.find<BitBtn>("journalButton");
     QCOMPARE(button->text(), QStringLiteral("Журнал"));
     QCOMPARE(button->parentWidget(), window.page(3));
     // Between CheckBox1 and BitBtn4 on the experiment page.
     QVERIFY(button->geometry().left() > 409 && button->geometry().right() < 544);
     button->click();
+    JournalWindow *journal = FindJournal();
+    QVERIFY(journal);
     QVERIFY(QTest::qWaitForWindowExposed(journal));
     QVERIFY(journal->isWindow());
     QVERIFY(!window.form()->isAncestorOf(journal));
+    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(cell(0, 1), QStringLiteral("1"));
+    QCOMPARE(cell(1, 1), QStringLiteral("2"));
+    QCOMPARE(cell(1, 3), QStringLiteral("13"));
+    QVERIFY(journal->findChild<QLabel *>("coilParameter0")->text().startsWith("Zк=250"));
     journal->close();
 
     window.form()->activateWindow();
@@ -145,6 +166,7 @@ void TestJournalWindow::buttonAndShortcutOpenIt()
     window.find<SpinEdit>("SpinEdit1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
     QVERIFY(QTest::qWaitForWindowExposed(journal));
+    QCOMPARE(FindJournal(), journal);
 }
 
 void TestJournalWindow::rowOnlyAfterAFullReveal_data()
@@ -408,6 +430,23 @@ void TestJournalWindow::resonanceLineOnTheCharts()
     tick->setChecked(false);
     QVERIFY(!chart->verticalMarker());
     QCOMPARE(blackInColumn(c0), 0);
+}
+
+// The main window goes while the exploring field holds an edit not yet committed: the field
+// commits it as it is hidden, which must not reach the journal being destroyed.
+void TestJournalWindow::closedWhileAFieldIsEdited()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    JournalWindow *journal = Journal();
+    QVERIFY(QTest::qWaitForWindowActive(journal));
+    auto *field = journal->findChild<QDoubleSpinBox *>("capacitanceField");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_5);
+    window.close();
+    QVERIFY(!FindJournal());
 }
 
 QTEST_MAIN(TestJournalWindow)
