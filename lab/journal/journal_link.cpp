@@ -37,6 +37,8 @@ void TForm1::BuildJournal(QWidget *page)
     journal->setVoltageText(SpinEdit1->text());
     connect(SpinEdit1, &SpinEdit::changed, journal,
             [this, journal] { journal->setVoltageText(SpinEdit1->text()); });
+    // The charts are built after the journal: the protocol asks for them when it is made.
+    journal->setCharts([this] { return QList<const ChartView *>{Chart1, Chart2, Chart3}; });
     connect(journal, &JournalWindow::resonanceMarkerChanged, this,
             [this](std::optional<double> microfarads, const QString &label) {
                 for (ChartView *chart : {Chart1, Chart2, Chart3})
