@@ -88,13 +88,27 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What the last save dialog was given to start from.
+QString suggestedPath;
+QStringList offeredFilters;
+
 // Every save dialog of the test answers with this path.
 void SaveTo(const QString &path)
 {
     SetSavePathChooserForTests(
-        [path](QWidget *, const QString &, const QString &, const QStringList &) {
+        [path](QWidget *, const QString &, const QString &suggested, const QStringList &filters) {
+            suggestedPath = suggested;
+            offeredFilters = filters;
             return SavePathChoice{path, 0};
         });
+}
+
+// The name the dialogs suggest for a student of this name today, in the home folder.
+QString SuggestedName(const QString &student, const QString &suffix)
+{
+    return QDir::home().filePath(
+        QStringLiteral("Лабораторна робота 1.7 %1 %2.%3")
+            .arg(student, QDate::currentDate().toString(Qt::ISODate), suffix));
 }
 
 }  // namespace
@@ -193,6 +207,8 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
     const QString text = savedPdfText();
     const QString path = dir.filePath(QStringLiteral("протокол.pdf"));
     QVERIFY2(ReadAll(path).startsWith("%PDF-"), qPrintable(text));
+    QCOMPARE(suggestedPath, SuggestedName(QStringLiteral("Петренко Іван"), QStringLiteral("pdf")));
+    QCOMPARE(offeredFilters, QStringList{QStringLiteral("Документ PDF (*.pdf)")});
     const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")));
     for (const char *name : kCoilCaptionNames) {
         const QString caption = window.find<StaticText>(name)->text();
@@ -232,7 +248,7 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
     Journal()->show();
     Journal()->findChild<QTabWidget *>("journalTabs")->setCurrentWidget(Protocol());
     QVERIFY(QTest::qWaitForWindowExposed(Journal()));
-    Protocol()->findChild<ProtocolPreview *>("protocolPreview")->grab();
+    QVERIFY(!Journal()->grab().isNull());  // paints the pages without a failure
 }
 
 void TestProtocol::emptyJournalSaysSoInWords()
@@ -360,7 +376,10 @@ void TestProtocol::csvReadsBackToTheJournalAndTheCharts()
     sweepPoints();
     const QString path = dir.filePath(QStringLiteral("протокол.csv"));
     SaveTo(path);
+    Protocol()->findChild<QLineEdit *>("studentNameField")->setText("Коваль");
     Protocol()->findChild<QPushButton *>("saveCsvButton")->click();
+    QCOMPARE(suggestedPath, SuggestedName(QStringLiteral("Коваль"), QStringLiteral("csv")));
+    QCOMPARE(offeredFilters, QStringList{QStringLiteral("Таблиця CSV (*.csv)")});
     const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const auto records = ReadCsvText(bytes.toStdString());
