@@ -307,9 +307,11 @@ void ProtocolPage::scheduleRefresh()
 void ProtocolPage::refresh()
 {
     refreshTimer_->stop();
+    // Laid out again only where it is seen; showing the page lays it out.
+    if (!isVisible())
+        return;
     chartsSeen_ = chartsSignature();
-    document_ = document();
-    preview_->setDocument(document_);
+    preview_->setDocument(document());
 }
 
 QString ProtocolPage::suggestedName(const QString &suffix) const

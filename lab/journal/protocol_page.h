@@ -31,7 +31,8 @@ class ProtocolPreview : public QAbstractScrollArea {
 public:
     explicit ProtocolPreview(QWidget *parent = nullptr);
     void setDocument(std::shared_ptr<const ProtocolDocument> document);  // repaints
-    QSize sizeHint() const override;                                     // 460 x 600
+    const ProtocolDocument *document() const { return document_.get(); }
+    QSize sizeHint() const override;  // 460 x 600
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -107,5 +108,4 @@ private:
     ProtocolPreview *preview_ = nullptr;
     QTimer *refreshTimer_ = nullptr;
     QTimer *chartsWatch_ = nullptr;
-    std::shared_ptr<const ProtocolDocument> document_;
 };

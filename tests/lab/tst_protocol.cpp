@@ -249,6 +249,21 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
     Journal()->findChild<QTabWidget *>("journalTabs")->setCurrentWidget(Protocol());
     QVERIFY(QTest::qWaitForWindowExposed(Journal()));
     QVERIFY(!Journal()->grab().isNull());  // paints the pages without a failure
+    // It follows what is typed, and a chart that gets points while it is shown.
+    auto *preview = Protocol()->findChild<ProtocolPreview *>("protocolPreview");
+    const auto previewText = [preview] {
+        QStringList texts;
+        for (int page = 0; preview->document() && page < preview->document()->pageCount(); ++page)
+            texts += preview->document()->pageTexts(page);
+        return texts.join(u'\n');
+    };
+    QVERIFY(previewText().contains(QStringLiteral("Студент: Петренко Іван")));
+    Protocol()->findChild<QLineEdit *>("studentNameField")->setText("Коваль Олена");
+    QTRY_VERIFY(previewText().contains(QStringLiteral("Студент: Коваль Олена")));
+    ChartView *phase = window.find<ChartView>("Chart3");
+    QVERIFY(!previewText().contains(phase->title()));
+    phase->series().first()->addXY(1, 10, clRed);
+    QTRY_VERIFY(previewText().contains(phase->title()));
 }
 
 void TestProtocol::emptyJournalSaysSoInWords()
