@@ -24,7 +24,7 @@ const double kWidth = kPage.width() - kLeft - kRight;
 const double kEnd = kPage.height() - kBottom;  // where the text of a page ends
 constexpr double kFooterBaseline = 10 * kMm;   // from the bottom edge
 constexpr double kCellPadding = 1.2 * kMm;
-constexpr double kSmallestTableFont = 5.5;  // pt
+constexpr double kSmallestTableFont = 5;  // pt
 // The size the diagram of the journal window is laid out at; the page scales it.
 const QSizeF kDiagramSize(640, 420);
 
@@ -160,6 +160,7 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
     // its widest cell or the longest word of its heading.
     QFont font, headingFont;
     std::vector<double> widths(columns);
+    bool squeezed = false;
     for (double points = 8;; points -= 0.25) {
         font = Font(points);
         headingFont = Font(points, true);
@@ -175,10 +176,13 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
             total += widths[c];
         }
         if (total <= kWidth || points <= kSmallestTableFont) {
-            // What is left over goes to the columns alike.
-            const double extra = std::max(0.0, kWidth - total) / columns;
+            // What is left over goes to the columns alike; texts too long even at the smallest
+            // font (a voltage typed with many digits) are cut at their cell's edge rather than
+            // running over the next cell or off the page.
+            const double extra = (kWidth - total) / columns;
+            squeezed = extra < 0;
             for (double &w : widths)
-                w += extra;
+                w = squeezed ? w * kWidth / total : w + extra;
             break;
         }
     }
@@ -208,7 +212,8 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
             text.text = cells[c];
             text.font = heading ? headingFont : font;
             text.flags = heading ? Qt::AlignCenter | Qt::TextWordWrap
-                                 : Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip;
+                                 : Qt::AlignRight | Qt::AlignVCenter |
+                                       (squeezed ? 0 : int(Qt::TextDontClip));
             pages_.back().push_back(text);
             x += widths[c];
         }

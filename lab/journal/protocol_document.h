@@ -40,7 +40,7 @@ public:
     // The whole protocol as the bytes of a PDF file: A4, vector, its fonts embedded.
     QByteArray pdf() const;
 
-    // The texts of a page in the order they are drawn (for tests and screen readers).
+    // The texts of a page in the order they are drawn, a chart by its title.
     QStringList pageTexts(int page) const;
 
 private:
