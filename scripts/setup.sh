@@ -9,6 +9,7 @@ packages=(
   fonts-paratype fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   dpkg-dev file desktop-file-utils appstream lintian
+  poppler-utils
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
+#include <QPicture>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTimer>
@@ -828,10 +829,40 @@ void ChartView::paintPicture(QPainter &painter) const
     // What the pages lay on the chart (the hand-made legends) belongs to the picture too: a
     // copy of the currents without the key to their colours is no use in a report. They are
     // drawn even while the chart's page is not shown.
+    // Qt renders a widget onto a printer through a pixmap; recorded as a picture first, the
+    // legends reach the printer as lines and text, as they reach a PDF.
+    const bool printer = painter.device() && painter.device()->devType() == QInternal::Printer;
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden() && !child->isWindow())
+        if (child->isHidden() || child->isWindow())
+            continue;
+        if (!printer) {
             child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+            continue;
+        }
+        QPicture recorded;
+        QPainter recorder(&recorded);
+        child->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        recorder.end();
+        // A picture played on a device scales itself from its resolution to the device's; the
+        // chart's units are already the device's.
+        painter.save();
+        painter.translate(child->pos());
+        painter.scale(double(recorded.logicalDpiX()) / painter.device()->logicalDpiX(),
+                      double(recorded.logicalDpiY()) / painter.device()->logicalDpiY());
+        painter.drawPicture(0, 0, recorded);
+        painter.restore();
     }
+}
+
+void ChartView::paint(QPainter &painter, const QRectF &target) const
+{
+    if (width() <= 0 || height() <= 0 || target.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / width(), target.height() / height());
+    paintPicture(painter);
+    painter.restore();
 }
 
 QImage ChartView::picture(qreal devicePixelRatio) const

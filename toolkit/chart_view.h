@@ -153,6 +153,9 @@ public:
     // what the pages lay on it (the legends). At a device pixel ratio of 2 the image has twice
     // the pixels each way, drawn as sharply as the screen of that ratio would show it.
     QImage picture(qreal devicePixelRatio = 1) const;
+    // The same picture, its background included, scaled into `target` of any painter
+    // (a PDF or a printer keeps it vector): laid out at the chart's present size, as it looks.
+    void paint(QPainter &painter, const QRectF &target) const;
     // The picture as the bytes of a file.
     enum class PictureFormat { Png, Svg, Pdf };
     QByteArray pictureFile(PictureFormat format) const;

@@ -57,6 +57,7 @@ void TForm1::BuildJournal(QWidget *page)
         if (!link->journal) {
             auto *journal = new JournalWindow;
             journal->setVoltageText(SpinEdit1->text());
+            journal->setCharts([this] { return QList<const ChartView *>{Chart1, Chart2, Chart3}; });
             for (const auto &record : std::exchange(link->waiting, {})) {
                 if (const auto *coil = std::get_if<CoilTestRecord>(&record))
                     journal->addCoilTest(*coil);

@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@
 #include "lab/circuit_steps.h"
 #include "lab/constants.h"
 #include "lab/journal/phasor_diagram.h"
+#include "lab/journal/protocol_page.h"
 #include "lab/resonance/circuit.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/fonts.h"
@@ -209,11 +211,20 @@ JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // The journal never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto *root = new QVBoxLayout(this);
+    // Two parts: the measurements, and the protocol made from them.
+    auto *outer = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("journalTabs"));
+    outer->addWidget(tabs_);
+    auto *measurements = new QWidget(tabs_);
+    measurements->setObjectName(QStringLiteral("measurementsPage"));
+    tabs_->addTab(measurements, QStringLiteral("Вимірювання"));
+
+    auto *root = new QVBoxLayout(measurements);
     buildCoilBox();
     root->addWidget(coilBox_);
 
-    auto *splitter = new QSplitter(Qt::Vertical, this);
+    auto *splitter = new QSplitter(Qt::Vertical, measurements);
     splitter->setObjectName(QStringLiteral("journalSplitter"));
     splitter->setChildrenCollapsible(false);
     root->addWidget(splitter, 1);
@@ -256,9 +267,18 @@ JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
     splitter->setSizes({230, 440});
+
+    protocol_ = new ProtocolPage(this, tabs_);
+    tabs_->addTab(protocol_, QStringLiteral("Протокол"));
+    connect(this, &JournalWindow::contentChanged, protocol_, &ProtocolPage::journalChanged);
     resize(1000, 820);
 
     refreshTexts();
+}
+
+void JournalWindow::setCharts(std::function<QList<const ChartView *>()> charts)
+{
+    protocol_->setCharts(std::move(charts));
 }
 
 JournalWindow::~JournalWindow()
@@ -614,8 +634,10 @@ PhasorPicture JournalWindow::exploringPicture() const
     return Picture(point.input, point.record ? &*point.record : nullptr, coil, caption, point.why);
 }
 
-PhasorPicture JournalWindow::rowPicture(int position) const
+PhasorPicture JournalWindow::pictureOfRow(int position) const
 {
+    if (position < 0 || position >= int(rows_.size()))
+        return {};
     const JournalRow &row = rows_[position];
     const ExperimentRecord &e = row.experiment;
     QString caption = QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
@@ -643,9 +665,9 @@ void JournalWindow::refreshDiagram()
 {
     const int selected = selectedRow();
     if (selected >= 0)
-        diagram_->setPicture(rowPicture(selected));
+        diagram_->setPicture(pictureOfRow(selected));
     else if (shown_ == Shown::Latest && !rows_.empty())
-        diagram_->setPicture(rowPicture(int(rows_.size()) - 1));
+        diagram_->setPicture(pictureOfRow(int(rows_.size()) - 1));
     else
         diagram_->setPicture(exploringPicture());
 }

@@ -3,22 +3,28 @@
 // every experiment whose captions all showed their values, draws the phasor diagram and the
 // conductance triangles of one of them, lets the student explore the circuit at any capacitance,
 // and marks the resonance capacitance on the charts on request. It learns what happened only from
-// the records the main window gives it; nothing is written to disk and nothing outlives the run.
+// the records the main window gives it. Its "Протокол" part makes the protocol of the exercise
+// from them (PDF, printer, CSV); nothing is written to disk unless the student asks, and nothing
+// outlives the run.
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "lab/journal/journal_table.h"
 #include "lab/journal/records.h"
 
+class ChartView;
 class PhasorDiagram;
+class ProtocolPage;
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QTabWidget;
 class QTableWidget;
 struct PhasorPicture;
 
@@ -45,6 +51,11 @@ public:
 
     // The rows at these 0-based positions leave the table.
     void removeRows(QList<int> positions);
+
+    // The phasor diagram and conductance triangles of the row at this 0-based position.
+    PhasorPicture pictureOfRow(int position) const;
+    // Where the protocol finds the charts it shows: asked each time the protocol is made.
+    void setCharts(std::function<QList<const ChartView *>()> charts);
 
 signals:
     // The line at C₀ on the charts: a capacitance and its label while the check box is ticked
@@ -79,7 +90,6 @@ private:
     void applySeparatorToField();
 
     const CoilTestRecord *coilOf(const JournalRow &row) const;
-    PhasorPicture rowPicture(int position) const;
     PhasorPicture exploringPicture() const;
     int selectedRow() const;  // the current selected row, -1 for none
 
@@ -89,6 +99,8 @@ private:
     Shown shown_ = Shown::Latest;
     bool placed_ = false;
 
+    QTabWidget *tabs_ = nullptr;
+    ProtocolPage *protocol_ = nullptr;
     QGroupBox *coilBox_ = nullptr;
     QLabel *coilReadings_ = nullptr;
     QList<QLabel *> coilParameters_;

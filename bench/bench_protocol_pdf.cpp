@@ -1,0 +1,109 @@
+// Measures saving the full protocol as PDF, as "Зберегти PDF…" does it after the dialog: the
+// content made from the journal, the pages laid out, painted into a PDF in memory and written
+// through the atomic save. The journal holds a coil test and 20 experiments, three of them with
+// diagrams (the rows around resonance), and each chart a sweep of 151 points (graph 1 three
+// series). Prints the median and the spread of the wall and processor times and the file's size.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "core/number_text.h"
+#include "lab/journal/journal_window.h"
+#include "lab/journal/protocol_document.h"
+#include "lab/journal/protocol_page.h"
+#include "support/window_fixture.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/chart_view.h"
+#include "toolkit/colours.h"
+#include "toolkit/result_caption.h"
+#include "toolkit/save_file.h"
+#include "toolkit/spin_edit.h"
+
+namespace {
+
+constexpr int kRuns = 15;
+
+double ClockMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+JournalWindow *Journal()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *journal = qobject_cast<JournalWindow *>(window))
+            return journal;
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    WindowFixture window;
+    if (!window.open())
+        return 1;
+    SetRevealPauseForTests(0);
+    SetDecimalSeparator(U',');  // the readings below are written with a comma
+
+    const char *readings[][2] = {
+        {"Edit1", "100"}, {"Edit2", "0,5"}, {"Edit3", "50"}, {"Edit4", "120"}, {"Edit5", "1"}};
+    for (const auto &[name, text] : readings)
+        window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    window.find<BitBtn>("BitBtn3")->click();
+    for (int i = 1; i <= 20; ++i) {
+        window.find<SpinEdit>("SpinEdit1")->setText(QStringLiteral("200"));
+        window.find<SpinEdit>("SpinEdit2")->setText(QString::number(i));
+        window.find<BitBtn>("BitBtn4")->click();
+    }
+    for (const char *name : {"Chart1", "Chart2", "Chart3"}) {
+        ChartView *chart = window.find<ChartView>(name);
+        for (int p = 0; p <= 150; ++p)
+            for (LineSeries *series : chart->series())
+                series->addXY(1 + p / 10.0, 0.2 + p / 200.0 + series->count() / 500.0, clRed);
+    }
+    auto *protocol = Journal()->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
+    if (!protocol || Journal()->rows().size() != 20 || protocol->diagramRows().size() != 3) {
+        std::fprintf(stderr, "the journal is not as planned: %zu rows\n", Journal()->rows().size());
+        return 1;
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("протокол.pdf"));
+    std::vector<double> wall, cpu;
+    int pages = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const double w0 = ClockMs(CLOCK_MONOTONIC), c0 = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+        const auto document = protocol->document();
+        QString failure;
+        if (!SaveFileAtomically(path, document->pdf(), &failure))
+            return 1;
+        wall.push_back(ClockMs(CLOCK_MONOTONIC) - w0);
+        cpu.push_back(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - c0);
+        pages = document->pageCount();
+    }
+    std::printf("full protocol as PDF (%d pages, 20 rows, 3 diagrams, 3 charts of 151 points)\n",
+                pages);
+    std::printf("  wall %.1f ms median (%.1f to %.1f), processor %.1f ms median\n", Median(wall),
+                *std::min_element(wall.begin(), wall.end()),
+                *std::max_element(wall.begin(), wall.end()), Median(cpu));
+    std::printf("  file %lld bytes (%.1f KiB)\n", QFileInfo(path).size(),
+                QFileInfo(path).size() / 1024.0);
+    return 0;
+}

@@ -1,0 +1,396 @@
+#include "lab/journal/protocol_document.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/chart_view.h"
+#include "toolkit/error_box.h"
+
+namespace {
+
+constexpr double kDpi = 1200;
+constexpr double kMm = kDpi / 25.4;
+constexpr double kPt = kDpi / 72;
+const QSizeF kPage(210 * kMm, 297 * kMm);
+constexpr double kLeft = 25 * kMm, kRight = 15 * kMm, kTop = 15 * kMm, kBottom = 20 * kMm;
+const double kWidth = kPage.width() - kLeft - kRight;
+const double kEnd = kPage.height() - kBottom;  // where the text of a page ends
+constexpr double kFooterBaseline = 10 * kMm;   // from the bottom edge
+constexpr double kCellPadding = 1.2 * kMm;
+constexpr double kSmallestTableFont = 5;  // pt
+// The size the diagram of the journal window is laid out at; the page scales it.
+const QSizeF kDiagramSize(640, 420);
+
+QFont Font(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("PT Sans"));
+    font.setPixelSize(int(std::lround(points * kPt)));
+    font.setBold(bold);
+    font.setKerning(true);
+    return font;
+}
+
+QString Utf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+bool HasPoints(const ChartView *chart)
+{
+    if (!chart || chart->width() <= 0 || chart->height() <= 0)
+        return false;
+    const QList<LineSeries *> series = chart->series();
+    return std::any_of(series.begin(), series.end(),
+                       [](const LineSeries *s) { return s->count() > 0; });
+}
+
+}  // namespace
+
+ProtocolDocument::ProtocolDocument(const ProtocolContent &content,
+                                   const QList<PhasorPicture> &diagrams,
+                                   const QList<const ChartView *> &charts)
+    : diagrams_(diagrams)
+{
+    for (const ChartView *chart : charts)
+        if (HasPoints(chart))
+            charts_.append(chart);
+    title_ = Utf8(content.work) + QStringLiteral(". ") + Utf8(content.title);
+    layOut(content);
+}
+
+QSizeF ProtocolDocument::pageSize()
+{
+    return kPage;
+}
+
+void ProtocolDocument::newPage()
+{
+    pages_.emplace_back();
+    y_ = kTop;
+}
+
+void ProtocolDocument::ensureRoom(double height)
+{
+    if (y_ + height > kEnd && y_ > kTop)
+        newPage();
+}
+
+double ProtocolDocument::addParagraph(const QString &text, const QFont &font, double indent,
+                                      int alignment)
+{
+    const QFontMetricsF metrics(font);
+    const double lineHeight = metrics.lineSpacing();
+    const double width = kWidth - indent;
+    QTextLayout layout(text, font);
+    QTextOption option{Qt::Alignment(alignment)};
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ensureRoom(lineHeight);
+        Item item;
+        item.rect = QRectF(kLeft + indent, y_, width, lineHeight);
+        item.text = text.mid(line.textStart(), line.textLength()).trimmed();
+        item.font = font;
+        item.flags = alignment | Qt::AlignVCenter | Qt::TextDontClip;
+        pages_.back().push_back(item);
+        y_ += lineHeight;
+        height += lineHeight;
+    }
+    layout.endLayout();
+    return height;
+}
+
+void ProtocolDocument::addHeading(const QString &text, double roomAfter)
+{
+    const QFont font = Font(12.5, true);
+    const double height = QFontMetricsF(font).lineSpacing();
+    y_ += 4 * kMm;
+    // A heading does not stay alone at the foot of a page.
+    ensureRoom(height + 1.5 * kMm + roomAfter);
+    Item item;
+    item.rect = QRectF(kLeft, y_, kWidth, height);
+    item.text = text;
+    item.font = font;
+    item.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+    pages_.back().push_back(item);
+    y_ += height + 1.5 * kMm;
+}
+
+void ProtocolDocument::addCoil(const ProtocolContent &content)
+{
+    const QFont body = Font(10.5);
+    addHeading(Utf8(content.coilHeading), 2 * QFontMetricsF(body).lineSpacing());
+    addParagraph(Utf8(content.coilReadings), body);
+    if (content.coilResults.empty())
+        return;
+    y_ += 1.5 * kMm;
+    // Three columns as on the coil test page: impedances, admittances, the rest.
+    const double lineHeight = QFontMetricsF(body).lineSpacing() * 1.15;
+    ensureRoom(3 * lineHeight);
+    const double column = kWidth / 3;
+    for (int i = 0; i < int(content.coilResults.size()); ++i) {
+        Item item;
+        item.rect = QRectF(kLeft + (i / 3) * column, y_ + (i % 3) * lineHeight, column, lineHeight);
+        item.text = Utf8(content.coilResults[i]);
+        item.font = body;
+        item.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+        pages_.back().push_back(item);
+    }
+    y_ += 3 * lineHeight;
+}
+
+void ProtocolDocument::addTable(const ProtocolContent &content)
+{
+    const int columns = int(content.tableHeadings.size());
+    QStringList headings;
+    for (const std::string &heading : content.tableHeadings)
+        headings.append(Utf8(heading));
+
+    // The largest font (up to 8 pt) at which every column fits the width: a column is as wide as
+    // its widest cell or the longest word of its heading.
+    QFont font, headingFont;
+    std::vector<double> widths(columns);
+    bool squeezed = false;
+    for (double points = 8;; points -= 0.25) {
+        font = Font(points);
+        headingFont = Font(points, true);
+        const QFontMetricsF metrics(font), headingMetrics(headingFont);
+        double total = 0;
+        for (int c = 0; c < columns; ++c) {
+            double widest = 0;
+            for (const QString &word : headings[c].split(u' ', Qt::SkipEmptyParts))
+                widest = std::max(widest, headingMetrics.horizontalAdvance(word));
+            for (const auto &row : content.tableRows)
+                widest = std::max(widest, metrics.horizontalAdvance(Utf8(row[c])));
+            widths[c] = widest + 2 * kCellPadding;
+            total += widths[c];
+        }
+        if (total <= kWidth || points <= kSmallestTableFont) {
+            // What is left over goes to the columns alike; texts too long even at the smallest
+            // font (a voltage typed with many digits) are cut at their cell's edge rather than
+            // running over the next cell or off the page.
+            const double extra = (kWidth - total) / columns;
+            squeezed = extra < 0;
+            for (double &w : widths)
+                w = squeezed ? w * kWidth / total : w + extra;
+            break;
+        }
+    }
+
+    const QFontMetricsF metrics(font), headingMetrics(headingFont);
+    double headingHeight = 0;
+    for (int c = 0; c < columns; ++c)
+        headingHeight = std::max(headingHeight,
+                                 headingMetrics
+                                     .boundingRect(QRectF(0, 0, widths[c] - 2 * kCellPadding, 1e6),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, headings[c])
+                                     .height());
+    headingHeight += 2 * kCellPadding;
+    const double rowHeight = metrics.lineSpacing() + 2 * kCellPadding;
+
+    const auto addRow = [&](const QStringList &cells, bool heading, double height) {
+        double x = kLeft;
+        for (int c = 0; c < columns; ++c) {
+            Item frame;
+            frame.kind = Item::Frame;
+            frame.rect = QRectF(x, y_, widths[c], height);
+            frame.shaded = heading;
+            pages_.back().push_back(frame);
+            Item text;
+            text.rect =
+                frame.rect.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
+            text.text = cells[c];
+            text.font = heading ? headingFont : font;
+            text.flags = heading ? Qt::AlignCenter | Qt::TextWordWrap
+                                 : Qt::AlignRight | Qt::AlignVCenter |
+                                       (squeezed ? 0 : int(Qt::TextDontClip));
+            pages_.back().push_back(text);
+            x += widths[c];
+        }
+        y_ += height;
+    };
+    // The heading goes with the first row, and again at the top of every page the table goes on.
+    ensureRoom(headingHeight + rowHeight);
+    addRow(headings, true, headingHeight);
+    for (const auto &row : content.tableRows) {
+        if (y_ + rowHeight > kEnd) {
+            newPage();
+            addRow(headings, true, headingHeight);
+        }
+        QStringList cells;
+        for (const std::string &cell : row)
+            cells.append(Utf8(cell));
+        addRow(cells, false, rowHeight);
+    }
+}
+
+void ProtocolDocument::layOut(const ProtocolContent &c)
+{
+    newPage();
+    const QFont body = Font(10.5);
+    const double bodyLine = QFontMetricsF(body).lineSpacing();
+
+    // The title block.
+    addParagraph(Utf8(c.course), Font(11), 0, Qt::AlignHCenter);
+    y_ += 6 * kMm;
+    addParagraph(Utf8(c.work), Font(15, true), 0, Qt::AlignHCenter);
+    addParagraph(Utf8(c.title), Font(15, true), 0, Qt::AlignHCenter);
+    y_ += 6 * kMm;
+    addParagraph(Utf8(c.studentLine), Font(11));
+    addParagraph(Utf8(c.date), Font(11));
+
+    addHeading(QStringLiteral("Мета роботи"), bodyLine);
+    for (const std::string &aim : c.aims)
+        addParagraph(Utf8(aim), body, 4 * kMm);
+
+    addCoil(c);
+
+    addHeading(QStringLiteral("Таблиця вимірювань"), 3 * bodyLine);
+    if (c.tableRows.empty())
+        addParagraph(Utf8(c.tableNote), body);
+    else
+        addTable(c);
+
+    const double diagramHeight = kWidth * kDiagramSize.height() / kDiagramSize.width();
+    addHeading(QStringLiteral("Векторні діаграми і трикутники провідностей"),
+               diagrams_.isEmpty() ? bodyLine : diagramHeight);
+    if (diagrams_.isEmpty())
+        addParagraph(Utf8(c.diagramNote), body);
+    for (int i = 0; i < diagrams_.size(); ++i) {
+        ensureRoom(diagramHeight);
+        Item item;
+        item.kind = Item::Diagram;
+        item.rect = QRectF(kLeft, y_, kWidth, diagramHeight);
+        item.index = i;
+        pages_.back().push_back(item);
+        y_ += diagramHeight + 3 * kMm;
+    }
+
+    for (int i = 0; i < charts_.size(); ++i) {
+        const ChartView *chart = charts_[i];
+        const double height = kWidth * chart->height() / chart->width();
+        if (i == 0)
+            addHeading(QStringLiteral("Графіки"), height);
+        ensureRoom(height);
+        Item item;
+        item.kind = Item::Chart;
+        item.rect = QRectF(kLeft, y_, kWidth, height);
+        item.index = i;
+        item.text = chart->title();
+        pages_.back().push_back(item);
+        y_ += height + 3 * kMm;
+    }
+
+    addHeading(QStringLiteral("Контрольні запитання"), bodyLine);
+    for (const std::string &question : c.questions)
+        addParagraph(Utf8(question), body, 4 * kMm);
+
+    addHeading(QStringLiteral("Висновки"), bodyLine);
+    for (const QString &paragraph : Utf8(c.conclusions).split(u'\n')) {
+        if (paragraph.trimmed().isEmpty())
+            y_ += bodyLine;
+        else
+            addParagraph(paragraph, body);
+    }
+}
+
+void ProtocolDocument::paintPage(QPainter &painter, int page, const QRectF &target) const
+{
+    if (page < 0 || page >= pageCount())
+        return;
+    painter.save();
+    const double scale = std::min(target.width() / kPage.width(), target.height() / kPage.height());
+    painter.translate(target.center().x() - kPage.width() * scale / 2,
+                      target.center().y() - kPage.height() * scale / 2);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), kPage), Qt::white);
+
+    const QPen line(Qt::black, 0.2 * kMm);
+    for (const Item &item : pages_[page]) {
+        switch (item.kind) {
+        case Item::Text:
+            painter.setPen(Qt::black);
+            painter.setFont(item.font);
+            painter.drawText(item.rect, item.flags, item.text);
+            break;
+        case Item::Frame:
+            painter.setPen(line);
+            painter.setBrush(item.shaded ? QColor(235, 235, 235) : QColor(Qt::transparent));
+            painter.drawRect(item.rect);
+            break;
+        case Item::Diagram: {
+            painter.save();
+            painter.translate(item.rect.topLeft());
+            painter.scale(item.rect.width() / kDiagramSize.width(),
+                          item.rect.height() / kDiagramSize.height());
+            PaintPhasorPicture(painter, QRectF(QPointF(0, 0), kDiagramSize), diagrams_[item.index]);
+            painter.restore();
+            painter.setPen(line);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(item.rect);
+            break;
+        }
+        case Item::Chart: charts_[item.index]->paint(painter, item.rect); break;
+        }
+    }
+
+    painter.setPen(Qt::black);
+    painter.setFont(Font(9));
+    painter.drawText(QRectF(0, kPage.height() - kFooterBaseline - 5 * kMm, kPage.width(), 5 * kMm),
+                     Qt::AlignHCenter | Qt::AlignBottom,
+                     QStringLiteral("стор. %1 з %2").arg(page + 1).arg(pageCount()));
+    painter.restore();
+}
+
+bool ProtocolDocument::print(QPagedPaintDevice &device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF target(0, 0, device.width(), device.height());
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page > 0 && !device.newPage())
+            return false;
+        paintPage(painter, page, target);
+    }
+    return painter.end();
+}
+
+QByteArray ProtocolDocument::pdf() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(int(kDpi));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(title_);
+        writer.setCreator(ApplicationTitle());
+        if (!print(writer))
+            return {};
+    }
+    return buffer.data();
+}
+
+QStringList ProtocolDocument::pageTexts(int page) const
+{
+    QStringList texts;
+    if (page >= 0 && page < pageCount())
+        for (const Item &item : pages_[page])
+            if (item.kind == Item::Text || item.kind == Item::Chart)
+                texts.append(item.text);
+    return texts;
+}

@@ -1,0 +1,411 @@
+#include "lab/journal/protocol_page.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "lab/journal/journal_window.h"
+#include "lab/journal/protocol_document.h"
+#include "toolkit/accessible_names.h"
+#include "toolkit/chart_view.h"
+#include "toolkit/save_file.h"
+
+namespace {
+
+constexpr int kMostDiagrams = 3;
+constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
+constexpr int kRefreshDelayMs = 150;
+constexpr int kChartsWatchMs = 1000;
+
+QString Utf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+ProtocolPreview::ProtocolPreview(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalScrollBar()->setSingleStep(20);
+}
+
+void ProtocolPreview::setDocument(std::shared_ptr<const ProtocolDocument> document)
+{
+    document_ = std::move(document);
+    updateScrollBars();
+    viewport()->update();
+}
+
+QSize ProtocolPreview::sizeHint() const
+{
+    return {460, 600};
+}
+
+QSizeF ProtocolPreview::pageSize() const
+{
+    const QSizeF a4 = ProtocolDocument::pageSize();
+    const double width = std::max(1, viewport()->width() - 2 * kPreviewGap);
+    return {width, width * a4.height() / a4.width()};
+}
+
+void ProtocolPreview::updateScrollBars()
+{
+    const int pages = document_ ? document_->pageCount() : 0;
+    const QSizeF page = pageSize();
+    const int height = int(std::ceil(pages * (page.height() + kPreviewGap) + kPreviewGap));
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
+}
+
+void ProtocolPreview::resizeEvent(QResizeEvent *)
+{
+    updateScrollBars();
+}
+
+void ProtocolPreview::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
+    if (!document_)
+        return;
+    const QSizeF page = pageSize();
+    const double top = kPreviewGap - verticalScrollBar()->value();
+    for (int i = 0; i < document_->pageCount(); ++i) {
+        const QRectF rect(kPreviewGap, top + i * (page.height() + kPreviewGap), page.width(),
+                          page.height());
+        if (rect.intersects(QRectF(event->rect())))
+            document_->paintPage(painter, i, rect);
+    }
+}
+
+ProtocolPage::ProtocolPage(const JournalWindow *journal, QWidget *parent)
+    : QWidget(parent), journal_(journal)
+{
+    setObjectName(QStringLiteral("protocolPage"));
+    auto *root = new QHBoxLayout(this);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("protocolSplitter"));
+    splitter->setChildrenCollapsible(false);
+    root->addWidget(splitter);
+
+    auto *form = new QWidget(splitter);
+    form->setObjectName(QStringLiteral("protocolForm"));
+    auto *formLayout = new QVBoxLayout(form);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    auto *fields = new QFormLayout;
+    nameField_ = new QLineEdit(form);
+    nameField_->setObjectName(QStringLiteral("studentNameField"));
+    nameField_->setPlaceholderText(QStringLiteral("Прізвище та ім'я"));
+    groupField_ = new QLineEdit(form);
+    groupField_->setObjectName(QStringLiteral("studentGroupField"));
+    groupField_->setPlaceholderText(QStringLiteral("Наприклад, ЕА-21"));
+    fields->addRow(QStringLiteral("&Студент:"), nameField_);
+    fields->addRow(QStringLiteral("&Група:"), groupField_);
+    SetAccessibleName(nameField_, QStringLiteral("Прізвище та ім'я студента"));
+    SetAccessibleName(groupField_, QStringLiteral("Група"));
+    formLayout->addLayout(fields);
+
+    auto *rowsLabel =
+        new QLabel(QStringLiteral("&Діаграми дослідів у протоколі (до трьох):"), form);
+    rowsList_ = new QListWidget(form);
+    rowsList_->setObjectName(QStringLiteral("diagramRowsList"));
+    rowsLabel->setBuddy(rowsList_);
+    SetAccessibleName(rowsList_, QStringLiteral("Досліди, діаграми яких є в протоколі"));
+    rowsNote_ = new QLabel(form);
+    rowsNote_->setObjectName(QStringLiteral("diagramRowsNote"));
+    rowsNote_->setWordWrap(true);
+    formLayout->addWidget(rowsLabel);
+    formLayout->addWidget(rowsList_, 1);
+    formLayout->addWidget(rowsNote_);
+
+    auto *conclusionsLabel = new QLabel(QStringLiteral("&Висновки:"), form);
+    conclusionsField_ = new QPlainTextEdit(form);
+    conclusionsField_->setObjectName(QStringLiteral("conclusionsField"));
+    conclusionsField_->setTabChangesFocus(true);
+    conclusionsLabel->setBuddy(conclusionsField_);
+    SetAccessibleName(conclusionsField_, QStringLiteral("Висновки"));
+    formLayout->addWidget(conclusionsLabel);
+    formLayout->addWidget(conclusionsField_, 2);
+
+    auto *buttons = new QHBoxLayout;
+    pdfButton_ = new QPushButton(QStringLiteral("Зберегти PDF…"), form);
+    pdfButton_->setObjectName(QStringLiteral("savePdfButton"));
+    printButton_ = new QPushButton(QStringLiteral("Друк…"), form);
+    printButton_->setObjectName(QStringLiteral("printButton"));
+    csvButton_ = new QPushButton(QStringLiteral("Зберегти CSV…"), form);
+    csvButton_->setObjectName(QStringLiteral("saveCsvButton"));
+    csvButton_->setToolTip(QStringLiteral(
+        "Таблицю вимірювань і точки графіків — в один файл для електронної таблиці"));
+    for (QPushButton *button : {pdfButton_, printButton_, csvButton_})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    formLayout->addLayout(buttons);
+
+    preview_ = new ProtocolPreview(splitter);
+    preview_->setObjectName(QStringLiteral("protocolPreview"));
+    SetAccessibleName(preview_, QStringLiteral("Перегляд протоколу"));
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({380, 560});
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(kRefreshDelayMs);
+    connect(refreshTimer_, &QTimer::timeout, this, &ProtocolPage::refresh);
+    // The charts grow while a sweep runs; the preview follows while it is shown.
+    chartsWatch_ = new QTimer(this);
+    chartsWatch_->setInterval(kChartsWatchMs);
+    connect(chartsWatch_, &QTimer::timeout, this, [this] {
+        if (chartsSignature() != chartsSeen_)
+            refresh();
+    });
+
+    connect(nameField_, &QLineEdit::textChanged, this, &ProtocolPage::scheduleRefresh);
+    connect(groupField_, &QLineEdit::textChanged, this, &ProtocolPage::scheduleRefresh);
+    connect(conclusionsField_, &QPlainTextEdit::textChanged, this, &ProtocolPage::scheduleRefresh);
+    connect(rowsList_, &QListWidget::itemChanged, this, &ProtocolPage::diagramRowTicked);
+    connect(pdfButton_, &QPushButton::clicked, this, &ProtocolPage::savePdf);
+    connect(printButton_, &QPushButton::clicked, this, &ProtocolPage::print);
+    connect(csvButton_, &QPushButton::clicked, this, &ProtocolPage::saveCsv);
+
+    journalChanged();
+}
+
+ProtocolPage::~ProtocolPage() = default;
+
+void ProtocolPage::setCharts(ChartsSource charts)
+{
+    charts_ = std::move(charts);
+    refresh();
+}
+
+QList<const ChartView *> ProtocolPage::charts() const
+{
+    QList<const ChartView *> charts;
+    if (charts_)
+        for (const ChartView *chart : charts_())
+            if (chart)
+                charts.append(chart);
+    return charts;
+}
+
+QString ProtocolPage::chartsSignature() const
+{
+    QString signature;
+    for (const ChartView *chart : charts()) {
+        for (const LineSeries *series : chart->series())
+            signature += QString::number(series->count()) + u',';
+        signature += QStringLiteral("%1x%2;").arg(chart->width()).arg(chart->height());
+    }
+    return signature;
+}
+
+ProtocolContent ProtocolPage::content() const
+{
+    ProtocolInput input;
+    input.name = nameField_->text().toStdString();
+    input.group = groupField_->text().toStdString();
+    input.conclusions = conclusionsField_->toPlainText().toStdString();
+    input.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    if (!journal_->coilTests().empty()) {
+        input.coil = journal_->coilTests().back();
+        input.coilNumber = int(journal_->coilTests().size());
+    }
+    input.rows = journal_->rows();
+    input.diagramRows = diagramRows_;
+    return MakeProtocolContent(input);
+}
+
+std::shared_ptr<const ProtocolDocument> ProtocolPage::document() const
+{
+    const ProtocolContent c = content();
+    QList<PhasorPicture> diagrams;
+    for (int position : c.diagramRows)
+        diagrams.append(journal_->pictureOfRow(position));
+    return std::make_shared<const ProtocolDocument>(c, diagrams, charts());
+}
+
+void ProtocolPage::journalChanged()
+{
+    const std::size_t rows = journal_->rows().size();
+    // Rows taken away make the student's choice meaningless; new rows keep it.
+    if (!rowsChosenByStudent_ || rows < knownRows_) {
+        diagramRows_ = DefaultDiagramRows(journal_->rows(), journal_->resonanceMicrofarads());
+        rowsChosenByStudent_ = false;
+    }
+    knownRows_ = rows;
+    refillDiagramRows();
+    refresh();
+}
+
+void ProtocolPage::refillDiagramRows()
+{
+    const QSignalBlocker blocker(rowsList_);
+    rowsList_->clear();
+    const std::vector<JournalRow> &rows = journal_->rows();
+    for (int i = 0; i < int(rows.size()); ++i) {
+        auto *item =
+            new QListWidgetItem(QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
+                                    .arg(i + 1)
+                                    .arg(Utf8(rows[i].experiment.U), Utf8(rows[i].experiment.C)),
+                                rowsList_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        const bool ticked =
+            std::find(diagramRows_.begin(), diagramRows_.end(), i) != diagramRows_.end();
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    rowsNote_->setText(rows.empty() ? QStringLiteral("Дослідів ще немає.")
+                       : rowsChosenByStudent_
+                           ? QString()
+                           : QStringLiteral("Вибрано досліди, найближчі до резонансу (C₀)."));
+}
+
+void ProtocolPage::diagramRowTicked(QListWidgetItem *item)
+{
+    std::vector<int> ticked;
+    for (int i = 0; i < rowsList_->count(); ++i)
+        if (rowsList_->item(i)->checkState() == Qt::Checked)
+            ticked.push_back(i);
+    if (int(ticked.size()) > kMostDiagrams) {
+        const QSignalBlocker blocker(rowsList_);
+        item->setCheckState(Qt::Unchecked);
+        rowsNote_->setText(QStringLiteral("У протоколі не більше трьох діаграм: спершу зніміть "
+                                          "позначку з іншого досліду."));
+        return;
+    }
+    diagramRows_ = ticked;
+    rowsChosenByStudent_ = true;
+    rowsNote_->clear();
+    refresh();
+}
+
+void ProtocolPage::scheduleRefresh()
+{
+    refreshTimer_->start();
+}
+
+void ProtocolPage::refresh()
+{
+    refreshTimer_->stop();
+    // Laid out again only where it is seen; showing the page lays it out.
+    if (!isVisible())
+        return;
+    chartsSeen_ = chartsSignature();
+    preview_->setDocument(document());
+}
+
+QString ProtocolPage::suggestedName(const QString &suffix) const
+{
+    const QString iso = QDate::currentDate().toString(Qt::ISODate);
+    return SuggestedSavePath(
+        Utf8(ProtocolFileName(nameField_->text().toStdString(), iso.toStdString())),
+        QStringLiteral("Протокол"), suffix);
+}
+
+void ProtocolPage::savePdf()
+{
+    const SavePathChoice choice = ChooseSavePath(this, QStringLiteral("Зберегти протокол"),
+                                                 suggestedName(QStringLiteral("pdf")),
+                                                 {QStringLiteral("Документ PDF (*.pdf)")});
+    if (choice.path.isEmpty())
+        return;
+    const QByteArray bytes = document()->pdf();
+    QString failure;
+    if (bytes.isEmpty())
+        ShowSaveFailure(this, QStringLiteral("Не вдалося створити документ PDF протоколу."));
+    else if (!SaveFileAtomically(choice.path, bytes, &failure))
+        ShowSaveFailure(this, failure);
+}
+
+bool ProtocolPage::printTo(QPagedPaintDevice &device) const
+{
+    return document()->print(device);
+}
+
+void ProtocolPage::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Протокол лабораторної роботи №1.7"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printTo(printer)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Помилка друку"),
+                        QStringLiteral("Не вдалося надрукувати протокол на принтері «%1».")
+                            .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                                 : printer.printerName()),
+                        QMessageBox::Ok, window());
+        box.setObjectName(QStringLiteral("printFailureBox"));
+        box.exec();
+    }
+}
+
+std::string ProtocolPage::csvText() const
+{
+    std::vector<CsvSection> sections;
+    sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal_->rows())});
+    for (const ChartView *chart : charts()) {
+        const QList<LineSeries *> series = chart->series();
+        if (std::any_of(series.begin(), series.end(),
+                        [](const LineSeries *s) { return s->count() > 0; }))
+            sections.push_back({chart->title().toStdString(), chart->pointsTable()});
+    }
+    return CsvSectionsText(sections);
+}
+
+void ProtocolPage::saveCsv()
+{
+    const SavePathChoice choice = ChooseSavePath(this, QStringLiteral("Зберегти таблиці CSV"),
+                                                 suggestedName(QStringLiteral("csv")),
+                                                 {QStringLiteral("Таблиця CSV (*.csv)")});
+    if (choice.path.isEmpty())
+        return;
+    QString failure;
+    if (!SaveFileAtomically(choice.path, QByteArray::fromStdString(csvText()), &failure))
+        ShowSaveFailure(this, failure);
+}
+
+void ProtocolPage::changeEvent(QEvent *event)
+{
+    // The cells are written again with the new decimal separator.
+    if (event->type() == QEvent::LocaleChange)
+        QTimer::singleShot(0, this, &ProtocolPage::journalChanged);
+    QWidget::changeEvent(event);
+}
+
+void ProtocolPage::showEvent(QShowEvent *event)
+{
+    refresh();
+    chartsWatch_->start();
+    QWidget::showEvent(event);
+}
+
+void ProtocolPage::hideEvent(QHideEvent *event)
+{
+    chartsWatch_->stop();
+    QWidget::hideEvent(event);
+}
