@@ -216,9 +216,15 @@ JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("journalTabs"));
     outer->addWidget(tabs_);
-    auto *measurements = new QWidget(tabs_);
+    // In a small window the measurements scroll rather than squeezing their lines.
+    auto *measurementsScroll = new QScrollArea(tabs_);
+    measurementsScroll->setObjectName(QStringLiteral("measurementsScroll"));
+    measurementsScroll->setWidgetResizable(true);
+    measurementsScroll->setFrameShape(QFrame::NoFrame);
+    auto *measurements = new QWidget(measurementsScroll);
     measurements->setObjectName(QStringLiteral("measurementsPage"));
-    tabs_->addTab(measurements, QStringLiteral("Вимірювання"));
+    measurementsScroll->setWidget(measurements);
+    tabs_->addTab(measurementsScroll, QStringLiteral("Вимірювання"));
 
     auto *root = new QVBoxLayout(measurements);
     buildCoilBox();
@@ -232,10 +238,15 @@ JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *tableBox = new QGroupBox(QStringLiteral("Досліди"), splitter);
     tableBox->setObjectName(QStringLiteral("tableBox"));
     auto *tableLayout = new QVBoxLayout(tableBox);
-    auto *hint = WrappedLabel(tableBox, "tableHint");
-    hint->setText(QStringLiteral(
-        "Сюди додається кожен дослід, усі п'ятнадцять величин якого показано на сторінці "
-        "«Дослідження резонансу струмів». Виберіть рядок, щоб побачити його діаграму."));
+    // One line each here: a wrapped text would make the scrolled page ask for its preferred
+    // height rather than fit the window.
+    auto *hint = new QLabel(QStringLiteral("Кожен дослід, усі 15 величин якого з'явилися, додає "
+                                           "рядок. Виберіть рядок, щоб побачити його діаграму."),
+                            tableBox);
+    hint->setObjectName(QStringLiteral("tableHint"));
+    hint->setToolTip(QStringLiteral(
+        "Рядок додається, коли на сторінці «Дослідження резонансу струмів» з'явилися всі "
+        "п'ятнадцять величин досліду; перерваний дослід рядка не додає."));
     tableLayout->addWidget(hint);
     buildTableBox();
     tableLayout->addWidget(table_, 1);
@@ -294,7 +305,9 @@ void JournalWindow::buildCoilBox()
     coilBox_ = new QGroupBox(QStringLiteral("Випробування котушки"), this);
     coilBox_->setObjectName(QStringLiteral("coilBox"));
     auto *layout = new QVBoxLayout(coilBox_);
-    coilReadings_ = WrappedLabel(coilBox_, "coilReadings");
+    coilReadings_ = new QLabel(coilBox_);
+    coilReadings_->setObjectName(QStringLiteral("coilReadings"));
+    coilReadings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(coilReadings_);
     auto *grid = new QGridLayout;
     // Three columns as on the coil test page: impedances, admittances, the rest.
@@ -558,7 +571,8 @@ void JournalWindow::refreshCoil()
 {
     if (coilTests_.empty()) {
         coilBox_->setTitle(QStringLiteral("Випробування котушки"));
-        coilReadings_->setText(NoCoilText());
+        coilReadings_->setText(QStringLiteral("Котушку ще не випробувано: виконайте випробування "
+                                              "на сторінці «Випробування котушки»."));
         for (QLabel *label : coilParameters_)
             label->clear();
         return;
