@@ -89,6 +89,7 @@ private slots:
     void diagramOfTheWorkedExperiment();
     void badInputSaysWhyInsteadOfFailing_data();
     void badInputSaysWhyInsteadOfFailing();
+    void failingCoilTestKeepsTheLastCoil();
     void resonanceLineOnTheCharts();
     void closedWhileAFieldIsEdited();
 
@@ -393,6 +394,28 @@ void TestJournalWindow::badInputSaysWhyInsteadOfFailing()
     Journal()->show();
     QVERIFY(QTest::qWaitForWindowExposed(Journal()));
     Journal()->grab();  // paints without a failure
+}
+
+// A coil test that fails (Rк above Zк: 120 V / 0,5 A against 0,6 A direct current) writes no
+// store and gives the journal nothing: it keeps the last coil and goes on computing with it.
+void TestJournalWindow::failingCoilTestKeepsTheLastCoil()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    JournalWindow *journal = Journal();
+    const QString before = exploring(0);
+    {
+        ErrorBoxCatcher boxes;
+        window.find<QLineEdit>("Edit5")->setText("0,2");  // Rк = 600 Ом > Zк = 200 Ом
+        window.find<BitBtn>("BitBtn3")->click();
+        QCOMPARE(boxes.count(), 1);
+    }
+    QCOMPARE(int(journal->coilTests().size()), 1);
+    QCOMPARE(journal->findChild<QLabel *>("coilParameter1")->text(), QStringLiteral("Rк=120 Ом"));
+    QCOMPARE(exploring(0), before);
+    experiment("200", "12");
+    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(cell(0, 1), QStringLiteral("1"));
 }
 
 // A dashed line at C₀ on all three charts while ticked, at the pixel of C₀ on the bottom axis.
