@@ -573,8 +573,10 @@ void JournalWindow::refreshCoil()
         coilBox_->setTitle(QStringLiteral("Випробування котушки"));
         coilReadings_->setText(QStringLiteral("Котушку ще не випробувано: виконайте випробування "
                                               "на сторінці «Випробування котушки»."));
-        for (QLabel *label : coilParameters_)
+        for (QLabel *label : coilParameters_) {
             label->clear();
+            label->hide();
+        }
         return;
     }
     const CoilTestRecord &coil = coilTests_.back();
@@ -583,8 +585,10 @@ void JournalWindow::refreshCoil()
     coilReadings_->setText(QStringLiteral("Змінний струм: Uк = %1 В, Ік = %2 А, f = %3 Гц.   "
                                           "Постійний струм: Uк = %4 В, Ік = %5 А.")
                                .arg(r(0), r(1), r(2), r(3), r(4)));
-    for (int i = 0; i < CoilTestRecord::kParameters; ++i)
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
         coilParameters_[i]->setText(Utf8(coil.shownTexts[i]));
+        coilParameters_[i]->show();
+    }
 }
 
 void JournalWindow::refreshTable()
