@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -18,13 +17,12 @@
 #include "lab/journal/journal_window.h"
 #include "lab/journal/protocol_document.h"
 #include "lab/journal/protocol_page.h"
+#include "support/journal_steps.h"
 #include "support/window_fixture.h"
-#include "toolkit/bit_btn.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
 #include "toolkit/result_caption.h"
 #include "toolkit/save_file.h"
-#include "toolkit/spin_edit.h"
 
 namespace {
 
@@ -43,14 +41,6 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-JournalWindow *Journal()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *journal = qobject_cast<JournalWindow *>(window))
-            return journal;
-    return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -62,25 +52,19 @@ int main(int argc, char **argv)
     SetRevealPauseForTests(0);
     SetDecimalSeparator(U',');  // the readings below are written with a comma
 
-    const char *readings[][2] = {
-        {"Edit1", "100"}, {"Edit2", "0,5"}, {"Edit3", "50"}, {"Edit4", "120"}, {"Edit5", "1"}};
-    for (const auto &[name, text] : readings)
-        window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
-    window.find<BitBtn>("BitBtn3")->click();
-    for (int i = 1; i <= 20; ++i) {
-        window.find<SpinEdit>("SpinEdit1")->setText(QStringLiteral("200"));
-        window.find<SpinEdit>("SpinEdit2")->setText(QString::number(i));
-        window.find<BitBtn>("BitBtn4")->click();
-    }
+    JournalWindow *journal = OpenJournal(window);
+    TestWorkedCoil(window);
+    for (int i = 1; i <= 20; ++i)
+        DoExperiment(window, QStringLiteral("200"), QString::number(i));
     for (const char *name : {"Chart1", "Chart2", "Chart3"}) {
         ChartView *chart = window.find<ChartView>(name);
         for (int p = 0; p <= 150; ++p)
             for (LineSeries *series : chart->series())
                 series->addXY(1 + p / 10.0, 0.2 + p / 200.0 + series->count() / 500.0, clRed);
     }
-    auto *protocol = Journal()->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
-    if (!protocol || Journal()->rows().size() != 20 || protocol->diagramRows().size() != 3) {
-        std::fprintf(stderr, "the journal is not as planned: %zu rows\n", Journal()->rows().size());
+    auto *protocol = journal->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
+    if (!protocol || journal->rows().size() != 20 || protocol->diagramRows().size() != 3) {
+        std::fprintf(stderr, "the journal is not as planned: %zu rows\n", journal->rows().size());
         return 1;
     }
 

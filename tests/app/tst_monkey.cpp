@@ -45,7 +45,7 @@
 #include <thread>
 
 #include "core/number_text.h"
-#include "lab/journal/journal_window.h"
+#include "support/journal_steps.h"
 #include "support/type_text.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
@@ -202,15 +202,6 @@ struct Reach {
     int closes = 0;        // windows closed by Close and opened afresh
     int journal = 0;       // events aimed at the shown journal window
 };
-
-// The journal window beside the main one, if there is one.
-JournalWindow *Journal()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *journal = qobject_cast<JournalWindow *>(window))
-            return journal;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -656,7 +647,7 @@ void TestMonkey::tick()
 // resonance check box), or the window closed.
 void TestMonkey::journalEvent()
 {
-    JournalWindow *journal = Journal();
+    JournalWindow *journal = FindJournal();
     if (!journal || !journal->isVisible()) {
         Log(QStringLiteral("Ctrl+J"));
         QTest::keyClick(window.form(), Qt::Key_J, Qt::ControlModifier);

@@ -17,6 +17,7 @@
 #include "lab/journal/journal_window.h"
 #include "lab/journal/phasor_diagram.h"
 #include "support/error_box_catcher.h"
+#include "support/journal_steps.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
@@ -36,14 +37,6 @@ const char *const kCaptionNames[ExperimentRecord::kQuantities] = {
 const char *const kCoilCaptionNames[CoilTestRecord::kParameters] = {
     "StaticText1",  "StaticText2", "StaticText3", "StaticText19", "StaticText20",
     "StaticText21", "StaticText4", "StaticText5", "StaticText6"};
-
-JournalWindow *FindJournal()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *journal = qobject_cast<JournalWindow *>(window))
-            return journal;
-    return nullptr;
-}
 
 // Answers the journal's question with the button of that text once it shows.
 void AnswerQuestionWith(const QString &button)
@@ -95,32 +88,12 @@ private slots:
 
 private:
     // The journal, opened by its button if it is not yet.
-    JournalWindow *Journal() const
-    {
-        if (!FindJournal())
-            window.find<BitBtn>("journalButton")->click();
-        return FindJournal();
-    }
+    JournalWindow *Journal() const { return OpenJournal(window); }
     QTableWidget *table() const { return Journal()->findChild<QTableWidget *>("measurementTable"); }
     QString cell(int row, int column) const { return table()->item(row, column)->text(); }
 
-    void testCoil(const char *current = "0,5")
-    {
-        const char *readings[][2] = {{"Edit1", "100"},
-                                     {"Edit2", current},
-                                     {"Edit3", "50"},
-                                     {"Edit4", "120"},
-                                     {"Edit5", "1"}};
-        for (const auto &[name, text] : readings)
-            window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
-        window.find<BitBtn>("BitBtn3")->click();
-    }
-    void experiment(const QString &U, const QString &C)
-    {
-        window.find<SpinEdit>("SpinEdit1")->setText(U);
-        window.find<SpinEdit>("SpinEdit2")->setText(C);
-        window.find<BitBtn>("BitBtn4")->click();
-    }
+    void testCoil(const char *current = "0,5") { TestWorkedCoil(window, current); }
+    void experiment(const QString &U, const QString &C) { DoExperiment(window, U, C); }
     void explore(int hundredths)
     {
         Journal()->findChild<QSlider *>("capacitanceSlider")->setValue(hundredths);

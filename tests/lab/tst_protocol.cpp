@@ -21,14 +21,13 @@
 #include "lab/journal/protocol_page.h"
 #include "support/error_box_catcher.h"
 #include "support/file_size_limit.h"
+#include "support/journal_steps.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
-#include "toolkit/bit_btn.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
 #include "toolkit/result_caption.h"
 #include "toolkit/save_file.h"
-#include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 
 namespace {
@@ -37,17 +36,9 @@ const char *const kCoilCaptionNames[CoilTestRecord::kParameters] = {
     "StaticText1",  "StaticText2", "StaticText3", "StaticText19", "StaticText20",
     "StaticText21", "StaticText4", "StaticText5", "StaticText6"};
 
-JournalWindow *Journal()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *journal = qobject_cast<JournalWindow *>(window))
-            return journal;
-    return nullptr;
-}
-
 ProtocolPage *Protocol()
 {
-    return Journal()->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
+    return FindJournal()->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
 }
 
 QString PdfText(const QString &path)
@@ -126,9 +117,7 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(window.open());
         SetRevealPauseForTests(0);
-        // The journal is built when first opened.
-        window.find<BitBtn>("journalButton")->click();
-        QVERIFY(Journal());
+        QVERIFY(OpenJournal(window));
         QVERIFY(Protocol());
     }
     void cleanup()
@@ -150,23 +139,8 @@ private slots:
     void failedSaveKeepsTheOlderFile();
 
 private:
-    void testCoil(const char *current)
-    {
-        const char *readings[][2] = {{"Edit1", "100"},
-                                     {"Edit2", current},
-                                     {"Edit3", "50"},
-                                     {"Edit4", "120"},
-                                     {"Edit5", "1"}};
-        for (const auto &[name, text] : readings)
-            window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
-        window.find<BitBtn>("BitBtn3")->click();
-    }
-    void experiment(const QString &U, const QString &C)
-    {
-        window.find<SpinEdit>("SpinEdit1")->setText(U);
-        window.find<SpinEdit>("SpinEdit2")->setText(C);
-        window.find<BitBtn>("BitBtn4")->click();
-    }
+    void testCoil(const char *current) { TestWorkedCoil(window, current); }
+    void experiment(const QString &U, const QString &C) { DoExperiment(window, U, C); }
     // A sweep's worth of points on the currents' chart: 151 points of three series.
     void sweepPoints()
     {
@@ -216,7 +190,7 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
         const QString caption = window.find<StaticText>(name)->text();
         QVERIFY2(text.contains(caption), qPrintable(caption));
     }
-    const std::vector<JournalRow> &rows = Journal()->rows();
+    const std::vector<JournalRow> &rows = FindJournal()->rows();
     QCOMPARE(int(rows.size()), 2);
     for (int r = 0; r < 2; ++r)
         for (const std::string &cell : JournalCells(r + 1, rows[r]))
@@ -247,10 +221,10 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
     QCOMPARE(ImagesIn(path), 0);
 
     // The preview shows the same pages.
-    Journal()->show();
-    Journal()->findChild<QTabWidget *>("journalTabs")->setCurrentWidget(Protocol());
-    QVERIFY(QTest::qWaitForWindowExposed(Journal()));
-    QVERIFY(!Journal()->grab().isNull());  // paints the pages without a failure
+    FindJournal()->show();
+    FindJournal()->findChild<QTabWidget *>("journalTabs")->setCurrentWidget(Protocol());
+    QVERIFY(QTest::qWaitForWindowExposed(FindJournal()));
+    QVERIFY(!FindJournal()->grab().isNull());  // paints the pages without a failure
     // It follows what is typed, and a chart that gets points while it is shown.
     auto *preview = Protocol()->findChild<ProtocolPreview *>("protocolPreview");
     const auto previewText = [preview] {
@@ -295,7 +269,7 @@ void TestProtocol::longTableGoesOnUnderItsHeading()
             record.values[i] = n + i / 100.0;
             record.precisions[i] = 4;
         }
-        Journal()->addExperiment(record);
+        FindJournal()->addExperiment(record);
     }
     const auto document = Protocol()->document();
     const QString heading = QStringLiteral("U, В");
@@ -355,7 +329,7 @@ void TestProtocol::diagramsOfTheRowsAroundResonance()
     QVERIFY(text.contains(QStringLiteral("Дослід № 1: U = 200 В, C = 5 мкФ")));
     QVERIFY(!text.contains(QStringLiteral("Дослід № 5: U = 200 В")));
     // Taking rows away brings the rows around resonance back.
-    Journal()->removeRows({0});
+    FindJournal()->removeRows({0});
     QCOMPARE(Protocol()->diagramRows(), (std::vector<int>{1, 2, 4}));  // 12, 13, 14
 }
 
@@ -400,7 +374,7 @@ void TestProtocol::csvReadsBackToTheJournalAndTheCharts()
     const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const auto records = ReadCsvText(bytes.toStdString());
-    const std::vector<JournalRow> &rows = Journal()->rows();
+    const std::vector<JournalRow> &rows = FindJournal()->rows();
     QCOMPARE(records[0], std::vector<std::string>{"Таблиця вимірювань"});
     QCOMPARE(records[1], JournalHeadings());
     for (int r = 0; r < 2; ++r) {
@@ -466,12 +440,12 @@ void TestProtocol::failedSaveKeepsTheOlderFile()
     QVERIFY2(boxes.text().startsWith(QStringLiteral("Не вдалося записати файл «%1»:").arg(path)),
              qPrintable(boxes.text()));
     QVERIFY2(boxes.text().contains(why), qPrintable(boxes.text()));
-    QCOMPARE(boxes.owner(), Journal());
+    QCOMPARE(boxes.owner(), FindJournal());
     if (!missingFolder)
         QCOMPARE(ReadAll(path), older);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), missingFolder ? 0 : 1);
     // The journal and the charts lose nothing.
-    QCOMPARE(int(Journal()->rows().size()), 1);
+    QCOMPARE(int(FindJournal()->rows().size()), 1);
     QCOMPARE(window.find<ChartView>("Chart1")->series().first()->count(), 151);
 }
 

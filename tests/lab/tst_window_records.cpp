@@ -1,11 +1,11 @@
 // What the window tells the journal: a record after a coil test, and after an experiment only
 // when its fifteen captions all show its values.
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "core/number_text.h"
 #include "lab/journal/records.h"
+#include "support/journal_steps.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
@@ -38,14 +38,7 @@ private slots:
     void experimentRecordedOnlyWhenEveryCaptionShowsItsValue();
 
 private:
-    void testCoil()
-    {
-        const char *readings[][2] = {
-            {"Edit1", "100"}, {"Edit2", "0,5"}, {"Edit3", "50"}, {"Edit4", "120"}, {"Edit5", "1"}};
-        for (const auto &[name, text] : readings)
-            window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
-        window.find<BitBtn>("BitBtn3")->click();
-    }
+    void testCoil() { TestWorkedCoil(window); }
 };
 
 void TestWindowRecords::coilTestGivesItsReadingsAndParameters()
