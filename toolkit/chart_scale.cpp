@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/segment_clip.h"
+
 namespace {
 
 // Marks beyond this count are never drawn: a range thousands of steps wide is a fault upstream
@@ -152,26 +154,11 @@ std::optional<std::pair<QPointF, QPointF>> ClipSegment(QPointF a, QPointF b, con
         return std::nullopt;
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
-    double t0 = 0;
-    double t1 = 1;
-    // Each edge as p * t <= q: the part of the segment on the inner side of the edge.
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(),
-                         rect.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;  // parallel to the edge and outside it
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return std::nullopt;
-    }
+    const auto range = ClipSegmentRange(a.x(), a.y(), dx, dy, rect.left(), rect.top(), rect.right(),
+                                        rect.bottom());
+    if (!range)
+        return std::nullopt;
+    const auto [t0, t1] = *range;
     return std::pair{QPointF(a.x() + t0 * dx, a.y() + t0 * dy),
                      QPointF(a.x() + t1 * dx, a.y() + t1 * dy)};
 }

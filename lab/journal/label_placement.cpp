@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/segment_clip.h"
+
 namespace {
 
 constexpr int kDirections = 16;
@@ -51,27 +53,9 @@ PictureBox BoxAt(PicturePoint anchor, double ux, double uy, double distance, dou
 
 bool SegmentCrossesBox(const PictureSegment &s, const PictureBox &box)
 {
-    // Clips the segment's parameter range to the box, one pair of edges at a time.
-    double t0 = 0, t1 = 1;
-    const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.from.x - box.left, box.left + box.width - s.from.x, s.from.y - box.top,
-                         box.top + box.height - s.from.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
+    return ClipSegmentRange(s.from.x, s.from.y, s.to.x - s.from.x, s.to.y - s.from.y, box.left,
+                            box.top, box.left + box.width, box.top + box.height)
+        .has_value();
 }
 
 PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, PicturePoint anchor,
