@@ -80,15 +80,12 @@ QString NoCoilText()
 // Why the exploring point has no quantities, in words a student understands.
 QString FailureReason(const Failure &failure)
 {
+    // No text here fails to read: the voltage is read before, and every other text is one the
+    // journal wrote itself.
     switch (failure.kind()) {
-    case Failure::Kind::Conversion:
-        return QStringLiteral("«%1» не є числом.")
-            .arg(Utf8(
-                failure.message().substr(1, failure.message().find('\'', 1) == std::string::npos
-                                                ? std::string::npos
-                                                : failure.message().find('\'', 1) - 1)));
     case Failure::Kind::DivisionByZero: return QStringLiteral("ділення на нуль.");
     case Failure::Kind::Overflow: return QStringLiteral("числа завеликі (переповнення).");
+    case Failure::Kind::Conversion:
     case Failure::Kind::InvalidOperation:
     case Failure::Kind::Other: break;
     }
