@@ -65,6 +65,13 @@ std::vector<std::string> JournalCells(int number, const JournalRow &row)
     return cells;
 }
 
+std::string CoilReadingsText(const CoilTestRecord &coil)
+{
+    const auto &r = coil.readings;
+    return "Змінний струм: Uк = " + r[0] + " В, Ік = " + r[1] + " А, f = " + r[2] +
+           " Гц.   Постійний струм: Uк = " + r[3] + " В, Ік = " + r[4] + " А.";
+}
+
 std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil)
 {
     const double bk = coil.parameters.bk;

@@ -42,6 +42,9 @@ ExperimentRecord RecordOfResults(const std::string &U, const std::string &C,
 // A quantity's value as its caption writes the number (no prefix, no unit).
 std::string QuantityText(const ExperimentRecord &experiment, int quantity);
 
+// The coil test's five readings as typed, with their names and units, in one line.
+std::string CoilReadingsText(const CoilTestRecord &coil);
+
 // The capacitance of current resonance, C₀ = bк / ω, in microfarads, of a coil test; none when
 // the coil has no positive susceptance or its frequency none.
 std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil);

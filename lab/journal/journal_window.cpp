@@ -578,10 +578,7 @@ void JournalWindow::refreshCoil()
     }
     const CoilTestRecord &coil = coilTests_.back();
     coilBox_->setTitle(QStringLiteral("Випробування котушки № %1").arg(coilTests_.size()));
-    const auto r = [&](int i) { return Utf8(coil.readings[i]); };
-    coilReadings_->setText(QStringLiteral("Змінний струм: Uк = %1 В, Ік = %2 А, f = %3 Гц.   "
-                                          "Постійний струм: Uк = %4 В, Ік = %5 А.")
-                               .arg(r(0), r(1), r(2), r(3), r(4)));
+    coilReadings_->setText(Utf8(CoilReadingsText(coil)));
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
         coilParameters_[i]->setText(Utf8(coil.shownTexts[i]));
         coilParameters_[i]->show();

@@ -67,9 +67,7 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
     if (input.coil) {
         const CoilTestRecord &coil = *input.coil;
         c.coilHeading = "Випробування котушки № " + std::to_string(input.coilNumber);
-        const auto &r = coil.readings;
-        c.coilReadings = "Змінний струм: Uк = " + r[0] + " В, Ік = " + r[1] + " А, f = " + r[2] +
-                         " Гц.   Постійний струм: Uк = " + r[3] + " В, Ік = " + r[4] + " А.";
+        c.coilReadings = CoilReadingsText(coil);
         c.coilResults.assign(coil.shownTexts.begin(), coil.shownTexts.end());
     } else {
         c.coilHeading = "Випробування котушки";
