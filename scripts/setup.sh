@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make
+  cmake g++ make ccache
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   fonts-paratype fonts-liberation2 fonts-dejavu-core
   xvfb xauth
