@@ -28,6 +28,7 @@
 #include "core/working_values.h"
 #include "lab/circuit_steps.h"
 #include "lab/constants.h"
+#include "lab/course_texts.h"
 #include "lab/journal/phasor_diagram.h"
 #include "lab/journal/protocol_page.h"
 #include "lab/resonance/circuit.h"
@@ -191,7 +192,8 @@ QLabel *WrappedLabel(QWidget *parent, const char *name)
 JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("JournalWindow"));
-    setWindowTitle(QStringLiteral("Журнал лабораторної роботи №1.7"));
+    setWindowTitle(QStringLiteral("Журнал лабораторної роботи №") +
+                   QStringFromUtf8(kExerciseNumber));
     setFont(LayoutFont(-13));
     // The journal never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);

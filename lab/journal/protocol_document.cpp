@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lab/course_texts.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/error_box.h"
 #include "toolkit/utf8_text.h"
@@ -245,7 +246,7 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
     addParagraph(QStringFromUtf8(c.studentLine), Font(11));
     addParagraph(QStringFromUtf8(c.date), Font(11));
 
-    addHeading(QStringLiteral("Мета роботи"), bodyLine);
+    addHeading(QStringFromUtf8(kAimsHeading), bodyLine);
     for (const std::string &aim : c.aims)
         addParagraph(QStringFromUtf8(aim), body, 4 * kMm);
 
@@ -287,7 +288,7 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
         y_ += height + 3 * kMm;
     }
 
-    addHeading(QStringLiteral("Контрольні запитання"), bodyLine);
+    addHeading(QStringFromUtf8(kQuestionsHeading), bodyLine);
     for (const std::string &question : c.questions)
         addParagraph(QStringFromUtf8(question), body, 4 * kMm);
 

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "lab/course_texts.h"
 #include "lab/journal/journal_window.h"
 #include "lab/journal/protocol_document.h"
 #include "toolkit/accessible_names.h"
@@ -344,7 +345,8 @@ void ProtocolPage::print()
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Протокол лабораторної роботи №1.7"));
+    printer.setDocName(QStringLiteral("Протокол лабораторної роботи №") +
+                       QStringFromUtf8(kExerciseNumber));
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)
