@@ -8,10 +8,12 @@
 #include "app/application_setup.h"
 #include "app/regional_settings.h"
 #include "app/window_keys.h"
+#include "lab/course_texts.h"
 #include "toolkit/context_help.h"
 #include "toolkit/owner_window.h"
 #include "toolkit/page_control.h"
 #include "toolkit/result_caption.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ TForm1::TForm1(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Електротехніка електроніка та мікропроцесорна техніка"));
+    setWindowTitle(QStringFromUtf8(kCourseName));
     setWindowIcon(ProgramIcon());
     setFixedSize(788, 528);
     // Help context 1 for the whole window: every control inside has none of its own.

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "toolkit/owner_window.h"
+#include "toolkit/utf8_text.h"
 
 QString ApplicationTitleOf(const QString &programPath)
 {
@@ -50,7 +51,7 @@ void ShowErrorBox(const QString &message)
 
 void ReportFailure(const Failure &failure)
 {
-    ShowErrorBox(QString::fromStdString(failure.message()));
+    ShowErrorBox(QStringFromUtf8(failure.message()));
 }
 
 void ReportException(const std::exception &error)

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "toolkit/colours.h"
 #include "toolkit/static_text.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ void Pause()
 
 QString CaptionText(const CaptionEntry &entry, double value)
 {
-    return entry.prefix + QString::fromStdString(RoundedNumberText(value, entry.precision)) +
-           entry.suffix;
+    return entry.prefix + QStringFromUtf8(RoundedNumberText(value, entry.precision)) + entry.suffix;
 }
 
 bool RevealCaptions(const QList<CaptionEntry> &entries)

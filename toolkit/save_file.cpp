@@ -50,7 +50,8 @@ QString PathProblem(const QString &path)
     return {};
 }
 
-QString Failure(const QString &path, const QString &reason)
+// The sentence a failed write is told in, naming the file by its whole path.
+QString WriteFailureMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("Не вдалося записати файл %1: %2.")
         .arg(Quoted(QFileInfo(path).absoluteFilePath()), reason);
@@ -100,7 +101,7 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *f
 {
     const auto fail = [&](const QString &reason) {
         if (failure)
-            *failure = Failure(path, reason);
+            *failure = WriteFailureMessage(path, reason);
         return false;
     };
     if (path.isEmpty())

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "app/main_window.h"
+#include "lab/course_texts.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -16,6 +17,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/memo.h"
 #include "toolkit/picture.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -78,35 +80,33 @@ void TForm1::BuildTabSheet1()
                           {"Memo1", QRect(24, 28, 545, 157), -16, clMaroon, Qt::AlignHCenter,
                            Memo::Border::None, Qt::IBeamCursor},
                           {
-                              QStringLiteral("ЗАРІЧАНСЬКИЙ ДЕРЖАВНИЙ"),
-                              QStringLiteral("ПОЛІТЕХНІЧНИЙ ІНСТИТУТ"),
+                              QStringFromUtf8(kInstitutionLines[0]),
+                              QStringFromUtf8(kInstitutionLines[1]),
                               QStringLiteral("Факультет"),
-                              QStringLiteral("ЕНЕРГЕТИКИ ТА АВТОМАТИКИ"),
+                              QStringFromUtf8(kFaculty),
                               QStringLiteral("Кафедра"),
-                              QStringLiteral("ЕЛЕКТРОТЕХНІКИ ТА ЕЛЕКТРОНІКИ"),
+                              QStringFromUtf8(kDepartment),
                               QStringLiteral(" "),
                           });
 
-    Memo2 = MakeTextBlock(page,
-                          {"Memo2", QRect(152, 219, 449, 86), -19, clNavy, Qt::AlignHCenter,
-                           Memo::Border::None, Qt::IBeamCursor},
-                          {
-                              QStringLiteral("Лабораторна робота №1.7."),
-                              QStringLiteral(" \"ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ СТРУМІВ\""),
-                          });
-
-    Memo3 = MakeTextBlock(
+    Memo2 = MakeTextBlock(
         page,
-        {"Memo3", QRect(40, 344, 417, 113), -13, clGreen, Qt::AlignLeft, Memo::Border::None,
+        {"Memo2", QRect(152, 219, 449, 86), -19, clNavy, Qt::AlignHCenter, Memo::Border::None,
          Qt::IBeamCursor},
         {
-            QStringLiteral("          Мета роботи"),
-            QStringLiteral("  1.) Навчитися визначати параметри котушки індуктивності."),
-            QStringLiteral("  2.) Вивчити умови виникнення резонансу струмів."),
-            QStringLiteral("  3.) Дослідити явище резонансу струмів."),
-            QStringLiteral("  4.) Навчитися опрацьовувати дані досліду."),
-            QStringLiteral("  5.) Навчитися за даними досліду будувати графіки і діаграми. "),
+            QStringFromUtf8(ExerciseName()) + QLatin1Char('.'),
+            QStringLiteral(" \"") + QStringFromUtf8(kExerciseTitle) + QLatin1Char('"'),
         });
+
+    // The aims numbered as "1.)" under their heading; the last line has always ended in a space.
+    QStringList aims = {QStringLiteral("          ") + QStringFromUtf8(kAimsHeading)};
+    for (int i = 0; i < int(std::size(kExerciseAims)); ++i)
+        aims.append(QStringLiteral("  %1.) ").arg(i + 1) + QStringFromUtf8(kExerciseAims[i]));
+    aims.last() += QLatin1Char(' ');
+    Memo3 = MakeTextBlock(page,
+                          {"Memo3", QRect(40, 344, 417, 113), -13, clGreen, Qt::AlignLeft,
+                           Memo::Border::None, Qt::IBeamCursor},
+                          aims);
 
     BitBtn1 = new BitBtn(BitBtn::bkClose, page);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -132,7 +132,7 @@ void TForm1::BuildTabSheet1()
     // What each text block is, for screen readers, which speak its lines after the name.
     SetAccessibleName(Memo1, QStringLiteral("Навчальний заклад"));
     SetAccessibleName(Memo2, QStringLiteral("Лабораторна робота"));
-    SetAccessibleName(Memo3, QStringLiteral("Мета роботи"));
+    SetAccessibleName(Memo3, QStringFromUtf8(kAimsHeading));
     SetAccessibleName(Memo6, QStringLiteral("Лабораторія"));
 
     QWidget::setTabOrder(Memo1, Memo2);

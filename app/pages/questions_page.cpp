@@ -1,13 +1,15 @@
 // Page 4, "Запитання": the seven control questions the student answers after the exercise, in
-// one read-only text block over the whole page. The lines are broken by hand, so the spaces at
-// their ends belong to the text.
+// one read-only text block over the whole page. The lines are broken by hand where the course's
+// texts break them, so the spaces at their ends belong to the text.
 
 #include "app/main_window.h"
+#include "lab/course_texts.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/colours.h"
 #include "toolkit/fill_parent.h"
 #include "toolkit/fonts.h"
 #include "toolkit/memo.h"
+#include "toolkit/utf8_text.h"
 
 void TForm1::BuildTabSheet4()
 {
@@ -19,27 +21,16 @@ void TForm1::BuildTabSheet4()
     Memo7->setBackgroundColour(clActiveBorder);
     Memo7->setTextAlignment(Qt::AlignLeft);
     Memo7->setBorder(Memo::Border::Sunken);
-    SetAccessibleName(Memo7, QStringLiteral("Контрольні запитання"));
+    SetAccessibleName(Memo7, QStringFromUtf8(kQuestionsHeading));
     Memo7->setCursorShape(Qt::PointingHandCursor);
-    // In question 7 "U" is a Latin letter and "і", "І" are Ukrainian ones.
-    Memo7->setLines({
-        QString(),
-        QStringLiteral("     1.)  Використовуючи результати досліду і розрахунків, показати як "),
-        QStringLiteral("    виконується 1 закон Кірхгофа."),
-        QString(),
-        QStringLiteral("     2.)  Записати закон Ома для визначення загального струму та "),
-        QStringLiteral("    струмів у вітках досліджуваного електричного кола."),
-        QString(),
-        QStringLiteral("     3.)  Навести якісні і кількісні умови, при яких виникає резонанс "),
-        QStringLiteral("    струмів."),
-        QString(),
-        QStringLiteral("     4.)  Які явища виникають при резонансі струмів?"),
-        QString(),
-        QStringLiteral("     5.)  Як на практиці використовують явище резонансу струмів?"),
-        QString(),
-        QStringLiteral("     6.)  Проаналізувати отримані дані і зробити висновок."),
-        QString(),
-        QStringLiteral("     7.)  Побудувати векторні діаграми U і І, а також трикутники "),
-        QStringLiteral("    провідностей."),
-    });
+    // Each question after an empty line, numbered as "1.)", with its lines broken by hand.
+    QStringList lines;
+    for (int i = 0; i < int(std::size(kControlQuestions)); ++i) {
+        const QStringList parts = QStringFromUtf8(kControlQuestions[i]).split(QLatin1Char('\n'));
+        lines.append(QString());
+        lines.append(QStringLiteral("     %1.)  ").arg(i + 1) + parts.first());
+        for (int part = 1; part < parts.size(); ++part)
+            lines.append(QStringLiteral("    ") + parts[part]);
+    }
+    Memo7->setLines(lines);
 }

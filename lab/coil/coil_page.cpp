@@ -26,6 +26,7 @@
 #include "toolkit/result_caption.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -81,17 +82,17 @@ QGroupBox *ReadingBox(QWidget *page, const char *name, const QRect &place, const
 
 std::string ReadingText(const QLineEdit *field)
 {
-    return field->text().toStdString();
+    return Utf8FromQString(field->text());
 }
 
 double ReadReading(const QLineEdit *field)
 {
-    return ReadNumberText(field->text().toStdString());
+    return ReadNumberText(Utf8FromQString(field->text()));
 }
 
 QString FullText(double value)
 {
-    return QString::fromStdString(FullNumberText(value));
+    return QStringFromUtf8(FullNumberText(value));
 }
 
 }  // namespace
@@ -305,9 +306,9 @@ QList<CaptionEntry> TForm1::CoilCaptionEntries(const CoilParameters *shown) cons
 
 CoilStore TForm1::CoilStoreTexts() const
 {
-    return {Edit6->text().toStdString(),  Edit7->text().toStdString(),
-            Edit8->text().toStdString(),  Edit9->text().toStdString(),
-            Edit10->text().toStdString(), Edit11->text().toStdString()};
+    return {Utf8FromQString(Edit6->text()),  Utf8FromQString(Edit7->text()),
+            Utf8FromQString(Edit8->text()),  Utf8FromQString(Edit9->text()),
+            Utf8FromQString(Edit10->text()), Utf8FromQString(Edit11->text())};
 }
 
 // The coil test. The step order matters: a failing reading or calculation leaves exactly the
@@ -344,7 +345,7 @@ void TForm1::BitBtn3Click()
 
     CoilTestRecord record{readings, p, f, {}};
     for (int i = 0; i < CoilTestRecord::kParameters; ++i)
-        record.shownTexts[i] = CaptionText(entries[i], entries[i].value()).toStdString();
+        record.shownTexts[i] = Utf8FromQString(CaptionText(entries[i], entries[i].value()));
     emit coilTestFinished(record);
 }
 

@@ -20,6 +20,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -105,11 +106,6 @@ QColor ColourOf(CurveColour colour)
     case CurveColour::Fuchsia: return clFuchsia;
     }
     return clBlack;
-}
-
-std::string Utf8(const QString &text)
-{
-    return text.toStdString();
 }
 
 }  // namespace
@@ -200,7 +196,7 @@ void TForm1::SweepStep(int graph)
 {
     const GraphControls g = Graph(graph);
     SweepTexts texts;
-    texts.f = Utf8(Edit3->text());
+    texts.f = Utf8FromQString(Edit3->text());
     const CoilStore store = CoilStoreTexts();
     texts.Zk = store.Zk;
     texts.Rk = store.Rk;
@@ -208,11 +204,11 @@ void TForm1::SweepStep(int graph)
     texts.Yk = store.Yk;
     texts.gk = store.gk;
     texts.bk = store.bk;
-    texts.U = Utf8(SpinEdit1->text());
-    texts.Cs = Utf8(SpinEdit4->text());
-    texts.Ce = Utf8(SpinEdit5->text());
-    texts.h = Utf8(ComboBox1->currentText());
-    texts.C = Utf8(StaticText35->text());
+    texts.U = Utf8FromQString(SpinEdit1->text());
+    texts.Cs = Utf8FromQString(SpinEdit4->text());
+    texts.Ce = Utf8FromQString(SpinEdit5->text());
+    texts.h = Utf8FromQString(ComboBox1->currentText());
+    texts.C = Utf8FromQString(StaticText35->text());
 
     SweepTickResult tick;
     try {
@@ -229,7 +225,7 @@ void TForm1::SweepStep(int graph)
         g.series[int(i)]->addXY(point.x, point.y, ColourOf(point.colour));
     }
     if (tick.nextC)
-        StaticText35->setText(QString::fromStdString(*tick.nextC));
+        StaticText35->setText(QStringFromUtf8(*tick.nextC));
     if (tick.stop)
         StopSweep(graph);
 }

@@ -15,6 +15,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -146,5 +147,5 @@ void TForm1::BuildGraphInputs()
 // The next sweep of any graph starts at the start capacitance as it stands now.
 void TForm1::RestartSweepCapacitance()
 {
-    StaticText35->setText(QString::fromStdString(FullNumberText(SpinEdit4->value())));
+    StaticText35->setText(QStringFromUtf8(FullNumberText(SpinEdit4->value())));
 }

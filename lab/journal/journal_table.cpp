@@ -6,48 +6,12 @@
 #include "core/number_text.h"
 #include "lab/circuit_steps.h"
 
-// clang-format off
-const JournalQuantity kJournalQuantities[ExperimentRecord::kQuantities] = {
-    // The letters as the captions write them: "A" after Iк and Iс is Latin, "А" after I is
-    // Cyrillic; "Iс" and "Qс" end in a Cyrillic "с", "Xc" and "bc" in a Latin "c".
-    // The precisions are the captions' (0 is read as 2 significant digits).
-    {"I", "А", &CircuitResults::I, 4},
-    {"Iк", "A", &CircuitResults::Ik, 4},
-    {"Iс", "A", &CircuitResults::Ic, 4},
-    {"S", "ВА", &CircuitResults::S, 4},
-    {"P", "Вт", &CircuitResults::P, 4},
-    {"Qк", "вар", &CircuitResults::Qk, 4},
-    {"Qс", "вар", &CircuitResults::Qc, 4},
-    {"Q", "вар", &CircuitResults::Q, 4},
-    {"Xc", "Ом", &CircuitResults::Xc, 5},
-    {"bc", "См", &CircuitResults::bc, 0},
-    {"Z", "Ом", &CircuitResults::Z, 5},
-    {"Y", "См", &CircuitResults::Y, 0},
-    {"cos(ф)", "", &CircuitResults::cosPhi, 3},
-    {"кут(ф)", "°", &CircuitResults::phi, 5},
-    {"bк", "См", &CircuitResults::bk, 0},
-};
-// clang-format on
-
 std::vector<std::string> JournalHeadings()
 {
     std::vector<std::string> headings = {"№", "Котушка №", "U, В", "C, мкФ"};
-    for (const JournalQuantity &q : kJournalQuantities)
-        headings.push_back(*q.unit ? std::string(q.name) + ", " + q.unit : std::string(q.name));
+    for (const ExperimentQuantity &quantity : kExperimentQuantities)
+        headings.push_back(QuantityHeading(quantity));
     return headings;
-}
-
-ExperimentRecord RecordOfResults(const std::string &U, const std::string &C,
-                                 const CircuitResults &results)
-{
-    ExperimentRecord record;
-    record.U = U;
-    record.C = C;
-    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
-        record.values[i] = results.*kJournalQuantities[i].result;
-        record.precisions[i] = kJournalQuantities[i].precision;
-    }
-    return record;
 }
 
 std::string QuantityText(const ExperimentRecord &experiment, int quantity)

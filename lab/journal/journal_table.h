@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "lab/journal/records.h"
-#include "lab/resonance/circuit.h"
 
 // One experiment of the journal and the number of the coil test it was made with (1, 2, …;
 // 0 when the program had no coil test of its own yet).
@@ -17,27 +16,14 @@ struct JournalRow {
     ExperimentRecord experiment;
 };
 
-// The fifteen quantities in the order of the experiment's captions, as the page names them
-// ("Iк") and with the unit the page writes after them ("A"; the angle's is "°").
-struct JournalQuantity {
-    const char *name;
-    const char *unit;
-    double CircuitResults::*result;
-    int precision;  // the caption's
-};
-extern const JournalQuantity kJournalQuantities[ExperimentRecord::kQuantities];
-
-// Column headings, UTF-8: "№", "Котушка №", "U, В", "C, мкФ", then "I, А" … for the fifteen.
+// Column headings, UTF-8: "№", "Котушка №", "U, В", "C, мкФ", then one for each of the fifteen
+// quantities ("I, А" …).
 std::vector<std::string> JournalHeadings();
 inline constexpr int kJournalColumns = 4 + ExperimentRecord::kQuantities;
 
 // The cells of the row at 1-based position `number`: the number, the coil test's number ("—"
 // for none), U and C as typed, and each quantity rounded as its caption rounds it.
 std::vector<std::string> JournalCells(int number, const JournalRow &row);
-
-// The record the experiment page would give for these inputs and results.
-ExperimentRecord RecordOfResults(const std::string &U, const std::string &C,
-                                 const CircuitResults &results);
 
 // A quantity's value as its caption writes the number (no prefix, no unit).
 std::string QuantityText(const ExperimentRecord &experiment, int quantity);

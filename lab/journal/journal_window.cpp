@@ -28,47 +28,36 @@
 #include "core/working_values.h"
 #include "lab/circuit_steps.h"
 #include "lab/constants.h"
+#include "lab/course_texts.h"
 #include "lab/journal/phasor_diagram.h"
 #include "lab/journal/protocol_page.h"
 #include "lab/resonance/circuit.h"
+#include "lab/resonance/quantities.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/fonts.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
 // Column of the quantities in the table, after №, coil test №, U and C.
 constexpr int kFirstQuantityColumn = 4;
-// Positions of the quantities the diagram names, in the captions' order.
-enum Quantity { qI = 0, qIk = 1, qIc = 2, qBc = 9, qY = 11, qPhi = 13 };
 // Below this angle the current is in phase with the voltage as far as the captions can tell.
 constexpr double kResonanceDegrees = 0.5;
 const QString kResonanceText =
     QStringLiteral("Резонанс струмів: струм I збігається за фазою з напругою U.");
 
-QString Utf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-QString Number(double value, int precision)
-{
-    return Utf8(RoundedNumberText(value, precision));
-}
-
-// A number and its unit as the pages write them: "0,8862 А", "36,87°", "0,6".
-QString WithUnit(const QString &number, const char *unit)
-{
-    const QString u = QString::fromUtf8(unit);
-    if (u.isEmpty())
-        return number;
-    if (u == QStringLiteral("°"))
-        return number + u;
-    return number + QLatin1Char(' ') + u;
-}
-
+// A quantity of the record as its caption writes it, with its unit: "0,8862 А".
 QString QuantityWithUnit(const ExperimentRecord &record, int quantity)
 {
-    return WithUnit(Utf8(QuantityText(record, quantity)), kJournalQuantities[quantity].unit);
+    return QStringFromUtf8(
+        NumberWithUnit(QuantityText(record, quantity), kExperimentQuantities[quantity].unit));
+}
+
+// A value of the same kind as the quantity at `quantity` (a part of a current, a conductance as
+// an admittance, a susceptance), rounded and written as that quantity's caption writes it.
+QString AsQuantity(int quantity, double value)
+{
+    return QStringFromUtf8(QuantityValueText(quantity, value));
 }
 
 QString NoCoilText()
@@ -108,7 +97,7 @@ ExploringPoint Explore(const CoilTestRecord *coil, const QString &voltage, int h
         return point;
     }
     const CoilParameters &p = coil->parameters;
-    const std::string U = voltage.toStdString();
+    const std::string U = Utf8FromQString(voltage);
     const std::string C = HundredthsText(hundredths);
     double u = 0;
     try {
@@ -158,15 +147,15 @@ PhasorPicture Picture(const PhasorInput &in, const ExperimentRecord *record,
     const double b = bk - bc;
     const double Y = std::sqrt(gk * gk + b * b);
     const double phikDegrees = std::atan(bk / gk) * static_cast<double>(kDegreesPerRadian);
-    picture.U = WithUnit(record ? Utf8(record->U) : Number(U, 4), "В");
-    picture.IkActive = WithUnit(Number(U * gk, 4), "A");
-    picture.IkReactive = WithUnit(Number(U * bk, 4), "A");
-    picture.phik = Number(phikDegrees, 5) + QStringLiteral("°");
-    picture.gk = WithUnit(Number(gk, 0), "См");
-    picture.bk = WithUnit(Number(bk, 0), "См");
-    picture.Yk = WithUnit(Number(coil.parameters.Yk, 0), "См");
+    picture.U = QStringFromUtf8(NumberWithUnit(record ? record->U : RoundedNumberText(U, 4), "В"));
+    picture.IkActive = AsQuantity(qIk, U * gk);
+    picture.IkReactive = AsQuantity(qIk, U * bk);
+    picture.phik = AsQuantity(qPhi, phikDegrees);
+    picture.gk = AsQuantity(qY, gk);
+    picture.bk = AsQuantity(qBk, bk);
+    picture.Yk = AsQuantity(qY, coil.parameters.Yk);
     picture.g = picture.gk;
-    picture.b = WithUnit(Number(b, 0), "См");
+    picture.b = AsQuantity(qBk, b);
     double phi = std::atan(b / gk) * static_cast<double>(kDegreesPerRadian);
     if (record) {
         picture.I = QuantityWithUnit(*record, qI);
@@ -176,11 +165,11 @@ PhasorPicture Picture(const PhasorInput &in, const ExperimentRecord *record,
         picture.Y = QuantityWithUnit(*record, qY);
         phi = record->values[qPhi];
     } else {
-        picture.I = WithUnit(Number(U * Y, 4), "А");
-        picture.Ik = WithUnit(Number(U * coil.parameters.Yk, 4), "A");
-        picture.Ic = WithUnit(Number(U * bc, 4), "A");
-        picture.phi = Number(phi, 5) + QStringLiteral("°");
-        picture.Y = WithUnit(Number(Y, 0), "См");
+        picture.I = AsQuantity(qI, U * Y);
+        picture.Ik = AsQuantity(qIk, U * coil.parameters.Yk);
+        picture.Ic = AsQuantity(qIc, U * bc);
+        picture.phi = AsQuantity(qPhi, phi);
+        picture.Y = AsQuantity(qY, Y);
     }
     if (note.isEmpty() && U > 0 && std::abs(phi) < kResonanceDegrees)
         note = kResonanceText;
@@ -203,7 +192,8 @@ QLabel *WrappedLabel(QWidget *parent, const char *name)
 JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("JournalWindow"));
-    setWindowTitle(QStringLiteral("Журнал лабораторної роботи №1.7"));
+    setWindowTitle(QStringLiteral("Журнал лабораторної роботи №") +
+                   QStringFromUtf8(kExerciseNumber));
     setFont(LayoutFont(-13));
     // The journal never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -578,9 +568,9 @@ void JournalWindow::refreshCoil()
     }
     const CoilTestRecord &coil = coilTests_.back();
     coilBox_->setTitle(QStringLiteral("Випробування котушки № %1").arg(coilTests_.size()));
-    coilReadings_->setText(Utf8(CoilReadingsText(coil)));
+    coilReadings_->setText(QStringFromUtf8(CoilReadingsText(coil)));
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
-        coilParameters_[i]->setText(Utf8(coil.shownTexts[i]));
+        coilParameters_[i]->setText(QStringFromUtf8(coil.shownTexts[i]));
         coilParameters_[i]->show();
     }
 }
@@ -590,7 +580,7 @@ void JournalWindow::refreshTable()
     const std::vector<std::string> headings = JournalHeadings();
     QStringList labels;
     for (const std::string &heading : headings)
-        labels.append(Utf8(heading));
+        labels.append(QStringFromUtf8(heading));
     const QSignalBlocker blocker(table_->selectionModel());
     table_->clearContents();
     table_->setHorizontalHeaderLabels(labels);
@@ -598,7 +588,7 @@ void JournalWindow::refreshTable()
     for (int row = 0; row < int(rows_.size()); ++row) {
         const std::vector<std::string> cells = JournalCells(row + 1, rows_[row]);
         for (int column = 0; column < int(cells.size()); ++column) {
-            auto *item = new QTableWidgetItem(Utf8(cells[column]));
+            auto *item = new QTableWidgetItem(QStringFromUtf8(cells[column]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(row, column, item);
         }
@@ -615,7 +605,7 @@ void JournalWindow::refreshExploring()
     const CoilTestRecord *coil = coilTests_.empty() ? nullptr : &coilTests_.back();
     const ExploringPoint point = Explore(coil, voltageText_, capacitanceSlider_->value());
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
-        const QString name = QString::fromUtf8(kJournalQuantities[i].name);
+        const QString name = QString::fromUtf8(kExperimentQuantities[i].name);
         quantities_[i]->setText(point.record ? name + QStringLiteral(" = ") +
                                                    QuantityWithUnit(*point.record, i)
                                              : name + QStringLiteral(" = —"));
@@ -624,7 +614,7 @@ void JournalWindow::refreshExploring()
     const int maximum = capacitanceSlider_->maximum();
     rangeLabel_->setText((coil ? QStringLiteral("0 … %1 мкФ (2·C₀), крок 0,01 мкФ; U = %2 В")
                                : QStringLiteral("0 … %1 мкФ, крок 0,01 мкФ; U = %2 В"))
-                             .arg(Utf8(HundredthsText(maximum)), voltageText_));
+                             .arg(QStringFromUtf8(HundredthsText(maximum)), voltageText_));
     if (point.why.isEmpty() && point.record && point.input.U > 0 &&
         std::abs(point.record->values[qPhi]) < kResonanceDegrees)
         exploringNote_->setText(kResonanceText);
@@ -634,7 +624,7 @@ PhasorPicture JournalWindow::exploringPicture() const
 {
     const int hundredths = capacitanceSlider_->value();
     const QString caption = QStringLiteral("Дослідження: U = %1 В, C = %2 мкФ")
-                                .arg(voltageText_, Utf8(HundredthsText(hundredths)));
+                                .arg(voltageText_, QStringFromUtf8(HundredthsText(hundredths)));
     if (coilTests_.empty()) {
         PhasorPicture picture;
         picture.caption = caption;
@@ -654,7 +644,7 @@ PhasorPicture JournalWindow::pictureOfRow(int position) const
     const ExperimentRecord &e = row.experiment;
     QString caption = QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
                           .arg(position + 1)
-                          .arg(Utf8(e.U), Utf8(e.C));
+                          .arg(QStringFromUtf8(e.U), QStringFromUtf8(e.C));
     const CoilTestRecord *coil = coilOf(row);
     if (!coil) {
         PhasorPicture picture;
@@ -688,11 +678,11 @@ void JournalWindow::refreshMarker()
 {
     const std::optional<double> c0 = resonanceMicrofarads();
     resonanceLabel_->setText(
-        c0 ? QStringLiteral("Резонанс струмів у цьому колі: ") + Utf8(ResonanceLabel(*c0)) +
-                 QStringLiteral(" (bк / ω)")
+        c0 ? QStringLiteral("Резонанс струмів у цьому колі: ") +
+                 QStringFromUtf8(ResonanceLabel(*c0)) + QStringLiteral(" (bк / ω)")
            : QStringLiteral("Резонансну ємність C₀ буде відомо після випробування котушки."));
     if (markerBox_->isChecked() && c0)
-        emit resonanceMarkerChanged(c0, Utf8(ResonanceLabel(*c0)));
+        emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0)));
     else
         emit resonanceMarkerChanged(std::nullopt, {});
 }

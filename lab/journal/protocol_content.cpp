@@ -5,29 +5,9 @@
 
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "lab/course_texts.h"
 
 namespace {
-
-const char *const kAims[] = {
-    "1. Навчитися визначати параметри котушки індуктивності.",
-    "2. Вивчити умови виникнення резонансу струмів.",
-    "3. Дослідити явище резонансу струмів.",
-    "4. Навчитися опрацьовувати дані досліду.",
-    "5. Навчитися за даними досліду будувати графіки і діаграми.",
-};
-
-// In question 7 "U" is a Latin letter and "І" a Ukrainian one, as on the questions page.
-const char *const kQuestions[] = {
-    "1. Використовуючи результати досліду і розрахунків, показати як виконується 1 закон "
-    "Кірхгофа.",
-    "2. Записати закон Ома для визначення загального струму та струмів у вітках "
-    "досліджуваного електричного кола.",
-    "3. Навести якісні і кількісні умови, при яких виникає резонанс струмів.",
-    "4. Які явища виникають при резонансі струмів?",
-    "5. Як на практиці використовують явище резонансу струмів?",
-    "6. Проаналізувати отримані дані і зробити висновок.",
-    "7. Побудувати векторні діаграми U і І, а також трикутники провідностей.",
-};
 
 // The text without spaces and line breaks at its ends.
 std::string Trimmed(const std::string &text)
@@ -55,14 +35,15 @@ std::optional<double> Readable(const std::string &text)
 ProtocolContent MakeProtocolContent(const ProtocolInput &input)
 {
     ProtocolContent c;
-    c.course = "Електротехніка електроніка та мікропроцесорна техніка";
-    c.work = "Лабораторна робота №1.7";
-    c.title = "ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ СТРУМІВ";
+    c.course = kCourseName;
+    c.work = ExerciseName();
+    c.title = kExerciseTitle;
     const std::string name = Trimmed(input.name), group = Trimmed(input.group);
     c.studentLine = "Студент: " + (name.empty() ? std::string("—") : name) +
                     "     Група: " + (group.empty() ? std::string("—") : group);
     c.date = "Дата: " + input.date;
-    c.aims.assign(std::begin(kAims), std::end(kAims));
+    for (std::size_t i = 0; i < std::size(kExerciseAims); ++i)
+        c.aims.push_back(std::to_string(i + 1) + ". " + kExerciseAims[i]);
 
     if (input.coil) {
         const CoilTestRecord &coil = *input.coil;
@@ -88,7 +69,9 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
     else if (c.diagramRows.empty())
         c.diagramNote = "Для протоколу не вибрано жодного досліду.";
 
-    c.questions.assign(std::begin(kQuestions), std::end(kQuestions));
+    for (std::size_t i = 0; i < std::size(kControlQuestions); ++i)
+        c.questions.push_back(std::to_string(i + 1) + ". " +
+                              QuestionInOneLine(kControlQuestions[i]));
     c.conclusions = Trimmed(input.conclusions);
     if (c.conclusions.empty())
         c.conclusions = "Висновків не записано.";
@@ -137,7 +120,8 @@ std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
 std::string ProtocolFileName(const std::string &name, const std::string &isoDate)
 {
     const std::string student = Trimmed(name);
-    return "Лабораторна робота 1.7 " + (student.empty() ? std::string() : student + " ") + isoDate;
+    return std::string("Лабораторна робота ") + kExerciseNumber + " " +
+           (student.empty() ? std::string() : student + " ") + isoDate;
 }
 
 CsvTable MeasurementCsvTable(const std::vector<JournalRow> &rows)

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lab/course_texts.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/error_box.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -37,11 +39,6 @@ QFont Font(double points, bool bold = false)
     return font;
 }
 
-QString Utf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 bool HasPoints(const ChartView *chart)
 {
     if (!chart || chart->width() <= 0 || chart->height() <= 0)
@@ -61,7 +58,7 @@ ProtocolDocument::ProtocolDocument(const ProtocolContent &content,
     for (const ChartView *chart : charts)
         if (HasPoints(chart))
             charts_.append(chart);
-    title_ = Utf8(content.work) + QStringLiteral(". ") + Utf8(content.title);
+    title_ = QStringFromUtf8(content.work) + QStringLiteral(". ") + QStringFromUtf8(content.title);
     layOut(content);
 }
 
@@ -129,8 +126,8 @@ void ProtocolDocument::addHeading(const QString &text, double roomAfter)
 void ProtocolDocument::addCoil(const ProtocolContent &content)
 {
     const QFont body = Font(10.5);
-    addHeading(Utf8(content.coilHeading), 2 * QFontMetricsF(body).lineSpacing());
-    addParagraph(Utf8(content.coilReadings), body);
+    addHeading(QStringFromUtf8(content.coilHeading), 2 * QFontMetricsF(body).lineSpacing());
+    addParagraph(QStringFromUtf8(content.coilReadings), body);
     if (content.coilResults.empty())
         return;
     y_ += 1.5 * kMm;
@@ -141,7 +138,7 @@ void ProtocolDocument::addCoil(const ProtocolContent &content)
     for (int i = 0; i < int(content.coilResults.size()); ++i) {
         Item item;
         item.rect = QRectF(kLeft + (i / 3) * column, y_ + (i % 3) * lineHeight, column, lineHeight);
-        item.text = Utf8(content.coilResults[i]);
+        item.text = QStringFromUtf8(content.coilResults[i]);
         item.font = body;
         item.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
         pages_.back().push_back(item);
@@ -154,7 +151,7 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
     const int columns = int(content.tableHeadings.size());
     QStringList headings;
     for (const std::string &heading : content.tableHeadings)
-        headings.append(Utf8(heading));
+        headings.append(QStringFromUtf8(heading));
 
     // The largest font (up to 8 pt) at which every column fits the width: a column is as wide as
     // its widest cell or the longest word of its heading.
@@ -171,7 +168,7 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
             for (const QString &word : headings[c].split(u' ', Qt::SkipEmptyParts))
                 widest = std::max(widest, headingMetrics.horizontalAdvance(word));
             for (const auto &row : content.tableRows)
-                widest = std::max(widest, metrics.horizontalAdvance(Utf8(row[c])));
+                widest = std::max(widest, metrics.horizontalAdvance(QStringFromUtf8(row[c])));
             widths[c] = widest + 2 * kCellPadding;
             total += widths[c];
         }
@@ -229,7 +226,7 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
         }
         QStringList cells;
         for (const std::string &cell : row)
-            cells.append(Utf8(cell));
+            cells.append(QStringFromUtf8(cell));
         addRow(cells, false, rowHeight);
     }
 }
@@ -241,23 +238,23 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
     const double bodyLine = QFontMetricsF(body).lineSpacing();
 
     // The title block.
-    addParagraph(Utf8(c.course), Font(11), 0, Qt::AlignHCenter);
+    addParagraph(QStringFromUtf8(c.course), Font(11), 0, Qt::AlignHCenter);
     y_ += 6 * kMm;
-    addParagraph(Utf8(c.work), Font(15, true), 0, Qt::AlignHCenter);
-    addParagraph(Utf8(c.title), Font(15, true), 0, Qt::AlignHCenter);
+    addParagraph(QStringFromUtf8(c.work), Font(15, true), 0, Qt::AlignHCenter);
+    addParagraph(QStringFromUtf8(c.title), Font(15, true), 0, Qt::AlignHCenter);
     y_ += 6 * kMm;
-    addParagraph(Utf8(c.studentLine), Font(11));
-    addParagraph(Utf8(c.date), Font(11));
+    addParagraph(QStringFromUtf8(c.studentLine), Font(11));
+    addParagraph(QStringFromUtf8(c.date), Font(11));
 
-    addHeading(QStringLiteral("Мета роботи"), bodyLine);
+    addHeading(QStringFromUtf8(kAimsHeading), bodyLine);
     for (const std::string &aim : c.aims)
-        addParagraph(Utf8(aim), body, 4 * kMm);
+        addParagraph(QStringFromUtf8(aim), body, 4 * kMm);
 
     addCoil(c);
 
     addHeading(QStringLiteral("Таблиця вимірювань"), 3 * bodyLine);
     if (c.tableRows.empty())
-        addParagraph(Utf8(c.tableNote), body);
+        addParagraph(QStringFromUtf8(c.tableNote), body);
     else
         addTable(c);
 
@@ -265,7 +262,7 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
     addHeading(QStringLiteral("Векторні діаграми і трикутники провідностей"),
                diagrams_.isEmpty() ? bodyLine : diagramHeight);
     if (diagrams_.isEmpty())
-        addParagraph(Utf8(c.diagramNote), body);
+        addParagraph(QStringFromUtf8(c.diagramNote), body);
     for (int i = 0; i < diagrams_.size(); ++i) {
         ensureRoom(diagramHeight);
         Item item;
@@ -291,12 +288,12 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
         y_ += height + 3 * kMm;
     }
 
-    addHeading(QStringLiteral("Контрольні запитання"), bodyLine);
+    addHeading(QStringFromUtf8(kQuestionsHeading), bodyLine);
     for (const std::string &question : c.questions)
-        addParagraph(Utf8(question), body, 4 * kMm);
+        addParagraph(QStringFromUtf8(question), body, 4 * kMm);
 
     addHeading(QStringLiteral("Висновки"), bodyLine);
-    for (const QString &paragraph : Utf8(c.conclusions).split(u'\n')) {
+    for (const QString &paragraph : QStringFromUtf8(c.conclusions).split(u'\n')) {
         if (paragraph.trimmed().isEmpty())
             y_ += bodyLine;
         else

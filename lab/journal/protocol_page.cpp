@@ -21,11 +21,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "lab/course_texts.h"
 #include "lab/journal/journal_window.h"
 #include "lab/journal/protocol_document.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/save_file.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -33,11 +35,6 @@ constexpr int kMostDiagrams = 3;
 constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
 constexpr int kRefreshDelayMs = 150;
 constexpr int kChartsWatchMs = 1000;
-
-QString Utf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -223,10 +220,10 @@ QString ProtocolPage::chartsSignature() const
 ProtocolContent ProtocolPage::content() const
 {
     ProtocolInput input;
-    input.name = nameField_->text().toStdString();
-    input.group = groupField_->text().toStdString();
-    input.conclusions = conclusionsField_->toPlainText().toStdString();
-    input.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    input.name = Utf8FromQString(nameField_->text());
+    input.group = Utf8FromQString(groupField_->text());
+    input.conclusions = Utf8FromQString(conclusionsField_->toPlainText());
+    input.date = Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     if (!journal_->coilTests().empty()) {
         input.coil = journal_->coilTests().back();
         input.coilNumber = int(journal_->coilTests().size());
@@ -264,11 +261,11 @@ void ProtocolPage::refillDiagramRows()
     rowsList_->clear();
     const std::vector<JournalRow> &rows = journal_->rows();
     for (int i = 0; i < int(rows.size()); ++i) {
-        auto *item =
-            new QListWidgetItem(QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
-                                    .arg(i + 1)
-                                    .arg(Utf8(rows[i].experiment.U), Utf8(rows[i].experiment.C)),
-                                rowsList_);
+        auto *item = new QListWidgetItem(
+            QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
+                .arg(i + 1)
+                .arg(QStringFromUtf8(rows[i].experiment.U), QStringFromUtf8(rows[i].experiment.C)),
+            rowsList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         const bool ticked =
             std::find(diagramRows_.begin(), diagramRows_.end(), i) != diagramRows_.end();
@@ -317,9 +314,9 @@ void ProtocolPage::refresh()
 QString ProtocolPage::suggestedName(const QString &suffix) const
 {
     const QString iso = QDate::currentDate().toString(Qt::ISODate);
-    return SuggestedSavePath(
-        Utf8(ProtocolFileName(nameField_->text().toStdString(), iso.toStdString())),
-        QStringLiteral("Протокол"), suffix);
+    return SuggestedSavePath(QStringFromUtf8(ProtocolFileName(Utf8FromQString(nameField_->text()),
+                                                              Utf8FromQString(iso))),
+                             QStringLiteral("Протокол"), suffix);
 }
 
 void ProtocolPage::savePdf()
@@ -348,7 +345,8 @@ void ProtocolPage::print()
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Протокол лабораторної роботи №1.7"));
+    printer.setDocName(QStringLiteral("Протокол лабораторної роботи №") +
+                       QStringFromUtf8(kExerciseNumber));
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "lab/coil/coil_parameters.h"
+#include "lab/resonance/circuit.h"
+#include "lab/resonance/quantities.h"
 
 // A coil test that has written the coil parameter store: the five readings as typed (U~, I~, f,
 // U=, I=, UTF-8), the frequency as read, the nine parameters it computed, and the nine texts its
@@ -23,8 +25,24 @@ struct CoilTestRecord {
 // typed, and each quantity in the order of the captions with the precision its caption rounds
 // it to, so the journal writes each number exactly as the caption does.
 struct ExperimentRecord {
-    static constexpr int kQuantities = 15;
+    static constexpr int kQuantities = kExperimentQuantityCount;
     std::string U, C;
     std::array<double, kQuantities> values{};
     std::array<int, kQuantities> precisions{};
 };
+
+// The record of an experiment at these inputs whose captions show these results, each quantity
+// with its caption's precision. The experiment page and the journal's exploring point both make
+// their records here.
+inline ExperimentRecord RecordOfResults(const std::string &U, const std::string &C,
+                                        const CircuitResults &shown)
+{
+    ExperimentRecord record;
+    record.U = U;
+    record.C = C;
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
+        record.values[i] = shown.*kExperimentQuantities[i].result;
+        record.precisions[i] = kExperimentQuantities[i].precision;
+    }
+    return record;
+}

@@ -11,6 +11,7 @@
 #include "lab/coil/coil_parameters.h"
 #include "lab/journal/records.h"
 #include "lab/resonance/circuit.h"
+#include "lab/resonance/quantities.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -24,73 +25,62 @@
 #include "toolkit/result_caption.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
-// One experiment caption: where it stands in GroupBox5, its hint and start text, and how it
-// shows its quantity. The rows are in the order of the reveal and of every reset.
+// One experiment caption: where it stands in GroupBox5, its hint, its start text and the text
+// a reset gives it. The rows are in the order of the reveal and of every reset, which is the
+// order of the experiment's quantities; each shows its quantity as its name, "=", the number and
+// the unit.
 struct ExperimentCaption {
     const char *name;
     int left, top, width;
     const char *hint;
     const char *startText;
-    const char *prefix;
-    int precision;
-    const char *suffix;
     const char *placeholder;
-    // The quantity shown; none for the coil's susceptance, which is read from the working values
-    // when its caption's turn comes, so an OK pressed meanwhile leaves the bk of its own
-    // calculation there.
-    double CircuitResults::*result;
+    // The unit after the number where the caption writes one of its own: the angle's degrees as
+    // a double quote. None: the quantity's.
+    const char *ownUnit = nullptr;
 };
 
-// Letters matter here: the start texts, prefixes and units mix Latin and Cyrillic letters that
-// look alike (I and І, c and с, P and Р, X and Х, A and А), each as the lab's sheets write it.
+// Letters matter here: the start texts and placeholders mix Latin and Cyrillic letters that look
+// alike (I and І, c and с, P and Р, X and Х, A and А), each as the lab's sheets write it.
 // clang-format off
 constexpr ExperimentCaption kCaptions[] = {
-    {"StaticText7", 24, 24, 113, "Струм у електричному колі.",
-     "І= ..... А.", "I=", 4, "А", "I= ... А", &CircuitResults::I},
-    {"StaticText8", 24, 64, 113, "Струм котушки індуктивності",
-     "Ік= ..... А.", "Iк=", 4, "A", "Iк= ... A", &CircuitResults::Ik},
-    {"StaticText9", 24, 104, 113, "Струм конденсатора",
-     "Іc= ..... А.", "Iс=", 4, "A", "Iс= ... A", &CircuitResults::Ic},
+    {"StaticText7", 24, 24, 113, "Струм у електричному колі.", "І= ..... А.", "I= ... А"},
+    {"StaticText8", 24, 64, 113, "Струм котушки індуктивності", "Ік= ..... А.", "Iк= ... A"},
+    {"StaticText9", 24, 104, 113, "Струм конденсатора", "Іc= ..... А.", "Iс= ... A"},
     {"StaticText10", 149, 24, 113, "Повна потужність електричного кола",
-     "S= ..... ВА.", "S=", 4, "ВА", "S= ... ВА", &CircuitResults::S},
+     "S= ..... ВА.", "S= ... ВА"},
     {"StaticText11", 149, 64, 113, "Активна потужність електричного кола",
-     "Р= ..... Вт.", "P=", 4, "Вт", "P= ... Вт", &CircuitResults::P},
+     "Р= ..... Вт.", "P= ... Вт"},
     {"StaticText12", 149, 104, 113, "Реактивна потужність котушки",
-     "Qк= ..... вар.", "Qк=", 4, "вар", "Qк= ... вар", &CircuitResults::Qk},
+     "Qк= ..... вар.", "Qк= ... вар"},
     {"StaticText13", 277, 24, 113, "Реактивна потужність конденсатора",
-     "Qc= ..... вар.", "Qс=", 4, "вар", "Qс= ... вар", &CircuitResults::Qc},
+     "Qc= ..... вар.", "Qс= ... вар"},
     {"StaticText14", 277, 64, 113, "Реактивна потужність електричного кола",
-     "Q= ..... вар.", "Q=", 4, "вар", "Q= ... вар", &CircuitResults::Q},
-    {"StaticText15", 277, 104, 113, "Реактивний опір конденсатора",
-     "Хс= ..... Ом.", "Xc=", 5, "Ом", "Xc= ... Ом", &CircuitResults::Xc},
-    {"StaticText16", 405, 24, 108, "Провідність конденсатора",
-     "bc= ..... См.", "bc=", 0, "См", "bc= ... См", &CircuitResults::bc},
-    {"StaticText17", 405, 64, 108, "Повний опір електричного кола",
-     "Z= .... Ом.", "Z=", 5, "Ом", "Z= ... Ом", &CircuitResults::Z},
+     "Q= ..... вар.", "Q= ... вар"},
+    {"StaticText15", 277, 104, 113, "Реактивний опір конденсатора", "Хс= ..... Ом.", "Xc= ... Ом"},
+    {"StaticText16", 405, 24, 108, "Провідність конденсатора", "bc= ..... См.", "bc= ... См"},
+    {"StaticText17", 405, 64, 108, "Повний опір електричного кола", "Z= .... Ом.", "Z= ... Ом"},
     {"StaticText18", 405, 104, 108, "Повна провідність електричного кола",
-     "Y= .... См.", "Y=", 0, "См", "Y= ... См", &CircuitResults::Y},
+     "Y= .... См.", "Y= ... См"},
     {"StaticText22", 525, 24, 108, "Коефіцієнт потужності електричного кола",
-     "cos(fi)= .....", "cos(ф)=", 3, "", "cos(ф)=...", &CircuitResults::cosPhi},
+     "cos(fi)= .....", "cos(ф)=..."},
     {"StaticText23", 525, 64, 108, "Кут (fi) між векторами напруги і загального струму ",
-     "кут(fi)= ..... \".", "кут(ф)=", 5, "\"", "кут(ф)=...\"", &CircuitResults::phi},
+     "кут(fi)= ..... \".", "кут(ф)=...\"", "\""},
     {"StaticText24", 525, 104, 108, "Провідність котушки індуктивності",
-     "bк= ..... См.", "bк=", 0, "См", "bк= ... См", nullptr},
+     "bк= ..... См.", "bк= ... См"},
 };
 // clang-format on
+static_assert(std::size(kCaptions) == std::size(kExperimentQuantities));
 
 constexpr int kCaptionHeight = 20;  // px
 
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-std::string Utf8(const QString &text)
-{
-    return text.toStdString();
 }
 
 void SetTextColour(QWidget *widget, const QColor &colour)
@@ -263,14 +253,18 @@ QList<CaptionEntry> TForm1::ExperimentCaptions(const CircuitResults *shown) cons
                                     StaticText15, StaticText16, StaticText17, StaticText18,
                                     StaticText22, StaticText23, StaticText24};
     QList<CaptionEntry> entries;
-    for (int i = 0; i < int(std::size(kCaptions)); ++i) {
+    for (int i = 0; i < kExperimentQuantityCount; ++i) {
         const ExperimentCaption &row = kCaptions[i];
+        const ExperimentQuantity &quantity = kExperimentQuantities[i];
         CaptionValue value;
-        if (shown && row.result)
-            value = [v = shown->*row.result] { return v; };
-        else if (shown)
+        // The coil's susceptance is read from the working values when its caption's turn comes,
+        // so an OK pressed meanwhile leaves the bk of its own calculation there.
+        if (shown && i == qBk)
             value = [this] { return working.bk; };
-        entries.append({captions[i], nullptr, Text(row.prefix), row.precision, Text(row.suffix),
+        else if (shown)
+            value = [v = shown->*quantity.result] { return v; };
+        entries.append({captions[i], nullptr, Text(quantity.name) + QLatin1Char('='),
+                        quantity.precision, Text(row.ownUnit ? row.ownUnit : quantity.unit),
                         Text(row.placeholder), value});
     }
     return entries;
@@ -280,25 +274,20 @@ QList<CaptionEntry> TForm1::ExperimentCaptions(const CircuitResults *shown) cons
 // the fifteen captions one by one.
 void TForm1::BitBtn4Click()
 {
-    const std::string U = Utf8(SpinEdit1->text());
-    const std::string C = Utf8(SpinEdit2->text());
+    const std::string U = Utf8FromQString(SpinEdit1->text());
+    const std::string C = Utf8FromQString(SpinEdit2->text());
     const CoilStore store = CoilStoreTexts();
-    const CircuitResults r = ComputeCircuit(
-        {U, C, Utf8(Edit3->text()), store.Zk, store.Rk, store.Xk, store.Yk, store.gk, store.bk},
-        working);
+    const CircuitResults r = ComputeCircuit({U, C, Utf8FromQString(Edit3->text()), store.Zk,
+                                             store.Rk, store.Xk, store.Yk, store.gk, store.bk},
+                                            working);
     const QList<CaptionEntry> entries = ExperimentCaptions(&r);
     if (!RevealCaptions(entries))
         return;
-    ExperimentRecord record;
-    record.U = U;
-    record.C = C;
-    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
-        // The values as the captions were given them; the last, the coil's susceptance, is
-        // still the one its caption read at its step, as nothing ran after it.
-        record.values[i] = entries[i].value();
-        record.precisions[i] = entries[i].precision;
-    }
-    emit experimentRevealed(record);
+    // The record holds the values as the captions were given them: the coil's susceptance is
+    // still the one its caption read at its step, as nothing ran after it.
+    CircuitResults shown = r;
+    shown.bk = entries[qBk].value();
+    emit experimentRevealed(RecordOfResults(U, C, shown));
 }
 
 void TForm1::ExperimentReset()

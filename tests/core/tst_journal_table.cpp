@@ -1,4 +1,5 @@
-// The journal's own texts: the exploring capacitance, its range, and the resonance label.
+// The journal's own texts: the quantities' headings and values, the exploring capacitance, its
+// range, and the resonance label.
 #include <QtTest>
 
 #include "core/number_text.h"
@@ -9,12 +10,42 @@ class TestJournalTable : public QObject {
     Q_OBJECT
 
 private slots:
+    void quantityTexts_data();
+    void quantityTexts();
     void hundredthsAreExactTexts_data();
     void hundredthsAreExactTexts();
     void exploringRange_data();
     void exploringRange();
     void resonanceOfTheWorkedCoil();
 };
+
+// A heading names the unit the page writes after the number (a Latin "A" after Iк, a Cyrillic
+// "А" after I), and a value reads as its caption rounds it; the degrees' sign follows the number
+// without a space, and a quantity without a unit has neither a comma nor a blank for one.
+void TestJournalTable::quantityTexts_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("I") << int(qI) << 0.88622692545 << "I, А" << "0,8862 А";
+    QTest::newRow("Iк") << int(qIk) << 0.2 << "Iк, A" << "0,2 A";
+    QTest::newRow("Xc") << int(qXc) << 3183.0988618 << "Xc, Ом" << "3183,1 Ом";
+    QTest::newRow("bc") << int(qBc) << 0.00031415926 << "bc, См" << "0,00031 См";
+    QTest::newRow("cos(ф)") << int(qCosPhi) << 0.6 << "cos(ф)" << "0,6";
+    QTest::newRow("кут(ф)") << int(qPhi) << -36.869897645 << "кут(ф), °" << "-36,87°";
+}
+
+void TestJournalTable::quantityTexts()
+{
+    QFETCH(int, quantity);
+    QFETCH(double, value);
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    SeparatorGuard guard(U',');
+    QCOMPARE(QString::fromStdString(JournalHeadings()[4 + quantity]), heading);
+    QCOMPARE(QString::fromStdString(QuantityValueText(quantity, value)), text);
+}
 
 void TestJournalTable::hundredthsAreExactTexts_data()
 {

@@ -209,7 +209,7 @@ void TestJournalWindow::cellsAreTheCaptionsNumbers()
         // The caption is the quantity's name, "=", the very number of the cell, then its unit.
         const QString caption = window.find<StaticText>(kCaptionNames[i])->text();
         const QString number = cell(0, 4 + i);
-        const QString named = QString::fromUtf8(kJournalQuantities[i].name) + '=' + number;
+        const QString named = QString::fromUtf8(kExperimentQuantities[i].name) + '=' + number;
         QVERIFY2(caption.startsWith(named) && !caption.at(named.size()).isDigit(),
                  qPrintable(caption + " / " + number));
         QVERIFY(!number.contains(separator == U',' ? '.' : ','));
@@ -285,7 +285,7 @@ void TestJournalWindow::exploringGivesTheExperimentsTexts()
              QStringLiteral("12,00 мкФ"));
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
         const QString expected =
-            QString::fromUtf8(kJournalQuantities[i].name) + " = " + cell(0, 4 + i);
+            QString::fromUtf8(kExperimentQuantities[i].name) + " = " + cell(0, 4 + i);
         QVERIFY2(exploring(i).startsWith(expected), qPrintable(exploring(i)));
     }
     // The field moves the slider too.
