@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/segment_clip.h"
 
 namespace {
 
 constexpr int kDirections = 16;
-constexpr double kPi = 3.14159265358979323846;
 
 DiagramBox Grown(const DiagramBox &b, double by)
 {
@@ -70,7 +70,7 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, D
     double angles[kDirections], turns[kDirections];
     for (int i = 0; i < kDirections; ++i) {
         const int turn = (i + 1) / 2;  // 0, 1, 1, 2, 2, ...: either side in turn
-        turns[i] = turn * 2 * kPi / kDirections;
+        turns[i] = turn * 2 * std::numbers::pi / kDirections;
         angles[i] = first + (i % 2 ? 1 : -1) * turns[i];
     }
     const double cost = std::isfinite(turnCost) ? std::max(0.0, turnCost) : 0;

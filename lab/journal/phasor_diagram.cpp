@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "lab/journal/label_placement.h"
@@ -179,7 +180,7 @@ void Composer::addArrow(const QPointF &from, const QPointF &to, const QColor &co
 
 void Composer::addArc(const QPointF &centre, double radius, double degrees, const QColor &colour)
 {
-    const double radians = degrees * 3.14159265358979323846 / 180;
+    const double radians = degrees * std::numbers::pi / 180;
     const int chords = std::max(4, int(std::ceil(std::abs(radians) * radius / 3)));
     QPolygonF arc;
     for (int i = 0; i <= chords; ++i) {
@@ -265,7 +266,7 @@ bool Composer::composePhasors(const QRectF &panel)
         return Length(v) > 0 ? v : otherwise;
     };
     const auto bisector = [&](double degrees, double radius, bool drawn) {
-        const double a = drawn ? degrees * 3.14159265358979323846 / 360 : 0;
+        const double a = drawn ? degrees * std::numbers::pi / 360 : 0;
         return o + QPointF(std::cos(a), std::sin(a)) * radius;
     };
     const QPointF phiAnchor = bisector(l.phiDegrees, std::max(rPhi, 6.0), arcPhi);
