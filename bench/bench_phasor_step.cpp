@@ -53,10 +53,10 @@ QString Number(double v, int decimals)
 }
 
 // What the journal does for a step: the input and every text of the picture.
-PhasorPicture Step(int i)
+PhasorDiagramContent Step(int i)
 {
     const double C = 1e-6 * (1 + 0.1 * (i % 150));
-    PhasorPicture p;
+    PhasorDiagramContent p;
     p.input = {kU, kGk, kBk, kOmega * C};
     const double Ia = kU * kGk, Ir = kU * kBk, Ic = kU * p.input.bc, b = kBk - p.input.bc;
     const QString A = QStringLiteral(" А"), S = QStringLiteral(" См");
@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     std::vector<QList<QLineF>> lines;
     qsizetype most = 0, fewest = 1 << 30;
     for (int i = 0; i < kStepsPerRun; ++i) {
-        lines.push_back(LayOutPhasorPicture(area, Step(i), &image).lines);
+        lines.push_back(LayOutPhasorDiagram(area, Step(i), &image).lines);
         most = std::max(most, lines.back().size());
         fewest = std::min(fewest, lines.back().size());
     }
@@ -114,15 +114,15 @@ int main(int argc, char **argv)
             painter.drawLine(l);
     };
     const auto step = [&](QImage &img, int i) {
-        const PhasorPicture picture = Step(i);
+        const PhasorDiagramContent picture = Step(i);
         img.fill(clWhite);
         QPainter painter(&img);
-        PaintPhasorPicture(painter, area, picture);
+        PaintPhasorDiagram(painter, area, picture);
     };
 
     // Where the step's time goes: laying the picture out (the geometry, measuring the texts,
     // placing the labels) without painting it.
-    const auto layOut = [&](QImage &img, int i) { LayOutPhasorPicture(area, Step(i), &img); };
+    const auto layOut = [&](QImage &img, int i) { LayOutPhasorDiagram(area, Step(i), &img); };
 
     step(image, 0);  // the fonts and caches once, before measuring
     floor(image, 0);

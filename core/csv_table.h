@@ -8,9 +8,7 @@
 // separated by ";" where the decimal separator is "," and by "," otherwise. A text is quoted,
 // its quotes doubled, where it holds the field separator, a quote, CR or LF.
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -33,12 +31,3 @@ std::string CsvNumberText(double value);
 
 // The whole file.
 std::string CsvText(const CsvTable &table);
-
-// Reads a text in the form CsvText writes, with the current separators: its records, each the
-// list of its fields with the quotes taken off. The byte-order mark is skipped; a line may end
-// in CRLF or in LF alone, and the last line need not end.
-std::vector<std::vector<std::string>> ReadCsvText(std::string_view text);
-
-// The number a field holds in the form CsvNumberText writes; none for any other field (a text,
-// an empty cell, a number with the other decimal separator).
-std::optional<double> CsvNumberValue(std::string_view field);

@@ -138,10 +138,11 @@ ExploringPoint Explore(const CoilTestRecord *coil, const QString &voltage, int h
 
 // The picture of one circuit: the texts of the labels from the record where there is one (so
 // they read as the table and the captions do), else from the drawing's own input.
-PhasorPicture Picture(const PhasorInput &in, const ExperimentRecord *record,
-                      const CoilTestRecord &coil, const QString &caption, QString note)
+PhasorDiagramContent DiagramContent(const PhasorInput &in, const ExperimentRecord *record,
+                                    const CoilTestRecord &coil, const QString &caption,
+                                    QString note)
 {
-    PhasorPicture picture;
+    PhasorDiagramContent picture;
     picture.input = in;
     const double gk = in.gk, bk = in.bk, bc = in.bc, U = in.U;
     const double b = bk - bc;
@@ -620,23 +621,24 @@ void JournalWindow::refreshExploring()
         exploringNote_->setText(kResonanceText);
 }
 
-PhasorPicture JournalWindow::exploringPicture() const
+PhasorDiagramContent JournalWindow::exploringDiagram() const
 {
     const int hundredths = capacitanceSlider_->value();
     const QString caption = QStringLiteral("Дослідження: U = %1 В, C = %2 мкФ")
                                 .arg(voltageText_, QStringFromUtf8(HundredthsText(hundredths)));
     if (coilTests_.empty()) {
-        PhasorPicture picture;
+        PhasorDiagramContent picture;
         picture.caption = caption;
         picture.note = NoCoilText();
         return picture;
     }
     const CoilTestRecord &coil = coilTests_.back();
     const ExploringPoint point = Explore(&coil, voltageText_, hundredths);
-    return Picture(point.input, point.record ? &*point.record : nullptr, coil, caption, point.why);
+    return DiagramContent(point.input, point.record ? &*point.record : nullptr, coil, caption,
+                          point.why);
 }
 
-PhasorPicture JournalWindow::pictureOfRow(int position) const
+PhasorDiagramContent JournalWindow::diagramOfRow(int position) const
 {
     if (position < 0 || position >= int(rows_.size()))
         return {};
@@ -647,7 +649,7 @@ PhasorPicture JournalWindow::pictureOfRow(int position) const
                           .arg(QStringFromUtf8(e.U), QStringFromUtf8(e.C));
     const CoilTestRecord *coil = coilOf(row);
     if (!coil) {
-        PhasorPicture picture;
+        PhasorDiagramContent picture;
         picture.caption = caption;
         picture.note = QStringLiteral("Для цього досліду немає даних випробування котушки.");
         return picture;
@@ -660,18 +662,18 @@ PhasorPicture JournalWindow::pictureOfRow(int position) const
         U = 0;  // the separator changed since: the record still has its values
     }
     const PhasorInput input{U, coil->parameters.gk, coil->parameters.bk, e.values[qBc]};
-    return Picture(input, &e, *coil, caption, {});
+    return DiagramContent(input, &e, *coil, caption, {});
 }
 
 void JournalWindow::refreshDiagram()
 {
     const int selected = selectedRow();
     if (selected >= 0)
-        diagram_->setPicture(pictureOfRow(selected));
+        diagram_->setContent(diagramOfRow(selected));
     else if (shown_ == Shown::Latest && !rows_.empty())
-        diagram_->setPicture(pictureOfRow(int(rows_.size()) - 1));
+        diagram_->setContent(diagramOfRow(int(rows_.size()) - 1));
     else
-        diagram_->setPicture(exploringPicture());
+        diagram_->setContent(exploringDiagram());
 }
 
 void JournalWindow::refreshMarker()

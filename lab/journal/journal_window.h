@@ -26,7 +26,7 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class QTableWidget;
-struct PhasorPicture;
+struct PhasorDiagramContent;
 
 class JournalWindow : public QWidget {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     void removeRows(QList<int> positions);
 
     // The phasor diagram and conductance triangles of the row at this 0-based position.
-    PhasorPicture pictureOfRow(int position) const;
+    PhasorDiagramContent diagramOfRow(int position) const;
     // Where the protocol finds the charts it shows: asked each time the protocol is made.
     void setCharts(std::function<QList<const ChartView *>()> charts);
 
@@ -90,7 +90,7 @@ private:
     void applySeparatorToField();
 
     const CoilTestRecord *coilOf(const JournalRow &row) const;
-    PhasorPicture exploringPicture() const;
+    PhasorDiagramContent exploringDiagram() const;
     int selectedRow() const;  // the current selected row, -1 for none
 
     std::vector<CoilTestRecord> coilTests_;

@@ -2,48 +2,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/segment_clip.h"
 
 namespace {
 
 constexpr int kDirections = 16;
-constexpr double kPi = 3.14159265358979323846;
 
-PictureBox Grown(const PictureBox &b, double by)
+DiagramBox Grown(const DiagramBox &b, double by)
 {
     return {b.left - by, b.top - by, b.width + 2 * by, b.height + 2 * by};
 }
 
-bool Overlap(const PictureBox &a, const PictureBox &b)
+bool Overlap(const DiagramBox &a, const DiagramBox &b)
 {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
 }
 
-bool Inside(const PictureBox &inner, const PictureBox &outer)
+bool Inside(const DiagramBox &inner, const DiagramBox &outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top &&
            inner.left + inner.width <= outer.left + outer.width &&
            inner.top + inner.height <= outer.top + outer.height;
 }
 
-bool Free(const LabelPlacement &p, const PictureBox &box)
+bool Free(const LabelPlacement &p, const DiagramBox &box)
 {
     if (!Inside(box, p.bounds))
         return false;
-    const PictureBox grown = Grown(box, p.clearance);
-    for (const PictureSegment &s : p.segments)
+    const DiagramBox grown = Grown(box, p.clearance);
+    for (const DiagramSegment &s : p.segments)
         if (SegmentCrossesBox(s, grown))
             return false;
-    for (const PictureBox &b : p.placed)
+    for (const DiagramBox &b : p.placed)
         if (Overlap(grown, b))
             return false;
     return true;
 }
 
 // The box whose edge nearest the anchor lies `distance` from it along the unit vector (ux, uy).
-PictureBox BoxAt(PicturePoint anchor, double ux, double uy, double distance, double w, double h)
+DiagramBox BoxAt(DiagramPoint anchor, double ux, double uy, double distance, double w, double h)
 {
     const double reach = distance + std::abs(ux) * w / 2 + std::abs(uy) * h / 2;
     return {anchor.x + ux * reach - w / 2, anchor.y + uy * reach - h / 2, w, h};
@@ -51,15 +51,15 @@ PictureBox BoxAt(PicturePoint anchor, double ux, double uy, double distance, dou
 
 }  // namespace
 
-bool SegmentCrossesBox(const PictureSegment &s, const PictureBox &box)
+bool SegmentCrossesBox(const DiagramSegment &s, const DiagramBox &box)
 {
     return ClipSegmentRange(s.from.x, s.from.y, s.to.x - s.from.x, s.to.y - s.from.y, box.left,
                             box.top, box.left + box.width, box.top + box.height)
         .has_value();
 }
 
-PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, PicturePoint anchor,
-                       PicturePoint direction, double gap, double turnCost)
+PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, DiagramPoint anchor,
+                       DiagramPoint direction, double gap, double turnCost)
 {
     PlacedLabel out;
     const double w = std::max(0.0, width), h = std::max(0.0, height);
@@ -70,12 +70,12 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, P
     double angles[kDirections], turns[kDirections];
     for (int i = 0; i < kDirections; ++i) {
         const int turn = (i + 1) / 2;  // 0, 1, 1, 2, 2, ...: either side in turn
-        turns[i] = turn * 2 * kPi / kDirections;
+        turns[i] = turn * 2 * std::numbers::pi / kDirections;
         angles[i] = first + (i % 2 ? 1 : -1) * turns[i];
     }
     const double cost = std::isfinite(turnCost) ? std::max(0.0, turnCost) : 0;
 
-    const PictureBox &b = placement.bounds;
+    const DiagramBox &b = placement.bounds;
     // Rings a third of a label's height apart, out to where no box could be in bounds any more.
     const double step = std::max(2.0, h / 3);
     const double farthest =
@@ -83,7 +83,7 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, P
         std::hypot(anchor.x - b.left - b.width / 2, anchor.y - b.top - b.height / 2);
     const bool searchable = std::isfinite(anchor.x) && std::isfinite(anchor.y) &&
                             std::isfinite(farthest) && std::isfinite(w) && std::isfinite(h);
-    out.box = BoxAt(searchable ? anchor : PicturePoint{b.left, b.top}, std::cos(first),
+    out.box = BoxAt(searchable ? anchor : DiagramPoint{b.left, b.top}, std::cos(first),
                     std::sin(first), gap, w, h);
     // Ring after ring while a ring could still hold a place cheaper than the best found; within
     // a ring of equal cost the earlier direction wins.
@@ -94,7 +94,7 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, P
             const double c = distance - gap + cost * turns[i] + 1e-9 * i;
             if (c >= best)
                 continue;
-            const PictureBox box =
+            const DiagramBox box =
                 BoxAt(anchor, std::cos(angles[i]), std::sin(angles[i]), distance, w, h);
             if (Free(placement, box)) {
                 out.box = box;

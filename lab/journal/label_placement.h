@@ -7,20 +7,20 @@
 
 #include "lab/journal/phasor_geometry.h"
 
-struct PictureSegment {
-    PicturePoint from, to;
+struct DiagramSegment {
+    DiagramPoint from, to;
 };
 
 // What the labels of one picture must keep clear of; each label placed is added to `placed`.
 struct LabelPlacement {
-    PictureBox bounds;                     // every label lies inside
-    std::vector<PictureSegment> segments;  // no label crosses one
-    std::vector<PictureBox> placed;        // no label overlaps one (titles may be put here too)
+    DiagramBox bounds;                     // every label lies inside
+    std::vector<DiagramSegment> segments;  // no label crosses one
+    std::vector<DiagramBox> placed;        // no label overlaps one (titles may be put here too)
     double clearance = 2;                  // free pixels kept around a label
 };
 
 struct PlacedLabel {
-    PictureBox box;
+    DiagramBox box;
     bool free = false;  // false when no free place was found and the label overlaps something
 };
 
@@ -33,8 +33,8 @@ struct PlacedLabel {
 // distance a radian (0: the nearest ring wins, and within it the least turn): a label of an
 // angle keeps to its angle, a label of a tip may go round it. When no box is free, the label
 // goes to the first place tried, moved into the bounds as far as it fits.
-PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, PicturePoint anchor,
-                       PicturePoint direction, double gap, double turnCost = 0);
+PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, DiagramPoint anchor,
+                       DiagramPoint direction, double gap, double turnCost = 0);
 
 // Whether a segment passes through the box (touching its edge counts).
-bool SegmentCrossesBox(const PictureSegment &segment, const PictureBox &box);
+bool SegmentCrossesBox(const DiagramSegment &segment, const DiagramBox &box);

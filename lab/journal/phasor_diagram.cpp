@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "lab/journal/label_placement.h"
@@ -77,20 +78,20 @@ double Length(const QPointF &v)
     return std::hypot(v.x(), v.y());
 }
 
-QPointF Point(const PicturePoint &p)
+QPointF Point(const DiagramPoint &p)
 {
     return {p.x, p.y};
 }
 
-PicturePoint Picture(const QPointF &p)
+DiagramPoint DiagramPointOf(const QPointF &p)
 {
     return {p.x(), p.y()};
 }
 
 class Composer {
 public:
-    Composer(const QRectF &area, const PhasorPicture &picture, const QPaintDevice *device)
-        : area_(area), pic_(picture), device_(device), captionFont_(LayoutFont(-15)),
+    Composer(const QRectF &area, const PhasorDiagramContent &content, const QPaintDevice *device)
+        : area_(area), pic_(content), device_(device), captionFont_(LayoutFont(-15)),
           textFont_(LayoutFont(-13)), titleFont_(LayoutFont(-13)),
           labels_(Metrics(textFont_, device))
     {
@@ -124,12 +125,12 @@ private:
     double labelWidth(const QString &text) const { return labels_.horizontalAdvance(text) + 4; }
 
     QRectF area_;
-    const PhasorPicture &pic_;
+    const PhasorDiagramContent &pic_;
     const QPaintDevice *device_;
     QFont captionFont_, textFont_, titleFont_;
     QFontMetricsF labels_;
     Scene scene_;
-    std::vector<PictureSegment> obstacles_;
+    std::vector<DiagramSegment> obstacles_;
     std::vector<PendingLabel> pending_;
     double headerHeight_ = 0;
 };
@@ -172,14 +173,14 @@ void Composer::addArrow(const QPointF &from, const QPointF &to, const QColor &co
     scene_.strokes.push_back({QPolygonF{from, to - u * (h * 0.7)}, colour, width, dashed});
     scene_.heads.push_back(QPolygonF{to, base + n * half, base - n * half});
     scene_.headColours.push_back(colour);
-    obstacles_.push_back({Picture(from), Picture(to)});
-    obstacles_.push_back({Picture(base + n * half), Picture(to)});
-    obstacles_.push_back({Picture(base - n * half), Picture(to)});
+    obstacles_.push_back({DiagramPointOf(from), DiagramPointOf(to)});
+    obstacles_.push_back({DiagramPointOf(base + n * half), DiagramPointOf(to)});
+    obstacles_.push_back({DiagramPointOf(base - n * half), DiagramPointOf(to)});
 }
 
 void Composer::addArc(const QPointF &centre, double radius, double degrees, const QColor &colour)
 {
-    const double radians = degrees * 3.14159265358979323846 / 180;
+    const double radians = degrees * std::numbers::pi / 180;
     const int chords = std::max(4, int(std::ceil(std::abs(radians) * radius / 3)));
     QPolygonF arc;
     for (int i = 0; i <= chords; ++i) {
@@ -188,7 +189,7 @@ void Composer::addArc(const QPointF &centre, double radius, double degrees, cons
     }
     scene_.strokes.push_back({arc, colour, kPartWidth, false});
     for (int i = 0; i < chords; ++i)
-        obstacles_.push_back({Picture(arc[i]), Picture(arc[i + 1])});
+        obstacles_.push_back({DiagramPointOf(arc[i]), DiagramPointOf(arc[i + 1])});
 }
 
 bool Composer::composePhasors(const QRectF &panel)
@@ -226,7 +227,7 @@ bool Composer::composePhasors(const QRectF &panel)
         pic_.input, {boxRect.left(), boxRect.top(), boxRect.width(), boxRect.height()});
     const PhasorLayout l = LayOutPhasors(
         pic_.input, {boxRect.left(), boxRect.top(), boxRect.width() * 0.82, boxRect.height()});
-    for (const PicturePoint &p : {voltage.U, l.origin, l.IkActive, l.Ik, l.Ic, l.IcAtIk, l.I})
+    for (const DiagramPoint &p : {voltage.U, l.origin, l.IkActive, l.Ik, l.Ic, l.IcAtIk, l.I})
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return false;
     if (!(l.pixelsPerAmpere > 0) || !(voltage.pixelsPerVolt > 0))
@@ -265,7 +266,7 @@ bool Composer::composePhasors(const QRectF &panel)
         return Length(v) > 0 ? v : otherwise;
     };
     const auto bisector = [&](double degrees, double radius, bool drawn) {
-        const double a = drawn ? degrees * 3.14159265358979323846 / 360 : 0;
+        const double a = drawn ? degrees * std::numbers::pi / 360 : 0;
         return o + QPointF(std::cos(a), std::sin(a)) * radius;
     };
     const QPointF phiAnchor = bisector(l.phiDegrees, std::max(rPhi, 6.0), arcPhi);
@@ -364,7 +365,7 @@ bool Composer::composeTriangles(const QRectF &panel)
             if (Length(to - from) < kShortest)
                 return;
             scene_.strokes.push_back({QPolygonF{from, to}, c, kMainWidth, false});
-            obstacles_.push_back({Picture(from), Picture(to)});
+            obstacles_.push_back({DiagramPointOf(from), DiagramPointOf(to)});
         };
         side(o, tipG);
         side(tipG, tipY);
@@ -375,8 +376,8 @@ bool Composer::composeTriangles(const QRectF &panel)
             const QPolygonF corner{tipG - QPointF(mark, 0), tipG + QPointF(-mark, down * mark),
                                    tipG + QPointF(0, down * mark)};
             scene_.strokes.push_back({corner, c, 1, false});
-            obstacles_.push_back({Picture(corner[0]), Picture(corner[1])});
-            obstacles_.push_back({Picture(corner[1]), Picture(corner[2])});
+            obstacles_.push_back({DiagramPointOf(corner[0]), DiagramPointOf(corner[1])});
+            obstacles_.push_back({DiagramPointOf(corner[1]), DiagramPointOf(corner[2])});
         }
         // Each label outside its side: g away from b, b to the right, Y away from the right
         // angle (below a flat triangle's g, which takes the place above).
@@ -416,9 +417,10 @@ void Composer::placeLabels()
             const QRectF &b = anywhere[i] ? whole : p.bounds;
             placement.bounds = {b.left(), b.top(), b.width(), b.height()};
             const QString &text = shortened[i] ? p.name : p.text;
-            const PlacedLabel placed = PlaceLabel(placement, labelWidth(text), h, Picture(p.anchor),
-                                                  Picture(p.direction), kLabelGap, p.turnCost);
-            const PictureBox &box = placed.box;
+            const PlacedLabel placed =
+                PlaceLabel(placement, labelWidth(text), h, DiagramPointOf(p.anchor),
+                           DiagramPointOf(p.direction), kLabelGap, p.turnCost);
+            const DiagramBox &box = placed.box;
             scene_.labels.push_back({text, QRectF(box.left, box.top, box.width, box.height),
                                      textFont_, p.colour, Qt::AlignCenter});
             if (!placed.free) {
@@ -472,18 +474,18 @@ Scene Composer::compose()
     return scene_;
 }
 
-Scene Compose(const QRectF &area, const PhasorPicture &picture, const QPaintDevice *device)
+Scene Compose(const QRectF &area, const PhasorDiagramContent &content, const QPaintDevice *device)
 {
-    return Composer(area, picture, device).compose();
+    return Composer(area, content, device).compose();
 }
 
 }  // namespace
 
-PhasorPictureLayout LayOutPhasorPicture(const QRectF &area, const PhasorPicture &picture,
+PhasorDiagramLayout LayOutPhasorDiagram(const QRectF &area, const PhasorDiagramContent &content,
                                         const QPaintDevice *device)
 {
-    const Scene scene = Compose(area, picture, device);
-    PhasorPictureLayout out;
+    const Scene scene = Compose(area, content, device);
+    PhasorDiagramLayout out;
     out.drawsPhasors = scene.drawsPhasors;
     for (const Stroke &s : scene.strokes)
         for (qsizetype i = 0; i + 1 < s.points.size(); ++i)
@@ -496,9 +498,9 @@ PhasorPictureLayout LayOutPhasorPicture(const QRectF &area, const PhasorPicture 
     return out;
 }
 
-void PaintPhasorPicture(QPainter &painter, const QRectF &area, const PhasorPicture &picture)
+void PaintPhasorDiagram(QPainter &painter, const QRectF &area, const PhasorDiagramContent &content)
 {
-    const Scene scene = Compose(area, picture, painter.device());
+    const Scene scene = Compose(area, content, painter.device());
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -534,18 +536,18 @@ PhasorDiagram::PhasorDiagram(QWidget *parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Векторна діаграма і трикутники провідностей"));
 }
 
-void PhasorDiagram::setPicture(const PhasorPicture &picture)
+void PhasorDiagram::setContent(const PhasorDiagramContent &content)
 {
-    picture_ = picture;
-    setAccessibleDescription(picture.note.isEmpty()
-                                 ? picture.caption
-                                 : picture.caption + QStringLiteral(". ") + picture.note);
+    content_ = content;
+    setAccessibleDescription(content.note.isEmpty()
+                                 ? content.caption
+                                 : content.caption + QStringLiteral(". ") + content.note);
     update();
 }
 
-const PhasorPicture &PhasorDiagram::picture() const
+const PhasorDiagramContent &PhasorDiagram::content() const
 {
-    return picture_;
+    return content_;
 }
 
 QSize PhasorDiagram::sizeHint() const
@@ -562,5 +564,5 @@ void PhasorDiagram::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), clWhite);
-    PaintPhasorPicture(painter, QRectF(rect()), picture_);
+    PaintPhasorDiagram(painter, QRectF(rect()), content_);
 }

@@ -13,10 +13,10 @@
 class QPainter;
 class QPaintDevice;
 
-// What one picture shows: the geometry's input and the texts of its labels, as the journal
-// writes them (value and unit, current decimal separator), so the picture says exactly what the
+// What one diagram shows: the geometry's input and the texts of its labels, as the journal
+// writes them (value and unit, current decimal separator), so the diagram says exactly what the
 // table and the quantities beside it say.
-struct PhasorPicture {
+struct PhasorDiagramContent {
     PhasorInput input;             // U in V; gk, bk, bc in S
     QString U, I, Ik, Ic;          // e.g. "200 В", "0,8862 А"
     QString IkActive, IkReactive;  // U·gк and U·bк, e.g. "0,4800 А"
@@ -27,26 +27,26 @@ struct PhasorPicture {
                                    // drawn); may be empty
 };
 
-// Paints the whole picture (caption, note, phasor diagram on the left ~60 %, the two conductance
+// Paints the whole diagram (caption, note, phasors on the left ~60 %, the two conductance
 // triangles on the right) into `area` of any paint device: the screen, an image, a PDF, a printer.
 // It paints no background. Sizes are in the painter's units: fonts of 13 to 15 px, lines of 1 to
 // 2.5 px; a printer or PDF scales the painter to its resolution first.
-void PaintPhasorPicture(QPainter &painter, const QRectF &area, const PhasorPicture &picture);
+void PaintPhasorDiagram(QPainter &painter, const QRectF &area, const PhasorDiagramContent &content);
 
-// Where PaintPhasorPicture puts things in `area`, measured with the fonts of `device` (the
+// Where PaintPhasorDiagram puts things in `area`, measured with the fonts of `device` (the
 // screen's without one).
 struct PhasorLabel {
     QString text;  // e.g. "Iк = 0,8862 А", "φк = 53,13°", "bк = 0,004 См"
     QRectF rect;
 };
-struct PhasorPictureLayout {
+struct PhasorDiagramLayout {
     bool drawsPhasors = false;  // false: only the caption and the note, centred
     QList<QLineF> lines;        // every straight piece stroked (an arc as its chords)
     QLineF current;             // the total current I, the closing side of the polygon
     QList<PhasorLabel> labels;  // by the phasors, the angles and the sides, in the order placed
     QList<QRectF> texts;        // the caption, the note and the titles
 };
-PhasorPictureLayout LayOutPhasorPicture(const QRectF &area, const PhasorPicture &picture,
+PhasorDiagramLayout LayOutPhasorDiagram(const QRectF &area, const PhasorDiagramContent &content,
                                         const QPaintDevice *device = nullptr);
 
 class PhasorDiagram : public QWidget {
@@ -55,15 +55,15 @@ class PhasorDiagram : public QWidget {
 public:
     explicit PhasorDiagram(QWidget *parent = nullptr);
 
-    void setPicture(const PhasorPicture &picture);  // repaints
-    const PhasorPicture &picture() const;
+    void setContent(const PhasorDiagramContent &content);  // repaints
+    const PhasorDiagramContent &content() const;
 
     QSize sizeHint() const override;         // 640 x 420
     QSize minimumSizeHint() const override;  // 400 x 260
 
 protected:
-    void paintEvent(QPaintEvent *) override;  // white background, then PaintPhasorPicture
+    void paintEvent(QPaintEvent *) override;  // white background, then PaintPhasorDiagram
 
 private:
-    PhasorPicture picture_;
+    PhasorDiagramContent content_;
 };

@@ -32,7 +32,7 @@ double FittingScale(double pixelsX, double extentX, double pixelsY, double exten
 
 }  // namespace
 
-PhasorLayout LayOutPhasors(const PhasorInput &input, const PictureBox &box)
+PhasorLayout LayOutPhasors(const PhasorInput &input, const DiagramBox &box)
 {
     PhasorLayout out;
     const PhasorInput in = Usable(input) ? input : PhasorInput{};
@@ -62,7 +62,7 @@ PhasorLayout LayOutPhasors(const PhasorInput &input, const PictureBox &box)
     return out;
 }
 
-TriangleLayout LayOutTriangles(const PhasorInput &input, const PictureBox &box)
+TriangleLayout LayOutTriangles(const PhasorInput &input, const DiagramBox &box)
 {
     TriangleLayout out;
     const PhasorInput in = Usable(input) ? input : PhasorInput{};

@@ -5,11 +5,11 @@
 // φк, the capacitor's current leads it by 90°, and the total current closes the polygon
 // I = Iк + Ic (Kirchhoff's first law). A widget only draws what this gives.
 
-struct PicturePoint {
+struct DiagramPoint {
     double x = 0, y = 0;
 };
 
-struct PictureBox {
+struct DiagramBox {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
@@ -20,13 +20,13 @@ struct PhasorInput {
 };
 
 struct PhasorLayout {
-    PicturePoint origin;
-    PicturePoint U;         // tip of the voltage
-    PicturePoint IkActive;  // tip of U·gк along U
-    PicturePoint Ik;        // tip of the coil's current; its reactive part runs IkActive → Ik
-    PicturePoint Ic;        // tip of the capacitor's current, drawn from the origin
-    PicturePoint IcAtIk;    // the capacitor's current moved to the coil's tip: Ik → I
-    PicturePoint I;         // tip of the total current
+    DiagramPoint origin;
+    DiagramPoint U;         // tip of the voltage
+    DiagramPoint IkActive;  // tip of U·gк along U
+    DiagramPoint Ik;        // tip of the coil's current; its reactive part runs IkActive → Ik
+    DiagramPoint Ic;        // tip of the capacitor's current, drawn from the origin
+    DiagramPoint IcAtIk;    // the capacitor's current moved to the coil's tip: Ik → I
+    DiagramPoint I;         // tip of the total current
     double pixelsPerVolt = 0;
     double pixelsPerAmpere = 0;  // one scale for every current; 0 when there is no current
     double phiDegrees = 0;       // of I against U, positive when I lags
@@ -37,14 +37,14 @@ struct PhasorLayout {
 // the largest at which every current and the closing polygon fit the box. A negative or
 // non-finite input, or a coil without conductance, gives the layout of a zero input (everything
 // at the origin, scales 0).
-PhasorLayout LayOutPhasors(const PhasorInput &input, const PictureBox &box);
+PhasorLayout LayOutPhasors(const PhasorInput &input, const DiagramBox &box);
 
 // A right triangle of conductances: g along the axis, b across it (downwards for an inductive,
 // positive b), Y the hypotenuse.
 struct ConductanceTriangle {
-    PicturePoint origin;
-    PicturePoint g;  // tip of g; b runs g → Y
-    PicturePoint Y;  // tip of Y
+    DiagramPoint origin;
+    DiagramPoint g;  // tip of g; b runs g → Y
+    DiagramPoint Y;  // tip of Y
 };
 
 struct TriangleLayout {
@@ -55,4 +55,4 @@ struct TriangleLayout {
 
 // The two triangles side by side in `box`, the coil's on the left, at the largest common scale
 // at which both fit. Inputs as for LayOutPhasors (the voltage is not used).
-TriangleLayout LayOutTriangles(const PhasorInput &input, const PictureBox &box);
+TriangleLayout LayOutTriangles(const PhasorInput &input, const DiagramBox &box);

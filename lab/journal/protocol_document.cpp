@@ -51,7 +51,7 @@ bool HasPoints(const ChartView *chart)
 }  // namespace
 
 ProtocolDocument::ProtocolDocument(const ProtocolContent &content,
-                                   const QList<PhasorPicture> &diagrams,
+                                   const QList<PhasorDiagramContent> &diagrams,
                                    const QList<const ChartView *> &charts)
     : diagrams_(diagrams)
 {
@@ -332,7 +332,7 @@ void ProtocolDocument::paintPage(QPainter &painter, int page, const QRectF &targ
             painter.translate(item.rect.topLeft());
             painter.scale(item.rect.width() / kDiagramSize.width(),
                           item.rect.height() / kDiagramSize.height());
-            PaintPhasorPicture(painter, QRectF(QPointF(0, 0), kDiagramSize), diagrams_[item.index]);
+            PaintPhasorDiagram(painter, QRectF(QPointF(0, 0), kDiagramSize), diagrams_[item.index]);
             painter.restore();
             painter.setPen(line);
             painter.setBrush(Qt::NoBrush);

@@ -25,7 +25,7 @@ class ProtocolDocument {
 public:
     // `diagrams` are the pictures of content.diagramRows, in their order; `charts` the charts
     // to show (a chart without points is left out). The charts are read when pages are painted.
-    ProtocolDocument(const ProtocolContent &content, const QList<PhasorPicture> &diagrams,
+    ProtocolDocument(const ProtocolContent &content, const QList<PhasorDiagramContent> &diagrams,
                      const QList<const ChartView *> &charts);
 
     static QSizeF pageSize();  // A4 in 1/1200 inch
@@ -64,7 +64,7 @@ private:
     void addTable(const ProtocolContent &content);
     void addCoil(const ProtocolContent &content);
 
-    QList<PhasorPicture> diagrams_;
+    QList<PhasorDiagramContent> diagrams_;
     QList<const ChartView *> charts_;
     QString title_;
     std::vector<Page> pages_;

@@ -236,9 +236,9 @@ ProtocolContent ProtocolPage::content() const
 std::shared_ptr<const ProtocolDocument> ProtocolPage::document() const
 {
     const ProtocolContent c = content();
-    QList<PhasorPicture> diagrams;
+    QList<PhasorDiagramContent> diagrams;
     for (int position : c.diagramRows)
-        diagrams.append(journal_->pictureOfRow(position));
+        diagrams.append(journal_->diagramOfRow(position));
     return std::make_shared<const ProtocolDocument>(c, diagrams, charts());
 }
 

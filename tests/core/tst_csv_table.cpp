@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "core/csv_table.h"
+#include "support/csv_reading.h"
 #include "support/exact_double.h"
 #include "support/separator_guard.h"
 

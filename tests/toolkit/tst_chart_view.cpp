@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "app/application_setup.h"
-#include "core/csv_table.h"
+#include "support/csv_reading.h"
 #include "support/error_box_catcher.h"
 #include "support/failure_message.h"
 #include "support/separator_guard.h"

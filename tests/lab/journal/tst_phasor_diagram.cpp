@@ -26,9 +26,9 @@ QString Number(double v, int decimals)
 }
 
 // The picture as the journal fills it: every value with its unit.
-PhasorPicture Picture(const PhasorInput &in)
+PhasorDiagramContent Content(const PhasorInput &in)
 {
-    PhasorPicture p;
+    PhasorDiagramContent p;
     p.input = in;
     const double Ia = in.U * in.gk, Ir = in.U * in.bk, Ic = in.U * in.bc, b = in.bk - in.bc;
     const QString A = QStringLiteral(" А"), S = QStringLiteral(" См");
@@ -50,12 +50,12 @@ PhasorPicture Picture(const PhasorInput &in)
     return p;
 }
 
-QImage Paint(const PhasorPicture &picture, QSize size)
+QImage Paint(const PhasorDiagramContent &picture, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintPhasorPicture(painter, QRectF(QPointF(0, 0), size), picture);
+    PaintPhasorDiagram(painter, QRectF(QPointF(0, 0), size), picture);
     return image;
 }
 
@@ -131,10 +131,10 @@ void TestPhasorDiagram::workedExperiment()
 {
     QFETCH(PhasorInput, input);
     QFETCH(QSize, size);
-    const PhasorPicture picture = Picture(input);
+    const PhasorDiagramContent picture = Content(input);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const QRectF area(QPointF(0, 0), size);
-    const PhasorPictureLayout layout = LayOutPhasorPicture(area, picture, &image);
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture, &image);
 
     QVERIFY(layout.drawsPhasors);
     QStringList texts;
@@ -190,8 +190,8 @@ void TestPhasorDiagram::extremeInputsPaintFinitely()
 {
     QFETCH(PhasorInput, input);
     const QRectF area(0, 0, 600, 400);
-    const PhasorPicture picture = Picture(input);
-    const PhasorPictureLayout layout = LayOutPhasorPicture(area, picture);
+    const PhasorDiagramContent picture = Content(input);
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture);
     QVERIFY(layout.drawsPhasors);
     for (const QLineF &l : layout.lines)
         QVERIFY(area.contains(l.p1()) && area.contains(l.p2()));
@@ -217,8 +217,8 @@ void TestPhasorDiagram::unusableInputPaintsOnlyTheTexts()
 {
     QFETCH(PhasorInput, input);
     const QSize size(600, 400);
-    const PhasorPicture picture = Picture(input);
-    const PhasorPictureLayout layout = LayOutPhasorPicture(QRectF(QPointF(0, 0), size), picture);
+    const PhasorDiagramContent picture = Content(input);
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(QRectF(QPointF(0, 0), size), picture);
     QVERIFY(!layout.drawsPhasors);
     QVERIFY(layout.lines.isEmpty() && layout.labels.isEmpty());
     // The caption and the note, one under the other, in the middle of the picture.
@@ -238,9 +238,9 @@ void TestPhasorDiagram::widgetPaintsWhatTheImageGets()
     PhasorDiagram diagram;
     QVERIFY(diagram.minimumSizeHint().width() <= 600 && diagram.minimumSizeHint().height() <= 400);
     diagram.resize(600, 400);
-    const PhasorPicture picture = Picture({kU, kGk, kBk, kOmega * 1e-6});
-    diagram.setPicture(picture);
-    QCOMPARE(diagram.picture().I, picture.I);
+    const PhasorDiagramContent picture = Content({kU, kGk, kBk, kOmega * 1e-6});
+    diagram.setContent(picture);
+    QCOMPARE(diagram.content().I, picture.I);
     const QImage screen = diagram.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage image = Paint(picture, {600, 400}).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(screen, image);

@@ -300,7 +300,7 @@ void TestJournalWindow::diagramOfTheWorkedExperiment()
     experiment("200", "1");
     auto *diagram = Journal()->findChild<PhasorDiagram *>("phasorDiagram");
     // The latest experiment, with the numbers of its row.
-    PhasorPicture picture = diagram->picture();
+    PhasorDiagramContent picture = diagram->content();
     QCOMPARE(picture.input.U, 200.0);
     QCOMPARE(picture.input.gk, 0.003);
     QCOMPARE(picture.input.bk, 0.004);
@@ -308,21 +308,21 @@ void TestJournalWindow::diagramOfTheWorkedExperiment()
     QCOMPARE(picture.Ic, cell(0, 6) + QStringLiteral(" A"));
     QVERIFY(picture.caption.contains(QStringLiteral("Дослід № 1")));
     QVERIFY(picture.note.isEmpty());
-    const PhasorPictureLayout layout =
-        LayOutPhasorPicture(QRectF(0, 0, 800, 600), picture, diagram);
+    const PhasorDiagramLayout layout =
+        LayOutPhasorDiagram(QRectF(0, 0, 800, 600), picture, diagram);
     QVERIFY(layout.drawsPhasors);
 
     // Moving the exploring capacitance to C₀ shows current resonance.
     explore(1200);
-    QVERIFY(diagram->picture().note.isEmpty());
+    QVERIFY(diagram->content().note.isEmpty());
     explore(1273);
-    picture = diagram->picture();
+    picture = diagram->content();
     QVERIFY(picture.caption.contains(QStringLiteral("C = 12,73 мкФ")));
     QVERIFY(picture.note.contains(QStringLiteral("Резонанс струмів")));
     QVERIFY(std::abs(picture.input.bc - 0.004) < 1e-5);
     // Selecting the row shows it again.
     table()->selectRow(0);
-    QVERIFY(diagram->picture().caption.contains(QStringLiteral("Дослід № 1")));
+    QVERIFY(diagram->content().caption.contains(QStringLiteral("Дослід № 1")));
 }
 
 void TestJournalWindow::badInputSaysWhyInsteadOfFailing_data()
@@ -352,7 +352,8 @@ void TestJournalWindow::badInputSaysWhyInsteadOfFailing()
     explore(hundredths);
     QCOMPARE(boxes.count(), 0);
     const QString note = Journal()->findChild<QLabel *>("exploringNote")->text();
-    const PhasorPicture picture = Journal()->findChild<PhasorDiagram *>("phasorDiagram")->picture();
+    const PhasorDiagramContent picture =
+        Journal()->findChild<PhasorDiagram *>("phasorDiagram")->content();
     for (double v : {picture.input.U, picture.input.gk, picture.input.bk, picture.input.bc})
         QVERIFY(std::isfinite(v));
     if (why.isEmpty()) {

@@ -16,7 +16,7 @@ namespace {
 constexpr double kGk = 0.003, kBk = 0.004;
 constexpr double kOmega = 6.2831852 * 50;
 
-bool Inside(const PicturePoint &p, const PictureBox &box)
+bool Inside(const DiagramPoint &p, const DiagramBox &box)
 {
     // A rounding's width of slack: the points at the edge are computed to lie on it.
     const double slack = 1e-9 * (box.width + box.height);
@@ -24,7 +24,7 @@ bool Inside(const PicturePoint &p, const PictureBox &box)
            p.y >= box.top - slack && p.y <= box.top + box.height + slack;
 }
 
-double AngleDegrees(const PicturePoint &from, const PicturePoint &to)
+double AngleDegrees(const DiagramPoint &from, const DiagramPoint &to)
 {
     // Screen y grows downwards, so a lagging phasor (below the axis) has a positive angle. In
     // degrees as the program writes them (180 / 3.1415926 a radian), like φ on the experiment
@@ -32,7 +32,7 @@ double AngleDegrees(const PicturePoint &from, const PicturePoint &to)
     return std::atan2(to.y - from.y, to.x - from.x) * 57.29578049044296832;
 }
 
-bool Finite(const PicturePoint &p)
+bool Finite(const DiagramPoint &p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
@@ -89,11 +89,11 @@ void TestPhasorGeometry::phasors()
     QFETCH(PhasorInput, input);
     QFETCH(double, width);
     QFETCH(double, height);
-    const PictureBox box{10, 20, width, height};
+    const DiagramBox box{10, 20, width, height};
 
     const PhasorLayout l = LayOutPhasors(input, box);
 
-    const PicturePoint o = l.origin;
+    const DiagramPoint o = l.origin;
     const double sumX = (l.Ik.x - o.x) + (l.Ic.x - o.x);
     const double sumY = (l.Ik.y - o.y) + (l.Ic.y - o.y);
     QVERIFY(std::hypot(sumX - (l.I.x - o.x), sumY - (l.I.y - o.y)) < 1);
@@ -111,14 +111,14 @@ void TestPhasorGeometry::phasors()
     QCOMPARE(l.Ic.x, o.x);
     QVERIFY(l.Ic.y < o.y);
 
-    for (const PicturePoint &p : {o, l.U, l.IkActive, l.Ik, l.Ic, l.IcAtIk, l.I})
+    for (const DiagramPoint &p : {o, l.U, l.IkActive, l.Ik, l.Ic, l.IcAtIk, l.I})
         QVERIFY2(Inside(p, box), qPrintable(QString("%1, %2").arg(p.x).arg(p.y)));
     QCOMPARE(l.U.x, box.left + box.width);
 
     // One current scale, the largest that fits: the polygon touches the box's right edge or
     // spans its whole height.
     double top = o.y, bottom = o.y;
-    for (const PicturePoint &p : {l.Ik, l.Ic, l.I}) {
+    for (const DiagramPoint &p : {l.Ik, l.Ic, l.I}) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
@@ -133,7 +133,7 @@ void TestPhasorGeometry::triangles()
     QFETCH(PhasorInput, input);
     QFETCH(double, width);
     QFETCH(double, height);
-    const PictureBox box{0, 0, width, height};
+    const DiagramBox box{0, 0, width, height};
 
     const TriangleLayout t = LayOutTriangles(input, box);
 
@@ -149,7 +149,7 @@ void TestPhasorGeometry::triangles()
     // b = bк − bc: below the axis while the circuit is inductive, above it once capacitive.
     QCOMPARE(t.circuit.Y.y > t.circuit.origin.y, input.bk > input.bc);
     QVERIFY(t.coil.g.x <= t.circuit.origin.x);
-    for (const PicturePoint &p :
+    for (const DiagramPoint &p :
          {t.coil.origin, t.coil.g, t.coil.Y, t.circuit.origin, t.circuit.g, t.circuit.Y})
         QVERIFY(Inside(p, box));
 }
@@ -170,13 +170,13 @@ void TestPhasorGeometry::unusableInputDrawsNothing()
 {
     QFETCH(PhasorInput, input);
     const PhasorLayout l = LayOutPhasors(input, {0, 0, 600, 400});
-    for (const PicturePoint &p : {l.origin, l.U, l.IkActive, l.Ik, l.Ic, l.IcAtIk, l.I})
+    for (const DiagramPoint &p : {l.origin, l.U, l.IkActive, l.Ik, l.Ic, l.IcAtIk, l.I})
         QVERIFY(Finite(p));
     QVERIFY(std::isfinite(l.phiDegrees) && std::isfinite(l.phikDegrees));
     if (input.U == 0)
         QCOMPARE(l.pixelsPerAmpere, 0.0);
     const TriangleLayout t = LayOutTriangles(input, {0, 0, 600, 400});
-    for (const PicturePoint &p : {t.coil.g, t.coil.Y, t.circuit.g, t.circuit.Y})
+    for (const DiagramPoint &p : {t.coil.g, t.coil.Y, t.circuit.g, t.circuit.Y})
         QVERIFY(Finite(p));
 }
 

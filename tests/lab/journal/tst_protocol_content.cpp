@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "lab/journal/protocol_content.h"
+#include "support/csv_reading.h"
 #include "support/separator_guard.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)

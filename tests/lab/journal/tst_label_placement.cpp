@@ -7,13 +7,13 @@
 
 namespace {
 
-bool Overlap(const PictureBox &a, const PictureBox &b)
+bool Overlap(const DiagramBox &a, const DiagramBox &b)
 {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
 }
 
-bool Inside(const PictureBox &inner, const PictureBox &outer)
+bool Inside(const DiagramBox &inner, const DiagramBox &outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top &&
            inner.left + inner.width <= outer.left + outer.width &&
@@ -21,7 +21,7 @@ bool Inside(const PictureBox &inner, const PictureBox &outer)
 }
 
 // The distance from the point to the nearest point of the box (0 inside).
-double Distance(const PicturePoint &p, const PictureBox &b)
+double Distance(const DiagramPoint &p, const DiagramBox &b)
 {
     const double dx = std::max({b.left - p.x, 0.0, p.x - b.left - b.width});
     const double dy = std::max({b.top - p.y, 0.0, p.y - b.top - b.height});
@@ -29,7 +29,7 @@ double Distance(const PicturePoint &p, const PictureBox &b)
 }
 
 // Four sides of a box as segments: a phasor's arrow, a triangle's sides.
-std::vector<PictureSegment> Frame(double l, double t, double r, double b)
+std::vector<DiagramSegment> Frame(double l, double t, double r, double b)
 {
     return {{{l, t}, {r, t}}, {{r, t}, {r, b}}, {{r, b}, {l, b}}, {{l, b}, {l, t}}};
 }
@@ -50,7 +50,7 @@ private slots:
 
 void TestLabelPlacement::segmentCrossesBox()
 {
-    const PictureBox box{10, 10, 20, 10};
+    const DiagramBox box{10, 10, 20, 10};
     // Through, touching a corner, wholly inside, beside, and along an edge's line but past it.
     QVERIFY(SegmentCrossesBox({{0, 15}, {40, 15}}, box));
     QVERIFY(SegmentCrossesBox({{0, 0}, {10, 10}}, box));
@@ -86,13 +86,13 @@ void TestLabelPlacement::clearOfLinesLabelsAndBounds()
     // A phasor from the origin to the right edge, another down, and a vertical line where the
     // first label would go.
     p.segments = {{{20, 100}, {300, 100}}, {{20, 100}, {20, 190}}, {{120, 60}, {120, 140}}};
-    const PicturePoint anchors[] = {{110, 100}, {110, 100}, {300, 100}, {20, 190}, {115, 95}};
-    const PicturePoint directions[] = {{1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    const DiagramPoint anchors[] = {{110, 100}, {110, 100}, {300, 100}, {20, 190}, {115, 95}};
+    const DiagramPoint directions[] = {{1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, -1}};
     for (int i = 0; i < 5; ++i) {
         const PlacedLabel l = PlaceLabel(p, 70, 16, anchors[i], directions[i], 3);
         QVERIFY2(l.free, qPrintable(QString::number(i)));
         QVERIFY(Inside(l.box, p.bounds));
-        for (const PictureSegment &s : p.segments)
+        for (const DiagramSegment &s : p.segments)
             QVERIFY2(!SegmentCrossesBox(s, l.box), qPrintable(QString::number(i)));
         for (size_t j = 0; j + 1 < p.placed.size(); ++j)
             QVERIFY2(!Overlap(l.box, p.placed[j]), qPrintable(QString("%1, %2").arg(i).arg(j)));
@@ -107,7 +107,7 @@ void TestLabelPlacement::crowdedAnchorGoesToNearestFreePlace()
     LabelPlacement p{{0, 0, 1000, 800}, Frame(480, 390, 520, 410), {}, 2};
     const PlacedLabel l = PlaceLabel(p, 50, 14, {500, 400}, {1, 0}, 3);
     QVERIFY(l.free);
-    for (const PictureSegment &s : p.segments)
+    for (const DiagramSegment &s : p.segments)
         QVERIFY(!SegmentCrossesBox(s, l.box));
     // The frame reaches 20 px from the anchor; with the clearance and one ring's step the label
     // is found within about 30 px, where a free place lies in every direction.
@@ -119,7 +119,7 @@ void TestLabelPlacement::crowdedAnchorGoesToNearestFreePlace()
 // the label goes round beside it; with one it goes past the line, still in its direction.
 void TestLabelPlacement::angleLabelKeepsToItsDirection()
 {
-    const PictureSegment blocker{{110, 90}, {110, 110}};
+    const DiagramSegment blocker{{110, 90}, {110, 110}};
     LabelPlacement near{{0, 0, 400, 300}, {blocker}, {}, 2};
     const PlacedLabel round = PlaceLabel(near, 40, 10, {100, 100}, {1, 0}, 3);
     QVERIFY(round.free);

@@ -19,6 +19,7 @@
 #include "lab/journal/journal_window.h"
 #include "lab/journal/protocol_document.h"
 #include "lab/journal/protocol_page.h"
+#include "support/csv_reading.h"
 #include "support/error_box_catcher.h"
 #include "support/file_size_limit.h"
 #include "support/journal_steps.h"
