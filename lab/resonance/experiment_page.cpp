@@ -282,16 +282,17 @@ void TForm1::BitBtn4Click()
 {
     const std::string U = Utf8(SpinEdit1->text());
     const std::string C = Utf8(SpinEdit2->text());
+    const std::string f = Utf8(Edit3->text());
     const CoilStore store = CoilStoreTexts();
     const CircuitResults r = ComputeCircuit(
-        {U, C, Utf8(Edit3->text()), store.Zk, store.Rk, store.Xk, store.Yk, store.gk, store.bk},
-        working);
+        {U, C, f, store.Zk, store.Rk, store.Xk, store.Yk, store.gk, store.bk}, working);
     const QList<CaptionEntry> entries = ExperimentCaptions(&r);
     if (!RevealCaptions(entries))
         return;
     ExperimentRecord record;
     record.U = U;
     record.C = C;
+    record.f = f;
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
         // The values as the captions were given them; the last, the coil's susceptance, is
         // still the one its caption read at its step, as nothing ran after it.
