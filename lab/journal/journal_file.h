@@ -33,10 +33,10 @@
 inline constexpr char kJournalFormat[] = "rezonans-journal";
 inline constexpr int kJournalVersion = 1;
 
-// The largest file taken as a journal. A row takes about 600 bytes, so even a thousand
+// The largest file taken as a journal. A row takes about 650 bytes, so even a thousand
 // experiments with pages of conclusions stay under 1 MiB; a file eight times that is not a
-// journal, and it is refused before it is parsed, so no file can hold the window up for long
-// (the largest journal that fits is read in well under a second).
+// journal. It is refused before it is parsed, so no file holds the window up for long: the
+// largest journal that fits (about 13 000 rows) is read in about 0.4 s (bench_journal_file).
 inline constexpr qint64 kMostJournalBytes = 8 * 1024 * 1024;
 
 // The journal as the bytes of its file. Rows made without a coil test (which the program does
