@@ -70,8 +70,8 @@ std::vector<int> JournalModel::diagramNumbers() const
 void JournalModel::changed(unsigned parts)
 {
     ++revision_;
-    if (listener_)
-        listener_(parts);
+    if (listener_.call)
+        listener_.call(parts);
 }
 
 void JournalModel::convertTexts(char32_t from, char32_t to)

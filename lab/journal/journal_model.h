@@ -108,7 +108,9 @@ public:
 
     // Goes up by one at every change; a writer that saw this revision has seen everything.
     std::uint64_t revision() const { return revision_; }
-    void setListener(Listener listener) { listener_ = std::move(listener); }
+    // The listener stays with the journal it was set on: a copy has none, and an assignment
+    // keeps the one of the journal assigned to (without calling it: replaceWith tells it).
+    void setListener(Listener listener) { listener_.call = std::move(listener); }
 
     // A coil test: the next number of coil test. New rows are made with it.
     void addCoilTest(const CoilTestRecord &record);
@@ -170,8 +172,16 @@ private:
     // The texts to the current separator; returns the parts that changed, telling no one.
     unsigned followSeparator();
 
+    // A listener that no copy or move takes along.
+    struct OwnListener {
+        Listener call;
+        OwnListener() = default;
+        OwnListener(const OwnListener &) {}
+        OwnListener &operator=(const OwnListener &) { return *this; }
+    };
+
     JournalContent content_;
     std::vector<Step> undoSteps_;
     std::uint64_t revision_ = 0;
-    Listener listener_;
+    OwnListener listener_;
 };

@@ -328,6 +328,13 @@ void TestJournalModel::replacingTakesEverything()
     QCOMPARE(heard, std::vector<unsigned>{kJournalEverything});
     QVERIFY(journal.content() == opened.content());
     QVERIFY(!journal.undo());  // the replaced journal's delete is not this one's
+
+    // A copy is a journal of its own: the window's listener does not hear of its changes.
+    JournalModel copy = journal;
+    copy.addExperiment(Experiment("5"));
+    copy = opened;
+    copy.clear();
+    QCOMPARE(heard.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestJournalModel)
