@@ -39,10 +39,8 @@ JournalModel Afternoon(bool chosen = true)
     journal.addCoilTest(Coil("0,4"));
     journal.addExperiment(RecomputeExperiment(Coil("0,4"), "150", Typed("7,25"), "60"));
     journal.addExperiment(RecomputeExperiment(Coil("0,4"), "0200", Typed("3,"), "50"));
-    journal.setFields(
-        {"Петренко Іван", "ЕА-21",
-         "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.",
-         ""});
+    journal.setFields({"Петренко Іван", "ЕА-21",
+                       "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.", ""});
     if (chosen)
         journal.setDiagramChoice({false, {1, 4}});
     return journal;
