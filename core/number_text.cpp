@@ -61,6 +61,11 @@ const std::string &DecimalSeparatorText()
     return separatorUtf8;
 }
 
+std::string SeparatorText(char32_t separator)
+{
+    return EncodeUtf8(separator);
+}
+
 void SetDecimalSeparator(char32_t c)
 {
     // Settings that give no separator, or no valid character, leave the point.

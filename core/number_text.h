@@ -11,6 +11,8 @@ char32_t DecimalSeparator();
 void SetDecimalSeparator(char32_t separator);
 // The current decimal separator as UTF-8.
 const std::string &DecimalSeparatorText();
+// Any separator as UTF-8 (for texts written with another one than the current).
+std::string SeparatorText(char32_t separator);
 
 // Reads a number text. Returns the extended value; a text that breaks the reading rules raises
 // the conversion failure with the whole text. Storing the result as a double is the caller's

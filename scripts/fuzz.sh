@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Fuzzes reading and writing number texts with libFuzzer (clang), starting from the stored
-# corpus: fuzz.sh [seconds, default 300] [--merge]
-# New inputs go to build-fuzz/corpus. --merge afterwards rewrites tests/fuzz/corpus as a small
-# set of inputs, stored and new, that reaches every branch that they reach together (a few
+# Fuzzes with libFuzzer (clang), starting from a target's stored corpus:
+#   fuzz.sh [target] [seconds, default 300] [--merge]
+# Targets: number_text (reading and writing number texts; the default, corpus tests/fuzz/corpus)
+# and journal_file (reading journal files; corpus tests/fuzz/journal_corpus).
+# New inputs go to build-fuzz/corpus-TARGET. --merge afterwards rewrites the stored corpus as a
+# small set of inputs, stored and new, that reaches every branch that they reach together (a few
 # dozen; counting how often a branch runs as well would keep several times as many).
 # A broken property stops the run and leaves its input as build-fuzz/crash-*; replay it with
-# build-fuzz/tests/fuzz/fuzz_number_text FILE.
+# build-fuzz/tests/fuzz/fuzz_TARGET FILE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+target=number_text
+if [[ "${1:-}" =~ ^[a-z_]+$ ]]; then
+  target=$1
+  shift
+fi
 seconds=${1:-300}
 merge=${2:-}
+case "$target" in
+  # Texts longer than this add nothing the short ones miss; the long-text rows of the number
+  # text test cover digit runs past the extended range.
+  number_text) corpus=tests/fuzz/corpus; options=(-max_len=256) ;;
+  # A journal of a coil test and a few rows is about 3 KB; the dictionary gives the fuzzer the
+  # file's words, which it would hardly guess byte by byte.
+  journal_file) corpus=tests/fuzz/journal_corpus
+    options=(-max_len=16384 -dict=tests/fuzz/journal_file.dict) ;;
+  *) echo "fuzz.sh: no target $target (number_text, journal_file)" >&2; exit 2 ;;
+esac
 if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh needs clang and its libFuzzer: apt-get install clang" >&2
   exit 1
@@ -17,23 +34,22 @@ fi
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DREZONANS_FUZZ=ON -DREZONANS_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_number_text -j "$(nproc)"
-fuzzer=build-fuzz/tests/fuzz/fuzz_number_text
+cmake --build build-fuzz --target "fuzz_$target" -j "$(nproc)"
+fuzzer=build-fuzz/tests/fuzz/fuzz_$target
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-mkdir -p build-fuzz/corpus
-# Texts longer than this add nothing the short ones miss; the long-text rows of the number text
-# test cover digit runs past the extended range.
-"$fuzzer" build-fuzz/corpus tests/fuzz/corpus -max_len=256 -max_total_time="$seconds" \
+mkdir -p "build-fuzz/corpus-$target"
+"$fuzzer" "build-fuzz/corpus-$target" "$corpus" "${options[@]}" -max_total_time="$seconds" \
   -artifact_prefix=build-fuzz/ -print_final_stats=1
 
 if [ "$merge" = "--merge" ]; then
   # The hand-made seeds (seed-*) stay, named by what they hold; the rest is kept for coverage.
   rm -rf build-fuzz/merged && mkdir build-fuzz/merged
-  cp tests/fuzz/corpus/seed-* build-fuzz/merged/
-  "$fuzzer" -set_cover_merge=1 -use_counters=0 build-fuzz/merged tests/fuzz/corpus build-fuzz/corpus
-  rm -f tests/fuzz/corpus/*
-  cp build-fuzz/merged/* tests/fuzz/corpus/
-  echo "tests/fuzz/corpus: $(ls tests/fuzz/corpus | wc -l) inputs"
+  cp "$corpus"/seed-* build-fuzz/merged/
+  "$fuzzer" -set_cover_merge=1 -use_counters=0 build-fuzz/merged "$corpus" \
+    "build-fuzz/corpus-$target"
+  rm -f "$corpus"/*
+  cp build-fuzz/merged/* "$corpus"/
+  echo "$corpus: $(ls "$corpus" | wc -l) inputs"
 fi

@@ -5,6 +5,8 @@
 
 struct CoilParameters {
     double Zk = 0, Rk = 0, Xk = 0, Lk = 0, Cres = 0, gk = 0, bk = 0, Yk = 0, cosPhik = 0;
+
+    bool operator==(const CoilParameters &) const = default;
 };
 
 // U~, I~, f, U=, I=. Raises Failure at the first failing step; no side effects.

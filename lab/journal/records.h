@@ -19,16 +19,22 @@ struct CoilTestRecord {
     CoilParameters parameters;
     double f = 0;
     std::array<std::string, kParameters> shownTexts;
+
+    bool operator==(const CoilTestRecord &) const = default;
 };
 
 // An experiment whose fifteen captions all show its values: the voltage and capacitance as
-// typed, and each quantity in the order of the captions with the precision its caption rounds
+// typed, the frequency as the experiment read it (the student may change it after the coil
+// test), and each quantity in the order of the captions with the precision its caption rounds
 // it to, so the journal writes each number exactly as the caption does.
 struct ExperimentRecord {
     static constexpr int kQuantities = kExperimentQuantityCount;
     std::string U, C;
     std::array<double, kQuantities> values{};
     std::array<int, kQuantities> precisions{};
+    std::string f;  // empty in a record not made by the experiment page
+
+    bool operator==(const ExperimentRecord &) const = default;
 };
 
 // The record of an experiment at these inputs whose captions show these results, each quantity

@@ -276,10 +276,10 @@ void TForm1::BitBtn4Click()
 {
     const std::string U = Utf8FromQString(SpinEdit1->text());
     const std::string C = Utf8FromQString(SpinEdit2->text());
+    const std::string f = Utf8FromQString(Edit3->text());
     const CoilStore store = CoilStoreTexts();
-    const CircuitResults r = ComputeCircuit({U, C, Utf8FromQString(Edit3->text()), store.Zk,
-                                             store.Rk, store.Xk, store.Yk, store.gk, store.bk},
-                                            working);
+    const CircuitResults r = ComputeCircuit(
+        {U, C, f, store.Zk, store.Rk, store.Xk, store.Yk, store.gk, store.bk}, working);
     const QList<CaptionEntry> entries = ExperimentCaptions(&r);
     if (!RevealCaptions(entries))
         return;
@@ -287,7 +287,9 @@ void TForm1::BitBtn4Click()
     // still the one its caption read at its step, as nothing ran after it.
     CircuitResults shown = r;
     shown.bk = entries[qBk].value();
-    emit experimentRevealed(RecordOfResults(U, C, shown));
+    ExperimentRecord record = RecordOfResults(U, C, shown);
+    record.f = f;
+    emit experimentRevealed(record);
 }
 
 void TForm1::ExperimentReset()

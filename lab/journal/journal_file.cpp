@@ -1,0 +1,512 @@
+#include "lab/journal/journal_file.h"
+
+#include <QByteArrayView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "lab/journal/journal_recompute.h"
+#include "lab/journal/journal_table.h"
+
+namespace {
+
+// Numbers of rows, coil tests and diagrams are whole and at most this: far beyond any journal,
+// and within an int.
+constexpr int kMostNumber = 999999999;
+
+// The keys of the coil test's readings (in the order of CoilTestRecord::Readings), of its nine
+// caption texts and of a row's fifteen numbers (in the order of the captions).
+const char *const kReadingKeys[] = {"acVoltage", "acCurrent", "frequency", "dcVoltage",
+                                    "dcCurrent"};
+const char *const kCoilKeys[] = {"Zk", "Rk", "Xk", "Yk", "gk", "bk", "Lk", "cosPhik", "Cres"};
+const char *const kQuantityKeys[] = {"I",  "Ik", "Ic", "S", "P",      "Qk",  "Qc", "Q",
+                                     "Xc", "bc", "Z",  "Y", "cosPhi", "phi", "bk"};
+static_assert(std::size(kReadingKeys) == std::tuple_size_v<CoilTestRecord::Readings>);
+static_assert(std::size(kCoilKeys) == CoilTestRecord::kParameters);
+static_assert(std::size(kQuantityKeys) == ExperimentRecord::kQuantities);
+
+// The readings as the coil test page names them.
+const char *const kReadingNames[] = {"Uк на змінному струмі", "Ік на змінному струмі", "f",
+                                     "Uк на постійному струмі", "Ік на постійному струмі"};
+
+QString Utf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// A file refused: the rest of the sentence that names it.
+struct Refusal {
+    QString why;
+};
+
+[[noreturn]] void Refuse(const QString &why)
+{
+    throw Refusal{why};
+}
+
+// Why a calculation did not go through, in words.
+QString Reason(const Failure &failure)
+{
+    switch (failure.kind()) {
+    case Failure::Kind::DivisionByZero: return QStringLiteral("ділення на нуль");
+    case Failure::Kind::Overflow: return QStringLiteral("числа завеликі (переповнення)");
+    case Failure::Kind::InvalidOperation: return QStringLiteral("недопустима дія з числами");
+    case Failure::Kind::Conversion: return QStringLiteral("число не прочитано");
+    case Failure::Kind::Other: break;
+    }
+    return Utf8(failure.message());
+}
+
+// A number of a row, a coil test or a diagram: whole, 1 to kMostNumber.
+std::optional<int> WholeNumber(const QJsonValue &value)
+{
+    const double number = value.toDouble();
+    if (!value.isDouble() || number != std::floor(number) || number < 1 || number > kMostNumber)
+        return std::nullopt;
+    return int(number);
+}
+
+// One object of the file and where it stands, for the messages: "у журналі", "у досліді № 7".
+// Fields of objects inside it are named by their path: «readings.acCurrent».
+class Node {
+public:
+    Node(QJsonObject object, QString where, QString path = {})
+        : object_(std::move(object)), where_(std::move(where)), path_(std::move(path))
+    {}
+
+    const QString &where() const { return where_; }
+    QString name(const char *key) const { return path_ + Latin(key); }
+
+    QJsonValue field(const char *key) const
+    {
+        const auto at = object_.constFind(Latin(key));
+        if (at == object_.constEnd())
+            Refuse(QStringLiteral("%1 немає поля «%2».").arg(where_, name(key)));
+        return *at;
+    }
+
+    [[noreturn]] void wrongType(const char *key, const QString &what) const
+    {
+        Refuse(QStringLiteral("%1 поле «%2» має бути %3.").arg(where_, name(key), what));
+    }
+
+    std::string text(const char *key) const
+    {
+        const QJsonValue value = field(key);
+        if (!value.isString())
+            wrongType(key, QStringLiteral("текстом"));
+        const QString text = value.toString();
+        // An escape can give half of a character, which no text of the program holds.
+        if (!text.isValidUtf16())
+            Refuse(
+                QStringLiteral("%1 поле «%2» містить неправильний знак.").arg(where_, name(key)));
+        return text.toStdString();
+    }
+
+    int whole(const char *key) const
+    {
+        const std::optional<int> number = WholeNumber(field(key));
+        if (!number)
+            wrongType(key, QStringLiteral("цілим числом від 1 до %1").arg(kMostNumber));
+        return *number;
+    }
+
+    Node object(const char *key) const
+    {
+        const QJsonValue value = field(key);
+        if (!value.isObject())
+            wrongType(key, QStringLiteral("набором полів"));
+        return Node(value.toObject(), where_, name(key) + QLatin1Char('.'));
+    }
+
+    QJsonArray array(const char *key) const
+    {
+        const QJsonValue value = field(key);
+        if (!value.isArray())
+            wrongType(key, QStringLiteral("списком"));
+        return value.toArray();
+    }
+
+private:
+    QJsonObject object_;
+    QString where_;
+    QString path_;
+};
+
+// The separator of the file: one character that cannot be part of a number text otherwise.
+char32_t FileSeparator(const Node &root)
+{
+    const QString text = Utf8(root.text("separator"));
+    const QList<uint> characters = text.toUcs4();
+    const auto usable = [](char32_t c) {
+        const bool latinLetterOrDigit =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        return c > ' ' && c != 0x7F && c != '+' && c != '-' && !latinLetterOrDigit;
+    };
+    if (characters.size() != 1 || !usable(characters[0]))
+        Refuse(QStringLiteral("роздільник дробової частини «%1» непридатний: це має бути один "
+                              "знак, що не є ні цифрою, ні буквою, ні знаком числа.")
+                   .arg(text));
+    return characters[0];
+}
+
+// A typed number text of the file in the current separator, checked as the program reads what
+// is typed; none for a text the program would have refused.
+std::optional<std::string> TypedNumber(const std::string &text, char32_t fileSeparator)
+{
+    const char32_t now = DecimalSeparator();
+    // With another separator in the file, the current one is no part of a number there.
+    if (fileSeparator != now && text.find(SeparatorText(now)) != std::string::npos)
+        return std::nullopt;
+    std::string converted = WithSeparator(text, fileSeparator, now);
+    try {
+        ReadNumberText(converted);
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+    return converted;
+}
+
+[[noreturn]] void NotANumber(const QString &where, const QString &what, const std::string &text)
+{
+    Refuse(QStringLiteral("%1 %2 «%3» не є числом, яке прийняла б програма.")
+               .arg(where, what, Utf8(text)));
+}
+
+struct ReadCoilTest {
+    CoilTestRecord record;
+    bool differs = false;
+};
+
+ReadCoilTest CoilTestOf(const Node &coil, char32_t fileSeparator)
+{
+    const Node readings = coil.object("readings");
+    const Node shown = coil.object("shown");
+    CoilTestRecord::Readings typed;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const std::string text = readings.text(kReadingKeys[i]);
+        const std::optional<std::string> number = TypedNumber(text, fileSeparator);
+        if (!number)
+            NotANumber(coil.where(), QStringLiteral("показ ") + QString::fromUtf8(kReadingNames[i]),
+                       text);
+        typed[i] = *number;
+    }
+    ReadCoilTest read;
+    try {
+        read.record = RecomputeCoilTest(typed);
+    } catch (const Failure &failure) {
+        Refuse(QStringLiteral("%1 параметри котушки з цих показів не обчислюються: %2.")
+                   .arg(coil.where(), Reason(failure)));
+    }
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i)
+        if (shown.text(kCoilKeys[i]) != CoilShownTextWithSeparator(i, read.record.shownTexts[i],
+                                                                   DecimalSeparator(),
+                                                                   fileSeparator))
+            read.differs = true;
+    return read;
+}
+
+struct ReadRow {
+    JournalEntry entry;
+    bool differs = false;
+};
+
+ReadRow RowOf(const Node &row, int number, const std::vector<CoilTestRecord> &coilTests,
+              char32_t fileSeparator)
+{
+    ReadRow read;
+    read.entry.number = number;
+    read.entry.coilTest = row.whole("coilTest");
+    if (read.entry.coilTest > int(coilTests.size()))
+        Refuse(QStringLiteral("дослід № %1 зроблено з випробуванням котушки № %2, якого в "
+                              "журналі немає.")
+                   .arg(number)
+                   .arg(read.entry.coilTest));
+    const std::pair<const char *, const char *> inputs[] = {
+        {"U", "напруга U"}, {"C", "ємність C"}, {"f", "частота f"}};
+    std::string typed[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = row.text(inputs[i].first);
+        const std::optional<std::string> value = TypedNumber(text, fileSeparator);
+        if (!value)
+            NotANumber(row.where(), QString::fromUtf8(inputs[i].second), text);
+        typed[i] = *value;
+    }
+    const Node shown = row.object("shown");
+    try {
+        read.entry.experiment =
+            RecomputeExperiment(coilTests[read.entry.coilTest - 1], typed[0], typed[1], typed[2]);
+    } catch (const Failure &failure) {
+        Refuse(QStringLiteral("%1 величини кола не обчислюються: %2.")
+                   .arg(row.where(), Reason(failure)));
+    }
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
+        if (shown.text(kQuantityKeys[i]) != WithSeparator(QuantityText(read.entry.experiment, i),
+                                                          DecimalSeparator(), fileSeparator))
+            read.differs = true;
+    return read;
+}
+
+DiagramChoice DiagramsOf(const Node &root, const std::vector<JournalEntry> &rows)
+{
+    const QJsonValue value = root.field("diagrams");
+    if (value == QJsonValue(QStringLiteral("automatic")))
+        return {};
+    if (!value.isArray())
+        root.wrongType("diagrams",
+                       QStringLiteral("словом «automatic» або списком номерів дослідів"));
+    const QJsonArray numbers = value.toArray();
+    if (numbers.size() > JournalModel::kMostDiagrams)
+        Refuse(QStringLiteral("у протоколі не більше трьох діаграм, а у файлі їх вибрано %1.")
+                   .arg(numbers.size()));
+    DiagramChoice choice{false, {}};
+    for (const QJsonValue &item : numbers) {
+        const std::optional<int> whole = WholeNumber(item);
+        if (!whole)
+            root.wrongType("diagrams",
+                           QStringLiteral("словом «automatic» або списком номерів дослідів"));
+        const int number = *whole;
+        const bool known = std::any_of(rows.begin(), rows.end(), [number](const auto &entry) {
+            return entry.number == number;
+        });
+        if (!known)
+            Refuse(QStringLiteral("для протоколу вибрано діаграму досліду № %1, якого в журналі "
+                                  "немає.")
+                       .arg(number));
+        if (std::find(choice.numbers.begin(), choice.numbers.end(), number) != choice.numbers.end())
+            Refuse(
+                QStringLiteral("діаграму досліду № %1 вибрано для протоколу двічі.").arg(number));
+        choice.numbers.push_back(number);
+    }
+    std::sort(choice.numbers.begin(), choice.numbers.end());
+    return choice;
+}
+
+const QString kCutShort = QStringLiteral(
+    "він обривається: кінця журналу в ньому немає (мабуть, файл записано не до кінця).");
+
+// The document parsed, or why the bytes are no JSON document.
+QJsonObject DocumentOf(QByteArray bytes)
+{
+    if (bytes.isEmpty())
+        Refuse(QStringLiteral("він порожній."));
+    if (bytes.size() > kMostJournalBytes)
+        Refuse(QStringLiteral("він завеликий для журналу: %1 МБ, а журнал буває не більшим за "
+                              "%2 МБ.")
+                   .arg((bytes.size() + (1 << 20) - 1) >> 20)
+                   .arg(kMostJournalBytes >> 20));
+    if (!QByteArrayView(bytes).isValidUtf8()) {
+        // The first bytes of a character and nothing after them: the file ends too early.
+        for (qsizetype tail = 1; tail <= 3 && tail < bytes.size(); ++tail)
+            if ((uchar(bytes[bytes.size() - tail]) & 0xC0) == 0xC0 &&
+                QByteArrayView(bytes).chopped(tail).isValidUtf8())
+                Refuse(kCutShort);
+        Refuse(QStringLiteral("його текст не в кодуванні UTF-8, тож це не журнал."));
+    }
+    // A byte-order mark, which some editors put in front, is no part of the document.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qsizetype end = bytes.size();
+        while (end > 0 && QByteArrayView(" \t\r\n").contains(bytes[end - 1]))
+            --end;
+        // A document that was still going on where the bytes end was cut short.
+        if (error.offset >= end)
+            Refuse(kCutShort);
+        // The parser stands just past the byte it could not take.
+        const QByteArray before = bytes.left(std::max(0, error.offset - 1));
+        const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+        Refuse(QStringLiteral("це не журнал: його текст не є документом JSON (помилка в рядку "
+                              "%1, знак %2).")
+                   .arg(before.count('\n') + 1)
+                   .arg(QString::fromUtf8(before.mid(lineStart)).size() + 1));
+    }
+    if (!document.isObject())
+        Refuse(QStringLiteral("це не журнал: у ньому немає назви формату «%1».")
+                   .arg(Latin(kJournalFormat)));
+    return document.object();
+}
+
+JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
+{
+    const Node root(object, QStringLiteral("у журналі"));
+    const QJsonValue format = object.value(QStringLiteral("format"));
+    if (format.isString() && format.toString() != Latin(kJournalFormat))
+        Refuse(QStringLiteral("це не журнал: його формат «%1», а не «%2».")
+                   .arg(format.toString(), Latin(kJournalFormat)));
+    if (format != QJsonValue(Latin(kJournalFormat)))
+        Refuse(QStringLiteral("це не журнал: у ньому немає назви формату «%1».")
+                   .arg(Latin(kJournalFormat)));
+    // The version before anything else: a later one may hold anything.
+    const QJsonValue version = root.field("version");
+    const double v = version.toDouble();
+    if (!version.isDouble() || v != std::floor(v) || v < 1)
+        root.wrongType("version", QStringLiteral("цілим числом від 1"));
+    if (v > kJournalVersion)
+        Refuse(QStringLiteral("журнал записано новішою версією програми (версія формату %1, а "
+                              "ця програма читає версію %2). Відкрийте його новішою версією.")
+                   .arg(QString::number(v, 'g', 15))
+                   .arg(kJournalVersion));
+
+    JournalContent content;
+    content.separator = DecimalSeparator();
+    const char32_t fileSeparator = FileSeparator(root);
+
+    const QJsonArray coilTests = root.array("coilTests");
+    for (qsizetype i = 0; i < coilTests.size(); ++i) {
+        const int number = int(i + 1);
+        const QString where = QStringLiteral("у випробуванні котушки № %1").arg(number);
+        if (!coilTests[i].isObject())
+            Refuse(QStringLiteral("у журналі випробування котушки № %1 має бути набором полів.")
+                       .arg(number));
+        ReadCoilTest read = CoilTestOf(Node(coilTests[i].toObject(), where), fileSeparator);
+        content.coilTests.push_back(std::move(read.record));
+        if (read.differs) {
+            opened.differingCoilTests.push_back(number);
+            opened.differences.append(QStringLiteral("Випробування котушки № %1: збережені числа "
+                                                     "не збігаються з розрахунком")
+                                          .arg(number));
+        }
+    }
+
+    const QJsonArray rows = root.array("rows");
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString place = QStringLiteral("у рядку %1 списку «rows»").arg(i + 1);
+        if (!rows[i].isObject())
+            Refuse(QStringLiteral("у журналі дослід у рядку %1 списку «rows» має бути набором "
+                                  "полів.")
+                       .arg(i + 1));
+        const QJsonObject row = rows[i].toObject();
+        const int number = Node(row, place).whole("number");
+        if (!content.rows.empty() && number <= content.rows.back().number)
+            Refuse(QStringLiteral("номери дослідів мають зростати, а дослід № %1 стоїть після "
+                                  "досліду № %2.")
+                       .arg(number)
+                       .arg(content.rows.back().number));
+        ReadRow read = RowOf(Node(row, QStringLiteral("у досліді № %1").arg(number)), number,
+                             content.coilTests, fileSeparator);
+        content.rows.push_back(std::move(read.entry));
+        if (read.differs) {
+            opened.differingRows.push_back(number);
+            opened.differences.append(
+                QStringLiteral("Дослід № %1: збережені числа не збігаються з розрахунком")
+                    .arg(number));
+        }
+    }
+
+    content.nextNumber = root.whole("nextNumber");
+    if (!content.rows.empty() && content.nextNumber <= content.rows.back().number)
+        Refuse(QStringLiteral("наступний номер досліду (%1) має бути більшим за номер "
+                              "останнього досліду (%2).")
+                   .arg(content.nextNumber)
+                   .arg(content.rows.back().number));
+
+    const Node protocol = root.object("protocol");
+    content.fields = {protocol.text("student"), protocol.text("group"),
+                      protocol.text("conclusions"), protocol.text("teacher")};
+    content.diagrams = DiagramsOf(root, content.rows);
+    return content;
+}
+
+QJsonObject Texts(const char *const *keys, const std::string *texts, std::size_t count)
+{
+    QJsonObject object;
+    for (std::size_t i = 0; i < count; ++i)
+        object.insert(Latin(keys[i]), Utf8(texts[i]));
+    return object;
+}
+
+}  // namespace
+
+QByteArray JournalFileBytes(const JournalModel &journal)
+{
+    // Everything in the file is written with the journal's separator; the cells are written
+    // here, with the current one.
+    const char32_t separator = journal.separator();
+    const char32_t now = DecimalSeparator();
+
+    QJsonArray coilTests;
+    for (const CoilTestRecord &coil : journal.coilTests())
+        coilTests.append(QJsonObject{
+            {QStringLiteral("readings"),
+             Texts(kReadingKeys, coil.readings.data(), coil.readings.size())},
+            {QStringLiteral("shown"),
+             Texts(kCoilKeys, coil.shownTexts.data(), coil.shownTexts.size())},
+        });
+
+    QJsonArray rows;
+    for (const JournalEntry &entry : journal.rows()) {
+        const ExperimentRecord &e = entry.experiment;
+        std::string cells[ExperimentRecord::kQuantities];
+        for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
+            cells[i] = WithSeparator(QuantityText(e, i), now, separator);
+        // A record made without its frequency (not by the experiment page) was made at its
+        // coil test's.
+        std::string f = e.f;
+        if (f.empty())
+            if (const CoilTestRecord *coil = journal.coilTest(entry.coilTest))
+                f = WithSeparator(FullNumberText(coil->f), now, separator);
+        rows.append(QJsonObject{
+            {QStringLiteral("number"), entry.number},
+            {QStringLiteral("coilTest"), entry.coilTest},
+            {QStringLiteral("U"), Utf8(e.U)},
+            {QStringLiteral("C"), Utf8(e.C)},
+            {QStringLiteral("f"), Utf8(f)},
+            {QStringLiteral("shown"), Texts(kQuantityKeys, cells, ExperimentRecord::kQuantities)},
+        });
+    }
+
+    const ProtocolFields &fields = journal.fields();
+    QJsonValue diagrams = QStringLiteral("automatic");
+    if (!journal.diagramChoice().automatic) {
+        QJsonArray numbers;
+        for (int number : journal.diagramChoice().numbers)
+            numbers.append(number);
+        diagrams = numbers;
+    }
+
+    const QJsonObject root{
+        {QStringLiteral("format"), Latin(kJournalFormat)},
+        {QStringLiteral("version"), kJournalVersion},
+        {QStringLiteral("separator"), Utf8(SeparatorText(separator))},
+        {QStringLiteral("coilTests"), coilTests},
+        {QStringLiteral("rows"), rows},
+        {QStringLiteral("nextNumber"), journal.nextNumber()},
+        {QStringLiteral("protocol"),
+         QJsonObject{{QStringLiteral("student"), Utf8(fields.student)},
+                     {QStringLiteral("group"), Utf8(fields.group)},
+                     {QStringLiteral("conclusions"), Utf8(fields.conclusions)},
+                     {QStringLiteral("teacher"), Utf8(fields.teacher)}}},
+        {QStringLiteral("diagrams"), diagrams},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+JournalFileReading ReadJournalFile(const QByteArray &bytes, const QString &fileName)
+{
+    JournalFileReading reading;
+    try {
+        OpenedJournal opened;
+        JournalContent content = ContentOf(DocumentOf(bytes), opened);
+        opened.journal = JournalModel(std::move(content));
+        reading.opened = std::move(opened);
+    } catch (const Refusal &refusal) {
+        reading.failure = QStringLiteral("Файл «%1» не відкрито: %2").arg(fileName, refusal.why);
+    }
+    return reading;
+}

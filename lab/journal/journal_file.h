@@ -1,0 +1,60 @@
+#pragma once
+// The journal file: the whole journal in one JSON document (UTF-8), which the student saves,
+// opens again, takes home or hands to a teacher, and which the recovery file is too.
+//
+// It holds what was typed (the coil tests' readings; each row's U, C and f) with the decimal
+// separator they were typed with, the texts the student saw (each coil test's nine caption
+// texts, each row's fifteen numbers as its cells show them), the protocol's fields, the
+// diagram choice and the next row number:
+//
+//   {"format": "rezonans-journal", "version": 1, "separator": ",",
+//    "coilTests": [{"readings": {"acVoltage": "100", "acCurrent": "0,5", "frequency": "50",
+//                                "dcVoltage": "120", "dcCurrent": "1"},
+//                   "shown": {"Zk": "Zк=200 Ом", …, "Cres": "Cрез.=12,73мкФ"}}],
+//    "rows": [{"number": 7, "coilTest": 1, "U": "200", "C": "12", "f": "50",
+//              "shown": {"I": "0,7403", …, "bk": "0,004"}}],
+//    "nextNumber": 8,
+//    "protocol": {"student": "…", "group": "…", "conclusions": "…", "teacher": ""},
+//    "diagrams": "automatic"}                       (or the rows' numbers: [3, 7, 8])
+//
+// Reading takes only the typed inputs as they are: every coil test and row is worked out
+// again with the pages' own calculations, after the texts are put into the current separator;
+// the stored texts are only compared with what the pages would show. Nothing is half read: a
+// file is taken whole or refused with one message, and the caller's journal is never touched.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "lab/journal/journal_model.h"
+
+inline constexpr char kJournalFormat[] = "rezonans-journal";
+inline constexpr int kJournalVersion = 1;
+
+// The largest file taken as a journal. A row takes about 650 bytes, so even a thousand
+// experiments with pages of conclusions stay under 1 MiB; a file eight times that is not a
+// journal. It is refused before it is parsed, so no file holds the window up for long: the
+// largest journal that fits (about 13 000 rows) is read in about 0.4 s (bench_journal_file).
+inline constexpr qint64 kMostJournalBytes = 8 * 1024 * 1024;
+
+// The journal as the bytes of its file. Rows made without a coil test (which the program does
+// not make) are written as they are and make a file that is refused when read.
+QByteArray JournalFileBytes(const JournalModel &journal);
+
+struct OpenedJournal {
+    JournalModel journal;
+    // The coil tests and rows (by number) whose stored texts differ from what their inputs
+    // give now, and a line for each ("Дослід № 7: збережені числа не збігаються з розрахунком").
+    std::vector<int> differingCoilTests, differingRows;
+    QStringList differences;
+};
+
+struct JournalFileReading {
+    std::optional<OpenedJournal> opened;  // none when the file is refused
+    QString failure;  // then why, in Ukrainian, naming the file as `fileName` gives it
+};
+
+// Reads the bytes of the file `fileName` (used only in the message).
+JournalFileReading ReadJournalFile(const QByteArray &bytes, const QString &fileName);

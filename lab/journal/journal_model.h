@@ -1,0 +1,187 @@
+#pragma once
+// The journal as data, apart from any window: the coil tests, the experiments with their numbers,
+// what the student writes into the protocol and which rows' diagrams go into it, and the
+// changes made to them. The journal window and the protocol show it; the recovery file and the
+// journal file are written from it. No Qt.
+//
+//   JournalModel journal;
+//   journal.setListener([](unsigned parts) { … });  // after every change
+//   journal.addCoilTest(coil);                     // coil test № 1
+//   journal.addExperiment(experiment);             // row № 1, made with coil test № 1
+//   journal.deleteRows({1});                       // row № 1 goes; the next is still № 2
+//   journal.undo();                                // row № 1 is back
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lab/journal/journal_table.h"
+#include "lab/journal/records.h"
+
+// What the student writes into the protocol, as typed (UTF-8).
+struct ProtocolFields {
+    std::string student, group, conclusions;
+    std::string teacher;  // who checks the work; the protocol does not ask for it yet
+
+    bool operator==(const ProtocolFields &) const = default;
+};
+
+// One experiment of the journal.
+struct JournalEntry {
+    int number = 0;    // 1, 2, … in the order the experiments were made; never reused
+    int coilTest = 0;  // the number of the coil test it was made with; 0 for none
+    ExperimentRecord experiment;
+
+    JournalRow row() const { return {coilTest, experiment}; }
+    bool operator==(const JournalEntry &) const = default;
+};
+
+// Which rows' diagrams go into the protocol: the rule of the protocol (the rows around C₀), or
+// the rows the student ticked, by their numbers.
+struct DiagramChoice {
+    bool automatic = true;
+    std::vector<int> numbers;  // ascending; empty while automatic
+
+    bool operator==(const DiagramChoice &) const = default;
+};
+
+// Everything the journal holds, as a file keeps it. The typed texts (the readings, U, C and f)
+// and the coil captions' texts are written with `separator`.
+struct JournalContent {
+    std::vector<CoilTestRecord> coilTests;  // coil test № n is coilTests[n - 1]
+    std::vector<JournalEntry> rows;         // ascending numbers
+    int nextNumber = 1;                     // above every number given so far
+    ProtocolFields fields;
+    DiagramChoice diagrams;
+    char32_t separator = U'.';
+
+    bool operator==(const JournalContent &) const = default;
+};
+
+// The parts of the journal a change touched, or-ed together.
+enum JournalPart : unsigned {
+    kJournalCoilTests = 1u << 0,
+    kJournalRows = 1u << 1,
+    kJournalFields = 1u << 2,
+    kJournalDiagrams = 1u << 3,
+    kJournalEverything = (1u << 4) - 1,
+};
+
+class JournalModel {
+public:
+    // At most this many diagrams go into the protocol.
+    static constexpr int kMostDiagrams = 3;
+
+    // Called once after every change, with the parts it touched.
+    using Listener = std::function<void(unsigned parts)>;
+
+    // An empty journal, its texts to be written with the current separator.
+    JournalModel();
+    // A journal holding `content` (as the journal file's reader has checked it).
+    explicit JournalModel(JournalContent content);
+
+    const JournalContent &content() const { return content_; }
+    const std::vector<CoilTestRecord> &coilTests() const { return content_.coilTests; }
+    const std::vector<JournalEntry> &rows() const { return content_.rows; }
+    const ProtocolFields &fields() const { return content_.fields; }
+    const DiagramChoice &diagramChoice() const { return content_.diagrams; }
+    int nextNumber() const { return content_.nextNumber; }
+    char32_t separator() const { return content_.separator; }
+    // Neither a coil test nor a row.
+    bool empty() const { return content_.coilTests.empty() && content_.rows.empty(); }
+
+    // Coil test № `number`, none for a number the journal has not.
+    const CoilTestRecord *coilTest(int number) const;
+    const CoilTestRecord *latestCoilTest() const;
+    // The resonance capacitance of the latest coil test, in microfarads.
+    std::optional<double> resonanceMicrofarads() const;
+    // Row № `number` and where it stands in rows(); none and -1 for a number the journal has not.
+    const JournalEntry *row(int number) const;
+    int positionOf(int number) const;
+    // The rows as the table's and the protocol's functions take them, in order.
+    std::vector<JournalRow> journalRows() const;
+    // The numbers of the rows whose diagrams the protocol shows, ascending: the student's, or
+    // while the choice is automatic those DefaultDiagramRows picks.
+    std::vector<int> diagramNumbers() const;
+
+    // Goes up by one at every change; a writer that saw this revision has seen everything.
+    std::uint64_t revision() const { return revision_; }
+    // The listener stays with the journal it was set on: a copy has none, and an assignment
+    // keeps the one of the journal assigned to (without calling it: replaceWith tells it).
+    void setListener(Listener listener) { listener_.call = std::move(listener); }
+
+    // A coil test: the next number of coil test. New rows are made with it.
+    void addCoilTest(const CoilTestRecord &record);
+    // An experiment with the latest coil test; returns the number its row got.
+    int addExperiment(const ExperimentRecord &record);
+    // The rows of these numbers leave the journal (numbers it has not are passed over); the
+    // others keep their numbers, and the student's diagram choice keeps every row not deleted.
+    // Returns whether any row went. Undoable.
+    bool deleteRows(const std::vector<int> &numbers);
+    // Every row leaves the journal and the diagram choice is the protocol's rule again; the
+    // coil tests, the fields and the next number stay. Returns whether there was a row. Undoable;
+    // the window asks before, the journal does not.
+    bool clear();
+
+    // What the next undo would bring back; none when there is nothing to undo.
+    enum class UndoKind { Delete, Clear };
+    struct UndoStep {
+        UndoKind kind;
+        int rows;  // how many rows it brings back
+    };
+    std::optional<UndoStep> nextUndo() const;
+    // Brings back the rows of the latest delete or clear, with their numbers, beside any made
+    // since; the diagram choice comes back as it was before that step unless it was changed
+    // since. Returns whether there was anything to undo.
+    bool undo();
+    // Nothing can be undone any more (the window closed).
+    void forgetUndo();
+
+    void setFields(const ProtocolFields &fields);
+
+    // Ticks (`shown`) or unticks the diagram of row № `number`: the choice becomes the
+    // student's, starting from the rows shown now. Refused (false, nothing changes) for a number
+    // the journal has not and for a fourth diagram.
+    bool tickDiagram(int number, bool shown);
+    // The choice as a whole; refused (false) with more than three rows, a number twice or a
+    // number the journal has not.
+    bool setDiagramChoice(DiagramChoice choice);
+
+    // The typed texts and the captions' texts written with the current decimal separator (after
+    // the regional settings changed); each addition does this first, so the journal's texts
+    // always share one separator.
+    void useCurrentSeparator();
+
+    // Takes everything `other` holds (an opened file, a restored recovery file); nothing of this
+    // journal can be undone then.
+    void replaceWith(const JournalModel &other);
+
+private:
+    struct Step {
+        UndoKind kind;
+        std::vector<JournalEntry> removed;
+        DiagramChoice choiceBefore, choiceAfter;
+    };
+
+    void changed(unsigned parts);
+    // Every text written with `to` in place of `from`, those of the rows an undo would bring
+    // back too.
+    void convertTexts(char32_t from, char32_t to);
+    // The texts to the current separator; returns the parts that changed, telling no one.
+    unsigned followSeparator();
+
+    // A listener that no copy or move takes along.
+    struct OwnListener {
+        Listener call;
+        OwnListener() = default;
+        OwnListener(const OwnListener &) {}
+        OwnListener &operator=(const OwnListener &) { return *this; }
+    };
+
+    JournalContent content_;
+    std::vector<Step> undoSteps_;
+    std::uint64_t revision_ = 0;
+    OwnListener listener_;
+};
