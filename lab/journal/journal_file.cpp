@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/journal/journal_table.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ static_assert(std::size(kQuantityKeys) == ExperimentRecord::kQuantities);
 // The readings as the coil test page names them.
 const char *const kReadingNames[] = {"Uк на змінному струмі", "Ік на змінному струмі", "f",
                                      "Uк на постійному струмі", "Ік на постійному струмі"};
-
-QString Utf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Latin(const char *text)
 {
@@ -66,7 +62,7 @@ QString Reason(const Failure &failure)
     case Failure::Kind::Conversion: return QStringLiteral("число не прочитано");
     case Failure::Kind::Other: break;
     }
-    return Utf8(failure.message());
+    return QStringFromUtf8(failure.message());
 }
 
 // A number of a row, a coil test or a diagram: whole, 1 to kMostNumber.
@@ -112,7 +108,7 @@ public:
         if (!text.isValidUtf16())
             Refuse(
                 QStringLiteral("%1 поле «%2» містить неправильний знак.").arg(where_, name(key)));
-        return text.toStdString();
+        return Utf8FromQString(text);
     }
 
     int whole(const char *key) const
@@ -148,7 +144,7 @@ private:
 // The separator of the file: one character that cannot be part of a number text otherwise.
 char32_t FileSeparator(const Node &root)
 {
-    const QString text = Utf8(root.text("separator"));
+    const QString text = QStringFromUtf8(root.text("separator"));
     const QList<uint> characters = text.toUcs4();
     const auto usable = [](char32_t c) {
         const bool latinLetterOrDigit =
@@ -182,7 +178,7 @@ std::optional<std::string> TypedNumber(const std::string &text, char32_t fileSep
 [[noreturn]] void NotANumber(const QString &where, const QString &what, const std::string &text)
 {
     Refuse(QStringLiteral("%1 %2 «%3» не є числом, яке прийняла б програма.")
-               .arg(where, what, Utf8(text)));
+               .arg(where, what, QStringFromUtf8(text)));
 }
 
 struct ReadCoilTest {
@@ -427,7 +423,7 @@ QJsonObject Texts(const char *const *keys, const std::string *texts, std::size_t
 {
     QJsonObject object;
     for (std::size_t i = 0; i < count; ++i)
-        object.insert(Latin(keys[i]), Utf8(texts[i]));
+        object.insert(Latin(keys[i]), QStringFromUtf8(texts[i]));
     return object;
 }
 
@@ -464,9 +460,9 @@ QByteArray JournalFileBytes(const JournalModel &journal)
         rows.append(QJsonObject{
             {QStringLiteral("number"), entry.number},
             {QStringLiteral("coilTest"), entry.coilTest},
-            {QStringLiteral("U"), Utf8(e.U)},
-            {QStringLiteral("C"), Utf8(e.C)},
-            {QStringLiteral("f"), Utf8(f)},
+            {QStringLiteral("U"), QStringFromUtf8(e.U)},
+            {QStringLiteral("C"), QStringFromUtf8(e.C)},
+            {QStringLiteral("f"), QStringFromUtf8(f)},
             {QStringLiteral("shown"), Texts(kQuantityKeys, cells, ExperimentRecord::kQuantities)},
         });
     }
@@ -483,15 +479,15 @@ QByteArray JournalFileBytes(const JournalModel &journal)
     const QJsonObject root{
         {QStringLiteral("format"), Latin(kJournalFormat)},
         {QStringLiteral("version"), kJournalVersion},
-        {QStringLiteral("separator"), Utf8(SeparatorText(separator))},
+        {QStringLiteral("separator"), QStringFromUtf8(SeparatorText(separator))},
         {QStringLiteral("coilTests"), coilTests},
         {QStringLiteral("rows"), rows},
         {QStringLiteral("nextNumber"), journal.nextNumber()},
         {QStringLiteral("protocol"),
-         QJsonObject{{QStringLiteral("student"), Utf8(fields.student)},
-                     {QStringLiteral("group"), Utf8(fields.group)},
-                     {QStringLiteral("conclusions"), Utf8(fields.conclusions)},
-                     {QStringLiteral("teacher"), Utf8(fields.teacher)}}},
+         QJsonObject{{QStringLiteral("student"), QStringFromUtf8(fields.student)},
+                     {QStringLiteral("group"), QStringFromUtf8(fields.group)},
+                     {QStringLiteral("conclusions"), QStringFromUtf8(fields.conclusions)},
+                     {QStringLiteral("teacher"), QStringFromUtf8(fields.teacher)}}},
         {QStringLiteral("diagrams"), diagrams},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
