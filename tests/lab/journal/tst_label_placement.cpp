@@ -1,9 +1,13 @@
 #include <QtTest>
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
 #include "lab/journal/label_placement.h"
+
+Q_DECLARE_METATYPE(DiagramBox)
+Q_DECLARE_METATYPE(DiagramPoint)
 
 namespace {
 
@@ -46,6 +50,10 @@ private slots:
     void crowdedAnchorGoesToNearestFreePlace();
     void angleLabelKeepsToItsDirection();
     void noFreePlaceStaysInBounds();
+    void farAnchorFindsTheNearestEdge_data();
+    void farAnchorFindsTheNearestEdge();
+    void searchEndsWhateverTheInput_data();
+    void searchEndsWhateverTheInput();
 };
 
 void TestLabelPlacement::segmentCrossesBox()
@@ -154,6 +162,67 @@ void TestLabelPlacement::noFreePlaceStaysInBounds()
     LabelPlacement any{{0, 0, 100, 100}, {}, {}, 2};
     const PlacedLabel c = PlaceLabel(any, 20, 10, {std::nan(""), 5}, {std::nan(""), 0}, 3);
     QVERIFY(std::isfinite(c.box.left) && std::isfinite(c.box.top));
+}
+
+void TestLabelPlacement::farAnchorFindsTheNearestEdge_data()
+{
+    QTest::addColumn<DiagramPoint>("direction");
+    QTest::newRow("facing the bounds") << DiagramPoint{-1, 0};
+    QTest::newRow("facing away") << DiagramPoint{1, 0};
+    QTest::newRow("across") << DiagramPoint{0, 1};
+}
+
+// An anchor a thousand million pixels right of the bounds (a phasor's tip where a fault in the
+// scale put it). The search starts at the first ring that could reach in, instead of walking
+// there a ring at a time, and only the direction straight back to the bounds (180°) gets there;
+// every other one passes above or below them. The label's rings are 4 px apart (a third of its
+// 12 px), so the first that reaches in puts its right edge within 4 px of the bounds' right edge,
+// and it stays level with the anchor: 144 px down to its top. (π is not quite π in a double:
+// sin π of 10⁹ px is a ten-millionth of a pixel.)
+void TestLabelPlacement::farAnchorFindsTheNearestEdge()
+{
+    QFETCH(DiagramPoint, direction);
+    LabelPlacement p{{0, 0, 400, 300}, {}, {}, 2};
+    const PlacedLabel l = PlaceLabel(p, 40, 12, {1e9, 150}, direction, 3);
+    QVERIFY(l.free);
+    const double right = l.box.left + l.box.width;
+    QVERIFY2(right <= 400 && right > 396, qPrintable(QString::number(right, 'g', 17)));
+    QVERIFY2(std::abs(l.box.top - 144) < 1e-3, qPrintable(QString::number(l.box.top, 'g', 17)));
+}
+
+void TestLabelPlacement::searchEndsWhateverTheInput_data()
+{
+    QTest::addColumn<DiagramBox>("bounds");
+    QTest::addColumn<DiagramPoint>("anchor");
+    QTest::addColumn<double>("width");
+    // 10^17 px off, a 4 px step is lost in the rounding: the distance would never grow.
+    QTest::newRow("too far for a ring to grow")
+        << DiagramBox{0, 0, 400, 300} << DiagramPoint{1e17, 150} << 40.0;
+    QTest::newRow("the largest double")
+        << DiagramBox{0, 0, 400, 300} << DiagramPoint{DBL_MAX, 150} << 40.0;
+    // Rings out to the far side of 10^9 px would be 350 million of them; the label never fits.
+    QTest::newRow("a label wider than vast bounds")
+        << DiagramBox{0, 0, 1e9, 1e9} << DiagramPoint{5e8, 5e8} << 2e9;
+}
+
+// Inputs that leave no free place, or where the rings' arithmetic breaks down: the search ends
+// (the test's short time limit catches one that does not), and the label still gets a finite
+// place inside the bounds. One too wide for them goes where it was first tried, straight left of
+// its anchor and level with it (top 5·10⁸ − 6), its left edge moved to theirs.
+void TestLabelPlacement::searchEndsWhateverTheInput()
+{
+    QFETCH(DiagramBox, bounds);
+    QFETCH(DiagramPoint, anchor);
+    QFETCH(double, width);
+    LabelPlacement p{bounds, {}, {}, 2};
+    const PlacedLabel l = PlaceLabel(p, width, 12, anchor, {-1, 0}, 3);
+    const QRectF box(l.box.left, l.box.top, l.box.width, l.box.height);
+    const QRectF in(bounds.left, bounds.top, bounds.width, bounds.height);
+    QVERIFY(std::isfinite(box.left()) && std::isfinite(box.top()));
+    if (width <= bounds.width)
+        QVERIFY(in.contains(box));
+    else
+        QCOMPARE(box.topLeft(), QPointF(0, 5e8 - 6));
 }
 
 QTEST_GUILESS_MAIN(TestLabelPlacement)
