@@ -1,4 +1,5 @@
 #include "lab/journal/exploring_point.h"
+#include "lab/resonance/quantities.h"
 
 #include <cmath>
 
@@ -107,18 +108,12 @@ std::string ExploringNote(const ExploringPoint &point)
 
 std::string QuantityWithUnit(const ExperimentRecord &record, int quantity)
 {
-    const std::string number = QuantityText(record, quantity);
-    const std::string unit = kJournalQuantities[quantity].unit;
-    if (unit.empty())
-        return number;
-    if (unit == "°")
-        return number + unit;
-    return number + " " + unit;
+    return NumberWithUnit(QuantityText(record, quantity), kExperimentQuantities[quantity].unit);
 }
 
 std::string ExploringQuantityText(const ExploringPoint &point, int quantity)
 {
-    return std::string(kJournalQuantities[quantity].name) + " = " +
+    return std::string(kExperimentQuantities[quantity].name) + " = " +
            (point.record ? QuantityWithUnit(*point.record, quantity) : std::string("—"));
 }
 

@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int kDirections = 16;
+// The most rings tried around one anchor, so that the search ends whatever the input. Rings are
+// at least 2 px apart, so the last lies more than 2000 px beyond the first that could reach into
+// the bounds: past the far side of a diagram on any screen.
+constexpr int kMostRings = 1024;
 
 DiagramBox Grown(const DiagramBox &b, double by)
 {
@@ -76,8 +80,14 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, D
     const double cost = std::isfinite(turnCost) ? std::max(0.0, turnCost) : 0;
 
     const DiagramBox &b = placement.bounds;
-    // Rings a third of a label's height apart, out to where no box could be in bounds any more.
+    // Rings a third of a label's height apart, from the first that could reach into the bounds
+    // (a box's centre lies at most (w + h) / 2 farther from the anchor than its ring) out to
+    // where no box could be in bounds any more.
     const double step = std::max(2.0, h / 3);
+    const double outside =
+        std::hypot(std::max({b.left - anchor.x, 0.0, anchor.x - b.left - b.width}),
+                   std::max({b.top - anchor.y, 0.0, anchor.y - b.top - b.height}));
+    const double skipped = std::floor(std::max(0.0, outside - (w + h) / 2 - gap) / step);
     const double farthest =
         std::hypot(b.width, b.height) +
         std::hypot(anchor.x - b.left - b.width / 2, anchor.y - b.top - b.height / 2);
@@ -88,8 +98,10 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, D
     // Ring after ring while a ring could still hold a place cheaper than the best found; within
     // a ring of equal cost the earlier direction wins.
     double best = HUGE_VAL;
-    for (double distance = gap; searchable && distance <= gap + farthest && distance - gap < best;
-         distance += step) {
+    double distance = gap + skipped * step;
+    for (int ring = 0;
+         searchable && ring < kMostRings && distance <= gap + farthest && distance - gap < best;
+         ++ring, distance += step) {
         for (int i = 0; i < kDirections; ++i) {
             const double c = distance - gap + cost * turns[i] + 1e-9 * i;
             if (c >= best)

@@ -28,11 +28,12 @@ struct PlacedLabel {
 // sixteen directions around the anchor, the preferred one (dx, dy, of any length) first and then
 // turning further and further to either side, with the label's nearest edge `gap` from the
 // anchor, then the same directions farther out, ring after ring, until the bounds are left
-// behind. Of the boxes in bounds that cross no segment and overlap no placed box it takes the
-// nearest, where turning away from the preferred direction counts as `turnCost` pixels of
-// distance a radian (0: the nearest ring wins, and within it the least turn): a label of an
-// angle keeps to its angle, a label of a tip may go round it. When no box is free, the label
-// goes to the first place tried, moved into the bounds as far as it fits.
+// behind; from an anchor outside the bounds, from the first ring that could reach into them. At
+// most 1024 rings are tried, whatever the input. Of the boxes in bounds that cross no segment and
+// overlap no placed box it takes the nearest, where turning away from the preferred direction
+// counts as `turnCost` pixels of distance a radian (0: the nearest ring wins, and within it the
+// least turn): a label of an angle keeps to its angle, a label of a tip may go round it. When no
+// box is free, the label goes to the first place tried, moved into the bounds as far as it fits.
 PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, DiagramPoint anchor,
                        DiagramPoint direction, double gap, double turnCost = 0);
 

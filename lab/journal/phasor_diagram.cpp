@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "lab/journal/label_placement.h"
@@ -25,17 +24,18 @@ const QColor kTotal{220, 0, 0};
 const QColor kCircuit{150, 0, 0};
 const QColor kText = clBlack;
 
-constexpr double kPadding = 8;       // around the whole picture
-constexpr double kLabelGap = 3;      // from a label's anchor to its nearest edge
-constexpr double kMainWidth = 2;     // the phasors
+// Pen widths, px.
+constexpr double kMainWidth = 2;     // the phasors and the triangles' sides
 constexpr double kTotalWidth = 2.5;  // the total current
 constexpr double kPartWidth = 1.3;   // the parts of Iк, Ic moved to Iк's tip, the arcs
-constexpr double kShortest = 0.5;    // px: a shorter phasor or side is not drawn
-// How far a label would rather go than turn away from its side of the anchor, in px a radian:
-// an angle's label keeps inside its angle, a tip's may go round the tip.
-constexpr double kTipTurnCost = 8;
-constexpr double kAngleTurnCost = 40;
-constexpr double kPartTurnCost = 20;  // the parts of Iк keep to one side of their line
+constexpr double kMarkWidth = 1;     // the right angles' marks
+// Between the caption and the note, px.
+constexpr double kNoteGap = 4;
+// A label's box is its text's advance and this much, px: two pixels free on either side.
+constexpr double kLabelMargin = 4;
+// Rounds of placing the labels: one may shorten the labels that found no place, the next let
+// those that still found none go anywhere, and each places all of them again around the rest.
+constexpr int kPlacementRounds = 4;
 
 QString Titled(const QString &name, const QString &value)
 {
@@ -57,7 +57,7 @@ struct Text {
     int flags = Qt::AlignCenter;
 };
 
-// Everything the picture paints, where and how.
+// Everything the diagram paints, where and how.
 struct Scene {
     bool drawsPhasors = false;
     std::vector<Stroke> strokes;
@@ -73,21 +73,23 @@ QFontMetricsF Metrics(const QFont &font, const QPaintDevice *device)
     return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
 }
 
-double Length(const QPointF &v)
-{
-    return std::hypot(v.x(), v.y());
-}
-
 QPointF Point(const DiagramPoint &p)
 {
     return {p.x, p.y};
 }
 
-DiagramPoint DiagramPointOf(const QPointF &p)
+DiagramBox Box(const QRectF &r)
 {
-    return {p.x(), p.y()};
+    return {r.left(), r.top(), r.width(), r.height()};
 }
 
+QRectF Rect(const DiagramBox &b)
+{
+    return {b.left, b.top, b.width, b.height};
+}
+
+// Lays the diagram out by the rules of phasor_geometry.h, with the texts measured in the fonts
+// of the device it is for, and places the labels.
 class Composer {
 public:
     Composer(const QRectF &area, const PhasorDiagramContent &content, const QPaintDevice *device)
@@ -105,24 +107,27 @@ private:
     struct PendingLabel {
         QString text;
         QString name;  // what is left of the text where the whole does not fit
-        QPointF anchor;
-        QPointF direction;
-        QRectF bounds;
+        LabelSpot spot;
+        DiagramBox bounds;
         QColor colour;
-        double turnCost = kTipTurnCost;
     };
 
     // Wrapped text centred in a width; returns its height.
     double addText(const QString &text, const QFont &font, const QColor &colour, double left,
                    double top, double width);
     void addHeader(double top);
-    void addArrow(const QPointF &from, const QPointF &to, const QColor &colour, double width,
+    void addPolyline(const std::vector<DiagramPoint> &points, const QColor &colour, double width);
+    void addSide(DiagramPoint from, DiagramPoint to, const QColor &colour);
+    void addArrow(DiagramPoint from, DiagramPoint to, const QColor &colour, double width,
                   bool dashed, double head);
-    void addArc(const QPointF &centre, double radius, double degrees, const QColor &colour);
+    void addArc(DiagramPoint centre, const AngleArc &arc, const QColor &colour);
     bool composePhasors(const QRectF &panel);
     bool composeTriangles(const QRectF &panel);
     void placeLabels();
-    double labelWidth(const QString &text) const { return labels_.horizontalAdvance(text) + 4; }
+    double labelWidth(const QString &text) const
+    {
+        return labels_.horizontalAdvance(text) + kLabelMargin;
+    }
 
     QRectF area_;
     const PhasorDiagramContent &pic_;
@@ -150,51 +155,55 @@ double Composer::addText(const QString &text, const QFont &font, const QColor &c
 
 void Composer::addHeader(double top)
 {
-    const double width = area_.width() - 2 * kPadding;
+    const double width = area_.width() - 2 * kDiagramPadding;
     double y = top;
-    y += addText(pic_.caption, captionFont_, kText, area_.left() + kPadding, y, width);
+    y += addText(pic_.caption, captionFont_, kText, area_.left() + kDiagramPadding, y, width);
     if (!pic_.note.isEmpty() && y > top)
-        y += 4;
-    y += addText(pic_.note, textFont_, kText, area_.left() + kPadding, y, width);
+        y += kNoteGap;
+    y += addText(pic_.note, textFont_, kText, area_.left() + kDiagramPadding, y, width);
     headerHeight_ = y - top;
 }
 
-void Composer::addArrow(const QPointF &from, const QPointF &to, const QColor &colour, double width,
-                        bool dashed, double head)
+// A line no label may cross.
+void Composer::addPolyline(const std::vector<DiagramPoint> &points, const QColor &colour,
+                           double width)
 {
-    const QPointF v = to - from;
-    const double length = Length(v);
-    if (!(length >= kShortest))
-        return;
-    const QPointF u = v / length, n(-u.y(), u.x());
-    const double h = std::min(head, length * 0.45), half = h * 0.38;
-    const QPointF base = to - u * h;
-    // The line stops inside the head, so that its end does not show past the point.
-    scene_.strokes.push_back({QPolygonF{from, to - u * (h * 0.7)}, colour, width, dashed});
-    scene_.heads.push_back(QPolygonF{to, base + n * half, base - n * half});
-    scene_.headColours.push_back(colour);
-    obstacles_.push_back({DiagramPointOf(from), DiagramPointOf(to)});
-    obstacles_.push_back({DiagramPointOf(base + n * half), DiagramPointOf(to)});
-    obstacles_.push_back({DiagramPointOf(base - n * half), DiagramPointOf(to)});
+    QPolygonF line;
+    for (const DiagramPoint &p : points)
+        line << Point(p);
+    scene_.strokes.push_back({line, colour, width, false});
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        obstacles_.push_back({points[i], points[i + 1]});
 }
 
-void Composer::addArc(const QPointF &centre, double radius, double degrees, const QColor &colour)
+void Composer::addSide(DiagramPoint from, DiagramPoint to, const QColor &colour)
 {
-    const double radians = degrees * std::numbers::pi / 180;
-    const int chords = std::max(4, int(std::ceil(std::abs(radians) * radius / 3)));
-    QPolygonF arc;
-    for (int i = 0; i <= chords; ++i) {
-        const double a = radians * i / chords;  // y downwards: a lagging angle turns clockwise
-        arc << centre + QPointF(std::cos(a), std::sin(a)) * radius;
-    }
-    scene_.strokes.push_back({arc, colour, kPartWidth, false});
-    for (int i = 0; i < chords; ++i)
-        obstacles_.push_back({DiagramPointOf(arc[i]), DiagramPointOf(arc[i + 1])});
+    if (std::hypot(to.x - from.x, to.y - from.y) >= kShortestDrawn)
+        addPolyline({from, to}, colour, kMainWidth);
+}
+
+void Composer::addArrow(DiagramPoint from, DiagramPoint to, const QColor &colour, double width,
+                        bool dashed, double head)
+{
+    const DiagramArrow a = LayOutArrow(from, to, head);
+    if (!a.drawn)
+        return;
+    scene_.strokes.push_back({QPolygonF{Point(a.from), Point(a.lineEnd)}, colour, width, dashed});
+    scene_.heads.push_back(QPolygonF{Point(a.tip), Point(a.wingA), Point(a.wingB)});
+    scene_.headColours.push_back(colour);
+    obstacles_.push_back({a.from, a.tip});
+    obstacles_.push_back({a.wingA, a.tip});
+    obstacles_.push_back({a.wingB, a.tip});
+}
+
+void Composer::addArc(DiagramPoint centre, const AngleArc &arc, const QColor &colour)
+{
+    if (arc.drawn)
+        addPolyline(ArcPoints(centre, arc.radius, arc.degrees), colour, kPartWidth);
 }
 
 bool Composer::composePhasors(const QRectF &panel)
 {
-    const double lh = labels_.height();
     const QString nameU = QStringLiteral("U"), nameI = QStringLiteral("I"),
                   nameIk = QStringLiteral("Iк"), nameIc = QStringLiteral("Iс"),
                   nameActive = QStringLiteral("U·gк"), nameReactive = QStringLiteral("U·bк"),
@@ -208,189 +217,77 @@ bool Composer::composePhasors(const QRectF &panel)
     double top = panel.top();
     top += addText(QStringLiteral("Векторна діаграма"), titleFont_, kText, panel.left(), top,
                    panel.width());
-    const QRectF content(panel.left(), top + 2, panel.width(), panel.bottom() - top - 2);
-    // Room for the labels beside the tips on the right (the voltage reaches the box's right
-    // edge, the currents often do), for the parts at the origin on the left, and for a line of
-    // labels above and below.
-    const double right =
-        std::min(std::max({labelWidth(U), labelWidth(I), labelWidth(Ik)}) + 2 * kLabelGap,
-                 content.width() * 0.35);
-    const double left = std::min(labelWidth(reactive) + 2 * kLabelGap, content.width() * 0.2);
-    const double vertical = std::min(lh + 2 * kLabelGap, content.height() * 0.2);
-    const QRectF boxRect = content.adjusted(left, vertical, -right, -vertical);
-    if (boxRect.width() < 20 || boxRect.height() < 20)
+    const QRectF content(panel.left(), top + kPanelTitleGap, panel.width(),
+                         panel.bottom() - top - kPanelTitleGap);
+    const PhasorPanel p =
+        LayOutPhasorPanel(pic_.input, Box(content),
+                          {std::max({labelWidth(U), labelWidth(I), labelWidth(Ik)}),
+                           labelWidth(reactive), labels_.height()});
+    if (!p.fits)
         return false;
 
-    // The currents in a box a little narrower than the voltage's, at the same origin: the
-    // voltage always reaches past them, its head clear of theirs.
-    const PhasorLayout voltage = LayOutPhasors(
-        pic_.input, {boxRect.left(), boxRect.top(), boxRect.width(), boxRect.height()});
-    const PhasorLayout l = LayOutPhasors(
-        pic_.input, {boxRect.left(), boxRect.top(), boxRect.width() * 0.82, boxRect.height()});
-    for (const DiagramPoint &p : {voltage.U, l.origin, l.IkActive, l.Ik, l.Ic, l.IcAtIk, l.I})
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            return false;
-    if (!(l.pixelsPerAmpere > 0) || !(voltage.pixelsPerVolt > 0))
-        return false;
-
-    const QPointF o = Point(l.origin), tipU = Point(voltage.U), tipI = Point(l.I),
-                  tipIk = Point(l.Ik), tipIc = Point(l.Ic), tipActive = Point(l.IkActive),
-                  tipReactive(o.x(), tipIk.y());
-    const double head = 11, smallHead = 8;
     // The parts over the voltage they lie along, the capacitor's current moved to Iк's tip over
     // Iк's reactive part; the total current last, over all.
-    addArrow(o, tipU, kVoltage, kMainWidth, false, head);
-    addArrow(o, tipIk, kCoil, kMainWidth, false, head);
-    addArrow(o, tipIc, kCapacitor, kMainWidth, false, head);
-    addArrow(o, tipActive, kCoil, kPartWidth, true, smallHead);
-    addArrow(o, tipReactive, kCoil, kPartWidth, true, smallHead);
-    addArrow(tipIk, Point(l.IcAtIk), kCapacitor, kPartWidth, true, smallHead);
+    addArrow(p.origin, p.U, kVoltage, kMainWidth, false, kHeadLength);
+    addArrow(p.origin, p.Ik, kCoil, kMainWidth, false, kHeadLength);
+    addArrow(p.origin, p.Ic, kCapacitor, kMainWidth, false, kHeadLength);
+    addArrow(p.origin, p.IkActive, kCoil, kPartWidth, true, kPartHeadLength);
+    addArrow(p.origin, p.IkReactive, kCoil, kPartWidth, true, kPartHeadLength);
+    addArrow(p.Ik, p.IcAtIk, kCapacitor, kPartWidth, true, kPartHeadLength);
+    addArc(p.origin, p.phi, kTotal);
+    addArc(p.origin, p.phik, kCoil);
+    addArrow(p.origin, p.I, kTotal, kTotalWidth, false, kHeadLength);
+    if (std::hypot(p.I.x - p.origin.x, p.I.y - p.origin.y) >= kShortestDrawn)
+        scene_.current = QLineF(Point(p.origin), Point(p.I));
 
-    // The arcs stay small: a quarter of the shorter current, within 14 to 40 px, φк's outside φ's.
-    const double lengthI = Length(tipI - o), lengthIk = Length(tipIk - o);
-    const double rPhi =
-        std::min(std::clamp(0.28 * std::min(lengthI, lengthIk), 14.0, 40.0), 0.7 * lengthI);
-    const double rPhik = std::min(rPhi + 12, 0.85 * lengthIk);
-    const bool arcPhi = std::abs(l.phiDegrees) >= 0.5 && rPhi >= 6;
-    const bool arcPhik = std::abs(l.phikDegrees) >= 0.5 && rPhik >= 6;
-    if (arcPhi)
-        addArc(o, rPhi, l.phiDegrees, kTotal);
-    if (arcPhik)
-        addArc(o, rPhik, l.phikDegrees, kCoil);
-    addArrow(o, tipI, kTotal, kTotalWidth, false, head);
-    if (Length(tipI - o) >= kShortest)
-        scene_.current = QLineF(o, tipI);
-
-    const auto along = [](const QPointF &from, const QPointF &to, const QPointF &otherwise) {
-        const QPointF v = to - from;
-        return Length(v) > 0 ? v : otherwise;
-    };
-    const auto bisector = [&](double degrees, double radius, bool drawn) {
-        const double a = drawn ? degrees * std::numbers::pi / 360 : 0;
-        return o + QPointF(std::cos(a), std::sin(a)) * radius;
-    };
-    const QPointF phiAnchor = bisector(l.phiDegrees, std::max(rPhi, 6.0), arcPhi);
-    const QPointF phikAnchor = bisector(l.phikDegrees, std::max(rPhik, 6.0), arcPhik);
     // The order is the order of importance: a later label gives way to an earlier one.
-    // The active part's label stands towards its tip, clear of the arcs at the origin.
-    pending_.push_back({U, nameU, tipU, {1, 0}, content, kVoltage});
-    pending_.push_back({I, nameI, tipI, along(o, tipI, {1, 0}), content, kTotal});
-    pending_.push_back({Ik, nameIk, tipIk, along(o, tipIk, {1, 1}), content, kCoil});
-    pending_.push_back({Ic, nameIc, tipIc, {0, -1}, content, kCapacitor});
-    pending_.push_back({phi, namePhi, phiAnchor, arcPhi ? phiAnchor - o : QPointF(1, -2), content,
-                        kTotal, kAngleTurnCost});
-    pending_.push_back({phik, namePhik, phikAnchor, arcPhik ? phikAnchor - o : QPointF(1, 2),
-                        content, kCoil, kAngleTurnCost});
-    pending_.push_back({active,
-                        nameActive,
-                        o + (tipActive - o) * 0.7,
-                        {0, l.Ik.y >= l.origin.y ? -1.0 : 1.0},
-                        content,
-                        kCoil,
-                        kPartTurnCost});
-    pending_.push_back(
-        {reactive, nameReactive, (o + tipReactive) / 2, {-1, 0}, content, kCoil, kPartTurnCost});
+    const DiagramBox bounds = Box(content);
+    pending_.push_back({U, nameU, p.labelU, bounds, kVoltage});
+    pending_.push_back({I, nameI, p.labelI, bounds, kTotal});
+    pending_.push_back({Ik, nameIk, p.labelIk, bounds, kCoil});
+    pending_.push_back({Ic, nameIc, p.labelIc, bounds, kCapacitor});
+    pending_.push_back({phi, namePhi, p.phi.label, bounds, kTotal});
+    pending_.push_back({phik, namePhik, p.phik.label, bounds, kCoil});
+    pending_.push_back({active, nameActive, p.labelActive, bounds, kCoil});
+    pending_.push_back({reactive, nameReactive, p.labelReactive, bounds, kCoil});
     return true;
 }
 
 bool Composer::composeTriangles(const QRectF &panel)
 {
-    const PhasorInput &in = pic_.input;
-    const double lh = labels_.height();
-    const bool stacked = panel.height() >= panel.width() * 0.9;
-    const double gap = stacked ? 8 : 12;
-    QRectF cells[2];
-    if (stacked) {
-        const double h = (panel.height() - gap) / 2;
-        cells[0] = QRectF(panel.left(), panel.top(), panel.width(), h);
-        cells[1] = QRectF(panel.left(), panel.top() + h + gap, panel.width(), h);
-    } else {
-        const double w = (panel.width() - gap) / 2;
-        cells[0] = QRectF(panel.left(), panel.top(), w, panel.height());
-        cells[1] = QRectF(panel.left() + w + gap, panel.top(), w, panel.height());
-    }
+    const TriangleCells split = SplitTrianglePanel(Box(panel));
     const char *titles[2] = {"Трикутник провідностей котушки", "Трикутник провідностей кола"};
-    QRectF contents[2];
+    DiagramBox contents[2];
     for (int i = 0; i < 2; ++i) {
-        const double h = addText(QString::fromUtf8(titles[i]), titleFont_, kText, cells[i].left(),
-                                 cells[i].top(), cells[i].width());
-        contents[i] = cells[i].adjusted(0, h + 2, 0, 0);
+        const QRectF cell = Rect(split.cells[i]);
+        const double h = addText(QString::fromUtf8(titles[i]), titleFont_, kText, cell.left(),
+                                 cell.top(), cell.width());
+        contents[i] = Box(cell.adjusted(0, h + kPanelTitleGap, 0, 0));
     }
-    // Both content boxes are alike: the geometry lays the triangles out side by side in one box
-    // twice as wide, at one scale, and each is moved into its own cell.
     const QString names[2][3] = {{QStringLiteral("gк"), QStringLiteral("bк"), QStringLiteral("Yк")},
                                  {QStringLiteral("g"), QStringLiteral("b"), QStringLiteral("Y")}};
     const QString texts[2][3] = {
         {Titled(names[0][0], pic_.gk), Titled(names[0][1], pic_.bk), Titled(names[0][2], pic_.Yk)},
         {Titled(names[1][0], pic_.g), Titled(names[1][1], pic_.b), Titled(names[1][2], pic_.Y)}};
-    const double right =
-        std::min(std::max(labelWidth(texts[0][1]), labelWidth(texts[1][1])) + 2 * kLabelGap,
-                 contents[0].width() * 0.45);
-    const double left = std::min(2 * kLabelGap + lh, contents[0].width() * 0.1);
-    const double vertical = std::min(lh + 2 * kLabelGap, contents[0].height() * 0.25);
-    const double w = contents[0].width() - left - right,
-                 h = std::min(contents[0].height(), contents[1].height()) - 2 * vertical;
-    if (w < 10 || h < 10)
+    const TrianglePanel t = LayOutTrianglePanel(
+        pic_.input, split, contents, std::max(labelWidth(texts[0][1]), labelWidth(texts[1][1])),
+        labels_.height());
+    if (!t.fits)
         return false;
-    const TriangleLayout t = LayOutTriangles(in, {0, 0, 2 * w, h});
-    if (!(t.pixelsPerSiemens > 0))
-        return false;
-    // Centred across the width the labels leave; down the height each on its own when they
-    // stand one above the other, the two together when side by side.
-    const double across = (w - (t.coil.g.x - t.coil.origin.x)) / 2;
-    const auto span = [](const ConductanceTriangle &c) {
-        return std::pair{std::min(c.origin.y, c.Y.y), std::max(c.origin.y, c.Y.y)};
-    };
-    const auto middle = [](std::pair<double, double> s) { return (s.first + s.second) / 2; };
-    const auto [coilTop, coilBottom] = span(t.coil);
-    const auto [circuitTop, circuitBottom] = span(t.circuit);
-    const double both =
-        middle({std::min(coilTop, circuitTop), std::max(coilBottom, circuitBottom)});
-    const double downCoil = h / 2 - (stacked ? middle({coilTop, coilBottom}) : both);
-    const double downCircuit = h / 2 - (stacked ? middle({circuitTop, circuitBottom}) : both);
-    const QPointF shifts[2] = {
-        contents[0].topLeft() + QPointF(left + across, vertical + downCoil),
-        contents[1].topLeft() + QPointF(left + across - w, vertical + downCircuit),
-    };
-    const ConductanceTriangle *triangles[2] = {&t.coil, &t.circuit};
+
+    const PlacedTriangle *triangles[2] = {&t.coil, &t.circuit};
     const QColor colours[2] = {kCoil, kCircuit};
     for (int i = 0; i < 2; ++i) {
-        const QPointF o = Point(triangles[i]->origin) + shifts[i],
-                      tipG = Point(triangles[i]->g) + shifts[i],
-                      tipY = Point(triangles[i]->Y) + shifts[i];
-        if (!std::isfinite(o.x() + o.y() + tipG.x() + tipG.y() + tipY.x() + tipY.y()))
-            return false;
+        const PlacedTriangle &triangle = *triangles[i];
         const QColor &c = colours[i];
-        const auto side = [&](const QPointF &from, const QPointF &to) {
-            if (Length(to - from) < kShortest)
-                return;
-            scene_.strokes.push_back({QPolygonF{from, to}, c, kMainWidth, false});
-            obstacles_.push_back({DiagramPointOf(from), DiagramPointOf(to)});
-        };
-        side(o, tipG);
-        side(tipG, tipY);
-        side(o, tipY);
-        // The right angle, where both of its sides are long enough to show it.
-        const double down = tipY.y() >= tipG.y() ? 1 : -1, mark = 6;
-        if (Length(tipG - o) > 3 * mark && std::abs(tipY.y() - tipG.y()) > 3 * mark) {
-            const QPolygonF corner{tipG - QPointF(mark, 0), tipG + QPointF(-mark, down * mark),
-                                   tipG + QPointF(0, down * mark)};
-            scene_.strokes.push_back({corner, c, 1, false});
-            obstacles_.push_back({DiagramPointOf(corner[0]), DiagramPointOf(corner[1])});
-            obstacles_.push_back({DiagramPointOf(corner[1]), DiagramPointOf(corner[2])});
-        }
-        // Each label outside its side: g away from b, b to the right, Y away from the right
-        // angle (below a flat triangle's g, which takes the place above).
-        const QPointF midY = (o + tipY) / 2, v = tipY - o;
-        QPointF normal(-v.y(), v.x());
-        const double towardsCorner = QPointF::dotProduct(normal, tipG - midY);
-        if (towardsCorner > 0 || (towardsCorner == 0 && down * normal.y() < 0))
-            normal = -normal;
-        if (Length(normal) == 0)
-            normal = QPointF(0, down);
-        pending_.push_back({texts[i][0], names[i][0], (o + tipG) / 2, {0, -down}, contents[i], c});
-        pending_.push_back({texts[i][1], names[i][1], (tipG + tipY) / 2, {1, 0}, contents[i], c});
-        pending_.push_back({texts[i][2], names[i][2], midY, normal, contents[i], c});
+        addSide(triangle.origin, triangle.g, c);
+        addSide(triangle.g, triangle.Y, c);
+        addSide(triangle.origin, triangle.Y, c);
+        if (triangle.marksRightAngle)
+            addPolyline({triangle.mark[0], triangle.mark[1], triangle.mark[2]}, c, kMarkWidth);
+        pending_.push_back({texts[i][0], names[i][0], triangle.labelG, contents[i], c});
+        pending_.push_back({texts[i][1], names[i][1], triangle.labelB, contents[i], c});
+        pending_.push_back({texts[i][2], names[i][2], triangle.labelY, contents[i], c});
     }
     return true;
 }
@@ -398,31 +295,27 @@ bool Composer::composeTriangles(const QRectF &panel)
 void Composer::placeLabels()
 {
     // A label that finds no free place by its anchor is shortened to its name, which the table
-    // beside gives the value of; if even that does not fit, it may go anywhere in the picture.
+    // beside gives the value of; if even that does not fit, it may go anywhere in the diagram.
     // Each round places all labels again, so that the shorter ones make room for the rest.
     const size_t n = pending_.size();
     std::vector<bool> shortened(n, false), anywhere(n, false);
-    const QRectF whole = area_.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    const DiagramBox whole =
+        Box(area_.adjusted(kDiagramPadding, kDiagramPadding, -kDiagramPadding, -kDiagramPadding));
     const double h = labels_.height();
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < kPlacementRounds; ++round) {
         LabelPlacement placement;
         placement.segments = obstacles_;
         for (const Text &t : scene_.texts)
-            placement.placed.push_back(
-                {t.rect.left(), t.rect.top(), t.rect.width(), t.rect.height()});
+            placement.placed.push_back(Box(t.rect));
         scene_.labels.clear();
         bool allFree = true;
         for (size_t i = 0; i < n; ++i) {
             const PendingLabel &p = pending_[i];
-            const QRectF &b = anywhere[i] ? whole : p.bounds;
-            placement.bounds = {b.left(), b.top(), b.width(), b.height()};
+            placement.bounds = anywhere[i] ? whole : p.bounds;
             const QString &text = shortened[i] ? p.name : p.text;
-            const PlacedLabel placed =
-                PlaceLabel(placement, labelWidth(text), h, DiagramPointOf(p.anchor),
-                           DiagramPointOf(p.direction), kLabelGap, p.turnCost);
-            const DiagramBox &box = placed.box;
-            scene_.labels.push_back({text, QRectF(box.left, box.top, box.width, box.height),
-                                     textFont_, p.colour, Qt::AlignCenter});
+            const PlacedLabel placed = PlaceLabel(placement, labelWidth(text), h, p.spot.anchor,
+                                                  p.spot.direction, kLabelGap, p.spot.turnCost);
+            scene_.labels.push_back({text, Rect(placed.box), textFont_, p.colour, Qt::AlignCenter});
             if (!placed.free) {
                 allFree = false;
                 if (shortened[i])
@@ -437,14 +330,17 @@ void Composer::placeLabels()
 
 Scene Composer::compose()
 {
-    if (!(area_.width() > 2 * kPadding && area_.height() > 2 * kPadding))
+    if (!(area_.width() > 2 * kDiagramPadding && area_.height() > 2 * kDiagramPadding))
         return scene_;
-    // Whether the input can be drawn at all, before any room is given to it.
+    // Whether the input can be drawn at all, before any room is given to it (in any box: only
+    // whether there is something to draw).
     const PhasorInput &in = pic_.input;
+    const DiagramBox probe{0, 0, 100, 100};
     const bool usable = std::isfinite(in.U) && in.U > 0 &&
-                        LayOutPhasors(in, {0, 0, 100, 100}).pixelsPerAmpere > 0 &&
-                        LayOutTriangles(in, {0, 0, 100, 100}).pixelsPerSiemens > 0;
-    const QRectF inner = area_.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+                        LayOutPhasors(in, probe).pixelsPerAmpere > 0 &&
+                        LayOutTriangles(in, probe).pixelsPerSiemens > 0;
+    const QRectF inner =
+        area_.adjusted(kDiagramPadding, kDiagramPadding, -kDiagramPadding, -kDiagramPadding);
     const auto headerOnly = [&] {
         scene_ = Scene{};
         obstacles_.clear();
@@ -459,15 +355,9 @@ Scene Composer::compose()
         return headerOnly();
 
     addHeader(inner.top());
-    const double bodyTop = inner.top() + headerHeight_ + (headerHeight_ > 0 ? 10 : 0);
-    const QRectF body(inner.left(), bodyTop, inner.width(), inner.bottom() - bodyTop);
-    if (body.height() < 80 || body.width() < 160)
-        return headerOnly();
-    const double split = body.width() * 0.6;
-    const QRectF phasors(body.left(), body.top(), split - 6, body.height());
-    const QRectF triangles(body.left() + split + 6, body.top(), body.width() - split - 6,
-                           body.height());
-    if (!composePhasors(phasors) || !composeTriangles(triangles))
+    const DiagramPanels panels = SplitDiagram(Box(inner), headerHeight_);
+    if (!panels.fits || !composePhasors(Rect(panels.phasors)) ||
+        !composeTriangles(Rect(panels.triangles)))
         return headerOnly();
     placeLabels();
     scene_.drawsPhasors = true;

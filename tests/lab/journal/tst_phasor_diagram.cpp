@@ -182,6 +182,10 @@ void TestPhasorDiagram::extremeInputsPaintFinitely_data()
     QTest::newRow("a coil of no inductance") << PhasorInput{kU, kGk, 0, 0};
     QTest::newRow("tiny conductances") << PhasorInput{1e-3, 1e-12, 3e-12, 1e-15};
     QTest::newRow("huge voltage") << PhasorInput{1e200, kGk, kBk, kBk / 2};
+    // Phasors whose lengths differ ten-million-fold: the short ones are dots at the origin,
+    // their labels crowd there.
+    QTest::newRow("a coil of almost no conductance") << PhasorInput{kU, 1e-9, 0.01, 0};
+    QTest::newRow("a coil of almost no susceptance") << PhasorInput{kU, 0.01, 1e-9, 1e-9};
 }
 
 // Values the journal may be given that are drawable but far from the lab's: the picture is
