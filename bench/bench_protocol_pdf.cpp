@@ -64,7 +64,8 @@ int main(int argc, char **argv)
     }
     auto *protocol = journal->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
     if (!protocol || journal->model().rows().size() != 20 || protocol->diagramRows().size() != 3) {
-        std::fprintf(stderr, "the journal is not as planned: %zu rows\n", journal->model().rows().size());
+        std::fprintf(stderr, "the journal is not as planned: %zu rows\n",
+                     journal->model().rows().size());
         return 1;
     }
 

@@ -43,10 +43,11 @@ DiagramTexts CircuitDiagram(const PhasorInput &input, const ExperimentRecord *re
     texts.Yk = AsQuantity(qY, coil.parameters.Yk);
     texts.g = texts.gk;
     // b = bк − bc is only rounding noise at resonance: 0 as precise as gк and bк beside it.
-    const int decimals = std::max(DecimalsOf(RoundedNumberText(gk, kExperimentQuantities[qY].precision)),
-                                  DecimalsOf(RoundedNumberText(bk, kExperimentQuantities[qBk].precision)));
-    texts.b = NumberWithUnit(NumberBeside(b, kExperimentQuantities[qBk].precision, decimals),
-                             Unit(qBk));
+    const int decimals =
+        std::max(DecimalsOf(RoundedNumberText(gk, kExperimentQuantities[qY].precision)),
+                 DecimalsOf(RoundedNumberText(bk, kExperimentQuantities[qBk].precision)));
+    texts.b =
+        NumberWithUnit(NumberBeside(b, kExperimentQuantities[qBk].precision, decimals), Unit(qBk));
     double phi = std::atan(b / gk) * degrees;
     if (record) {
         texts.I = QuantityWithUnit(*record, qI);
@@ -73,8 +74,8 @@ DiagramTexts CircuitDiagram(const PhasorInput &input, const ExperimentRecord *re
 DiagramTexts RowDiagram(const JournalEntry &entry, const CoilTestRecord *coil)
 {
     const ExperimentRecord &e = entry.experiment;
-    std::string caption = "Дослід № " + std::to_string(entry.number) + ": U = " + e.U +
-                          " В, C = " + e.C + " мкФ";
+    std::string caption =
+        "Дослід № " + std::to_string(entry.number) + ": U = " + e.U + " В, C = " + e.C + " мкФ";
     if (!coil) {
         DiagramTexts texts;
         texts.caption = std::move(caption);

@@ -12,8 +12,8 @@
 #include "lab/journal/records.h"
 
 struct DiagramTexts {
-    PhasorInput input;             // U in V; gk, bk, bc in S
-    std::string U, I, Ik, Ic;      // "200 В", "0,8862 А"
+    PhasorInput input;                 // U in V; gk, bk, bc in S
+    std::string U, I, Ik, Ic;          // "200 В", "0,8862 А"
     std::string IkActive, IkReactive;  // U·gк and U·bк
     std::string phi, phik;             // "-36,87°", "53,13°"
     std::string gk, bk, Yk, g, b, Y;   // with "См"

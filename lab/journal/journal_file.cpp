@@ -534,15 +534,13 @@ JournalFileReading ReadJournalFileAt(const QString &path)
         // Not read whole before its size is known: a file of gigabytes is refused unread.
         RefuseIfTooLarge(info.size());
         if (!file.open(QIODevice::ReadOnly))
-            Refuse(info.isReadable()
-                       ? QStringLiteral("система файлів не дала його прочитати (%1).")
-                             .arg(file.errorString())
-                       : QStringLiteral("немає дозволу його читати."));
+            Refuse(info.isReadable() ? QStringLiteral("система файлів не дала його прочитати (%1).")
+                                           .arg(file.errorString())
+                                     : QStringLiteral("немає дозволу його читати."));
         QByteArray bytes = file.read(kMostJournalBytes + 1);
         if (file.error() != QFileDevice::NoError)
-            Refuse(QStringLiteral("його не вдалося прочитати до кінця (%1).")
-                       .arg(file.errorString()));
+            Refuse(
+                QStringLiteral("його не вдалося прочитати до кінця (%1).").arg(file.errorString()));
         return bytes;
     });
 }
-

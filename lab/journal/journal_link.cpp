@@ -32,8 +32,9 @@ void TForm1::BuildJournal(QWidget *page)
     button->setToolTip(QStringLiteral("Журнал дослідів: таблиця вимірювань, векторні діаграми і "
                                       "точка резонансу (Ctrl+J)"));
 
-    auto *link =
-        new JournalLink(this, SpinEdit1, [this] { return QList<ChartView *>{Chart1, Chart2, Chart3}; });
+    auto *link = new JournalLink(this, SpinEdit1, [this] {
+        return QList<ChartView *>{Chart1, Chart2, Chart3};
+    });
     connect(button, &QAbstractButton::clicked, link, &JournalLink::open);
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
     shortcut->setObjectName(QStringLiteral("journalShortcut"));
@@ -97,7 +98,8 @@ void JournalLink::openFile(const QString &path)
 
 JournalLink *JournalLinkOf(TForm1 &window)
 {
-    return window.findChild<JournalLink *>(QStringLiteral("journalLink"), Qt::FindDirectChildrenOnly);
+    return window.findChild<JournalLink *>(QStringLiteral("journalLink"),
+                                           Qt::FindDirectChildrenOnly);
 }
 
 void OpenJournalFileAtStart(TForm1 &window, const QString &path)

@@ -123,9 +123,8 @@ LeftJournalSearch FindLeftJournal(const QString &folder, const QString &ownPath)
                     .arg(info.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss")),
                          info.fileName().mid(kRecoveryPrefix.size())));
             if (QFile::rename(path, aside))
-                search.setAside.append(
-                    QStringLiteral("%1 Його перейменовано на «%2».")
-                        .arg(reading.failure, QDir::toNativeSeparators(aside)));
+                search.setAside.append(QStringLiteral("%1 Його перейменовано на «%2».")
+                                           .arg(reading.failure, QDir::toNativeSeparators(aside)));
             else
                 search.setAside.append(
                     QStringLiteral("%1 Він лишився на місці.").arg(reading.failure));

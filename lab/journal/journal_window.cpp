@@ -184,8 +184,7 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
         addAction(action);
     };
     addKey(QKeySequence(Qt::CTRL | Qt::Key_S), &JournalWindow::save, "saveAction");
-    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &JournalWindow::saveAs,
-           "saveAsAction");
+    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &JournalWindow::saveAs, "saveAsAction");
     addKey(QKeySequence(Qt::CTRL | Qt::Key_O), &JournalWindow::open, "openAction");
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Z), &JournalWindow::undo, "undoAction");
 
@@ -666,18 +665,18 @@ void JournalWindow::refreshExploring()
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
         quantities_[i]->setText(QStringFromUtf8(ExploringQuantityText(point, i)));
     exploringNote_->setText(QStringFromUtf8(ExploringNote(point)));
-    pointLabel_->setText(QStringFromUtf8(
-        entry ? RowPointText(*entry, selectedNumber() == entry->number)
-              : SliderPointText(voltage, capacitanceSlider_->value())));
+    pointLabel_->setText(
+        QStringFromUtf8(entry ? RowPointText(*entry, selectedNumber() == entry->number)
+                              : SliderPointText(voltage, capacitanceSlider_->value())));
 }
 
 void JournalWindow::refreshDiagram()
 {
     const JournalEntry *entry = shownNumber_ ? model().row(shownNumber_) : nullptr;
-    diagram_->setContent(DiagramContentOf(
-        entry ? RowDiagram(*entry, coilOf(entry->number))
-              : ExploringDiagram(model().latestCoilTest(), Utf8FromQString(voltageText_),
-                                 capacitanceSlider_->value())));
+    diagram_->setContent(DiagramContentOf(entry ? RowDiagram(*entry, coilOf(entry->number))
+                                                : ExploringDiagram(model().latestCoilTest(),
+                                                                   Utf8FromQString(voltageText_),
+                                                                   capacitanceSlider_->value())));
 }
 
 void JournalWindow::refreshMarker()
@@ -699,10 +698,9 @@ void JournalWindow::refreshButtons()
     clearButton_->setEnabled(!model().rows().empty());
     const std::optional<JournalModel::UndoStep> step = model().nextUndo();
     undoButton_->setEnabled(bool(step));
-    undoButton_->setText(
-        step ? QStringLiteral("Повернути видалене (%1)")
-                   .arg(QStringFromUtf8(ExperimentsCountText(step->rows)))
-             : QStringLiteral("Повернути видалене"));
+    undoButton_->setText(step ? QStringLiteral("Повернути видалене (%1)")
+                                    .arg(QStringFromUtf8(ExperimentsCountText(step->rows)))
+                              : QStringLiteral("Повернути видалене"));
     undoButton_->setToolTip(QStringLiteral("Повернути досліди, видалені останніми (Ctrl+Z), поки "
                                            "вікно журналу відкрите"));
 }
@@ -749,13 +747,13 @@ void JournalWindow::saveAs()
     const QString suggested =
         document_->filePath().isEmpty()
             ? QDir(lastFolder())
-                  .filePath(QFileInfo(SuggestedSavePath(
-                                          QStringFromUtf8(ProtocolFileName(
-                                              model().fields().student,
-                                              Utf8FromQString(QDate::currentDate().toString(
-                                                  Qt::ISODate)))),
-                                          QStringLiteral("Журнал"), kJournalSuffix))
-                                .fileName())
+                  .filePath(
+                      QFileInfo(SuggestedSavePath(QStringFromUtf8(ProtocolFileName(
+                                                      model().fields().student,
+                                                      Utf8FromQString(QDate::currentDate().toString(
+                                                          Qt::ISODate)))),
+                                                  QStringLiteral("Журнал"), kJournalSuffix))
+                          .fileName())
             : document_->filePath();
     const SavePathChoice choice =
         ChooseSavePath(this, QStringLiteral("Зберегти журнал"), suggested, {kJournalFilter});
@@ -800,8 +798,8 @@ bool JournalWindow::mayReplace(const QString &title, const QString &action)
 
 void JournalWindow::open()
 {
-    const QString path = ChooseOpenPath(this, QStringLiteral("Відкрити журнал"), lastFolder(),
-                                        {kJournalFilter});
+    const QString path =
+        ChooseOpenPath(this, QStringLiteral("Відкрити журнал"), lastFolder(), {kJournalFilter});
     if (!path.isEmpty())
         chosenOpenPath(path);
 }
@@ -817,8 +815,8 @@ void JournalWindow::openFile(const QString &path)
 {
     const JournalFileReading reading = document_->open(path);
     if (!reading.opened) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Журнал не відкрито"),
-                        reading.failure, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Журнал не відкрито"), reading.failure,
+                        QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("openFailureBox"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -842,18 +840,16 @@ void JournalWindow::showNotice(const QString &text)
 
 void JournalWindow::lookForLeftJournal()
 {
-    LeftJournalSearch search =
-        FindLeftJournal(RecoveryFolder(), document_->recovery().path());
+    LeftJournalSearch search = FindLeftJournal(RecoveryFolder(), document_->recovery().path());
     left_ = std::move(search.found);
     QStringList lines;
     if (left_) {
         const JournalModel &journal = left_->opened.journal;
         const int rows = int(journal.rows().size());
-        lines.append(
-            QStringLiteral("Незбережений журнал попереднього запуску: %1, %2")
-                .arg(left_->lastChange.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-                     rows > 0 ? QStringFromUtf8(ExperimentsCountText(rows))
-                              : QStringLiteral("випробування котушки без дослідів")));
+        lines.append(QStringLiteral("Незбережений журнал попереднього запуску: %1, %2")
+                         .arg(left_->lastChange.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                              rows > 0 ? QStringFromUtf8(ExperimentsCountText(rows))
+                                       : QStringLiteral("випробування котушки без дослідів")));
     }
     for (const QString &aside : search.setAside)
         lines.append(
@@ -909,8 +905,8 @@ void JournalWindow::fitTable()
                        rows * table_->verticalHeader()->defaultSectionSize() +
                        2 * table_->frameWidth() +
                        table_->horizontalScrollBar()->sizeHint().height();
-    const int table = std::max(tableBox_->minimumSizeHint().height(),
-                               std::min(wanted, total - diagram));
+    const int table =
+        std::max(tableBox_->minimumSizeHint().height(), std::min(wanted, total - diagram));
     const QSignalBlocker blocker(splitter_);
     splitter_->setSizes({table, total - table});
 }

@@ -57,8 +57,8 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
 
     c.tableHeadings = JournalHeadings();
     for (std::size_t i = 0; i < input.rows.size(); ++i)
-        c.tableRows.push_back(JournalCells(
-            i < input.numbers.size() ? input.numbers[i] : int(i) + 1, input.rows[i]));
+        c.tableRows.push_back(
+            JournalCells(i < input.numbers.size() ? input.numbers[i] : int(i) + 1, input.rows[i]));
     if (input.rows.empty())
         c.tableNote = "Дослідів не проведено: у журналі немає жодного рядка вимірювань.";
 

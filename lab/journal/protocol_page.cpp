@@ -304,11 +304,11 @@ void ProtocolPage::refillDiagramRows()
     const QSignalBlocker blocker(rowsList_);
     rowsList_->clear();
     for (const JournalEntry &entry : journal.rows()) {
-        auto *item = new QListWidgetItem(QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
-                                             .arg(entry.number)
-                                             .arg(QStringFromUtf8(entry.experiment.U),
-                                                  QStringFromUtf8(entry.experiment.C)),
-                                         rowsList_);
+        auto *item = new QListWidgetItem(
+            QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
+                .arg(entry.number)
+                .arg(QStringFromUtf8(entry.experiment.U), QStringFromUtf8(entry.experiment.C)),
+            rowsList_);
         item->setData(Qt::UserRole, entry.number);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         const bool ticked = std::find(shown.begin(), shown.end(), entry.number) != shown.end();
@@ -349,9 +349,9 @@ void ProtocolPage::refresh()
 QString ProtocolPage::suggestedName(const QString &suffix) const
 {
     const QString iso = QDate::currentDate().toString(Qt::ISODate);
-    return SuggestedSavePath(QStringFromUtf8(ProtocolFileName(journal_->model().fields().student,
-                                                              Utf8FromQString(iso))),
-                             QStringLiteral("Протокол"), suffix);
+    return SuggestedSavePath(
+        QStringFromUtf8(ProtocolFileName(journal_->model().fields().student, Utf8FromQString(iso))),
+        QStringLiteral("Протокол"), suffix);
 }
 
 void ProtocolPage::savePdf()
@@ -404,8 +404,7 @@ std::string ProtocolPage::csvText() const
     std::vector<int> numbers;
     for (const JournalEntry &entry : journal.rows())
         numbers.push_back(entry.number);
-    sections.push_back(
-        {"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
+    sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
     for (const ChartView *chart : charts()) {
         const QList<LineSeries *> series = chart->series();
         if (std::any_of(series.begin(), series.end(),

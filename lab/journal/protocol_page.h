@@ -72,7 +72,6 @@ public:
     // The CSV file's text: the measurement table, then the points of every chart that has some.
     std::string csvText() const;
 
-
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

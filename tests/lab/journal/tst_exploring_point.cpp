@@ -172,7 +172,8 @@ void TestExploringPoint::everyHundredthTypedIsTaken()
             const int part = hundredths % 100;
             const std::string two = std::string(1, char('0' + part / 10)) + char('0' + part % 10);
             for (const char *comma : {",", "."}) {
-                std::vector<std::string> typed = {whole + comma + two, " " + whole + comma + two + "0 "};
+                std::vector<std::string> typed = {whole + comma + two,
+                                                  " " + whole + comma + two + "0 "};
                 if (part % 10 == 0)
                     typed.push_back(whole + comma + two.substr(0, 1));
                 if (part == 0)
@@ -195,19 +196,28 @@ void TestExploringPoint::capacitanceRefused_data()
     QTest::addColumn<QString>("refusal");
     const QString example = " Введіть ємність у мікрофарадах: цифри, кома або крапка, наприклад "
                             "12,5 чи 12.5.";
-    QTest::newRow("empty") << "  " << "Введіть ємність у мікрофарадах, наприклад 12,5.";
-    QTest::newRow("a thousandth") << "12,345" << "Крок ємності — 0,01 мкФ: після коми не більше "
-                                                 "двох цифр.";
-    QTest::newRow("a thousandth after zeros") << "1.0001" << "Крок ємності — 0,01 мкФ: після коми "
-                                                           "не більше двох цифр.";
-    QTest::newRow("above the range") << "25,47" << "Найбільша ємність тут — 25,46 мкФ.";
-    QTest::newRow("far above") << "99999999999999999999" << "Найбільша ємність тут — 25,46 мкФ.";
-    QTest::newRow("negative") << "-1" << "Ємність не буває від'ємною." + example;
-    QTest::newRow("two separators") << "1,2.3" << "«1,2.3» — не число: у ньому два роздільники." +
-                                                      example;
-    QTest::newRow("a unit") << "12 мкФ" << "«12 мкФ» — не число." + example;
-    QTest::newRow("an exponent") << "1E1" << "«1E1» — не число." + example;
-    QTest::newRow("a separator alone") << "," << "«,» — не число." + example;
+    QTest::newRow("empty") << "  "
+                           << "Введіть ємність у мікрофарадах, наприклад 12,5.";
+    QTest::newRow("a thousandth") << "12,345"
+                                  << "Крок ємності — 0,01 мкФ: після коми не більше "
+                                     "двох цифр.";
+    QTest::newRow("a thousandth after zeros") << "1.0001"
+                                              << "Крок ємності — 0,01 мкФ: після коми "
+                                                 "не більше двох цифр.";
+    QTest::newRow("above the range") << "25,47"
+                                     << "Найбільша ємність тут — 25,46 мкФ.";
+    QTest::newRow("far above") << "99999999999999999999"
+                               << "Найбільша ємність тут — 25,46 мкФ.";
+    QTest::newRow("negative") << "-1"
+                              << "Ємність не буває від'ємною." + example;
+    QTest::newRow("two separators") << "1,2.3"
+                                    << "«1,2.3» — не число: у ньому два роздільники." + example;
+    QTest::newRow("a unit") << "12 мкФ"
+                            << "«12 мкФ» — не число." + example;
+    QTest::newRow("an exponent") << "1E1"
+                                 << "«1E1» — не число." + example;
+    QTest::newRow("a separator alone") << ","
+                                       << "«,» — не число." + example;
 }
 
 void TestExploringPoint::capacitanceRefused()

@@ -24,21 +24,29 @@ private slots:
 };
 
 // A heading names the unit in Cyrillic letters ("А" after every current, though the experiment
-// page writes a Latin "A" after Iк and Iс), and a value reads as its caption rounds it; the degrees' sign follows the number
-// without a space, and a quantity without a unit has neither a comma nor a blank for one.
+// page writes a Latin "A" after Iк and Iс), and a value reads as its caption rounds it; the
+// degrees' sign follows the number without a space, and a quantity without a unit has neither a
+// comma nor a blank for one.
 void TestJournalTable::quantityTexts_data()
 {
     QTest::addColumn<int>("quantity");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("text");
-    QTest::newRow("I") << int(qI) << 0.88622692545 << "I, А" << "0,8862 А";
-    QTest::newRow("Iк") << int(qIk) << 0.2 << "Iк, А" << "0,2 А";
-    QTest::newRow("Iс") << int(qIc) << 0.4 << "Iс, А" << "0,4 А";
-    QTest::newRow("Xc") << int(qXc) << 3183.0988618 << "Xc, Ом" << "3183,1 Ом";
-    QTest::newRow("bc") << int(qBc) << 0.00031415926 << "bc, См" << "0,00031 См";
-    QTest::newRow("cos(ф)") << int(qCosPhi) << 0.6 << "cos(ф)" << "0,6";
-    QTest::newRow("кут(ф)") << int(qPhi) << -36.869897645 << "кут(ф), °" << "-36,87°";
+    QTest::newRow("I") << int(qI) << 0.88622692545 << "I, А"
+                       << "0,8862 А";
+    QTest::newRow("Iк") << int(qIk) << 0.2 << "Iк, А"
+                        << "0,2 А";
+    QTest::newRow("Iс") << int(qIc) << 0.4 << "Iс, А"
+                        << "0,4 А";
+    QTest::newRow("Xc") << int(qXc) << 3183.0988618 << "Xc, Ом"
+                        << "3183,1 Ом";
+    QTest::newRow("bc") << int(qBc) << 0.00031415926 << "bc, См"
+                        << "0,00031 См";
+    QTest::newRow("cos(ф)") << int(qCosPhi) << 0.6 << "cos(ф)"
+                            << "0,6";
+    QTest::newRow("кут(ф)") << int(qPhi) << -36.869897645 << "кут(ф), °"
+                            << "-36,87°";
 }
 
 void TestJournalTable::quantityTexts()
@@ -161,11 +169,22 @@ void TestJournalTable::experimentsCount_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
-    for (const auto &[count, text] : std::initializer_list<std::pair<int, const char *>>{
-             {0, "0 дослідів"},   {1, "1 дослід"},     {2, "2 досліди"},    {4, "4 досліди"},
-             {5, "5 дослідів"},   {11, "11 дослідів"}, {12, "12 дослідів"}, {14, "14 дослідів"},
-             {13, "13 дослідів"}, {21, "21 дослід"},   {22, "22 досліди"},  {25, "25 дослідів"},
-             {111, "111 дослідів"}, {101, "101 дослід"}, {1000, "1000 дослідів"}})
+    for (const auto &[count, text] :
+         std::initializer_list<std::pair<int, const char *>>{{0, "0 дослідів"},
+                                                             {1, "1 дослід"},
+                                                             {2, "2 досліди"},
+                                                             {4, "4 досліди"},
+                                                             {5, "5 дослідів"},
+                                                             {11, "11 дослідів"},
+                                                             {12, "12 дослідів"},
+                                                             {14, "14 дослідів"},
+                                                             {13, "13 дослідів"},
+                                                             {21, "21 дослід"},
+                                                             {22, "22 досліди"},
+                                                             {25, "25 дослідів"},
+                                                             {111, "111 дослідів"},
+                                                             {101, "101 дослід"},
+                                                             {1000, "1000 дослідів"}})
         QTest::newRow(text) << count << QString::fromUtf8(text);
 }
 

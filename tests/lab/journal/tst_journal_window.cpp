@@ -508,8 +508,8 @@ void TestJournalWindow::selectedRowIsTheExploringPoint()
     QVERIFY(pointText().startsWith(QStringLiteral("Дослід № 1 (вибраний рядок): U = 150 В")));
     QVERIFY(diagram->content().caption.startsWith(QStringLiteral("Дослід № 1: U = 150 В")));
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
-        QVERIFY2(exploring(i).startsWith(QString::fromUtf8(kExperimentQuantities[i].name) +
-                                         " = " + cell(0, 4 + i)),
+        QVERIFY2(exploring(i).startsWith(QString::fromUtf8(kExperimentQuantities[i].name) + " = " +
+                                         cell(0, 4 + i)),
                  qPrintable(exploring(i)));
     QCOMPARE(diagram->content().I, cell(0, 4) + QStringLiteral(" А"));
 
