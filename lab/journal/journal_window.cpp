@@ -380,6 +380,7 @@ void JournalWindow::buildExploreBox()
     capacitanceSlider_->setSingleStep(1);
     capacitanceSlider_->setPageStep(100);
     capacitanceSlider_->setMaximum(ExploringMaximum(std::nullopt));
+    capacitanceField_->setText(QStringFromUtf8(FieldHundredthsText(0)));
     SetAccessibleName(capacitanceSlider_, QStringLiteral("Ємність конденсатора"));
     layout->addWidget(capacitanceSlider_);
     rangeLabel_ = WrappedLabel(box, "rangeLabel");
