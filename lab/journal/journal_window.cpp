@@ -190,6 +190,13 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
 
     connect(document_, &JournalDocument::changed, this, &JournalWindow::journalChanged);
     connect(document_, &JournalDocument::fileStateChanged, this, &JournalWindow::refreshTitle);
+    // A recovery file that cannot be written is said at once: only a save keeps the journal then.
+    connect(&document_->recovery(), &RecoveryWriter::failureChanged, this, [this] {
+        const QString failure = document_->recovery().failure();
+        if (!failure.isEmpty())
+            showNotice(failure + QStringLiteral(" Це файл відновлення журналу: збережіть журнал "
+                                                "у файл (Ctrl+S), щоб його не втратити."));
+    });
     journalChanged(kJournalEverything);
     // The latest experiment is shown first, as it would have been had the window been open.
     if (!model().rows().empty()) {

@@ -140,6 +140,7 @@ private slots:
     void closedWithoutSavingIsOfferedAndDiscarded();
     void unreadableRecoveryFileIsSetAside();
     void liveProgramsFileIsLeftAlone();
+    void recoveryFileThatCannotBeWrittenIsSaid();
     void roundTripIsExact_data();
     void roundTripIsExact();
     void failedSaveKeepsTheOlderFile();
@@ -278,6 +279,24 @@ void TestJournalDocument::liveProgramsFileIsLeftAlone()
     QVERIFY(!otherJournal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(otherJournal));
     QVERIFY(QFile::exists(first->recovery().path()));
     QVERIFY(first->recovery().path() != JournalLinkOf(other)->document()->recovery().path());
+}
+
+// Where the recovery file cannot be written, the window says so and asks for a save.
+void TestJournalDocument::recoveryFileThatCannotBeWrittenIsSaid()
+{
+    QFile blocker(dataFolder());  // a file where the data folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SeparatorGuard separator(U',');
+    JournalWindow *journal = OpenJournal(window);
+    TestWorkedCoil(window);
+    QTRY_VERIFY(journal->findChild<QWidget *>("noticeBanner")->isVisibleTo(journal));
+    const QString text = journal->findChild<QLabel *>("noticeText")->text();
+    QVERIFY2(text.startsWith(QStringLiteral("Не вдалося записати файл")) &&
+                 text.contains(QStringLiteral("це файл, а не папка")) &&
+                 text.endsWith(QStringLiteral("збережіть журнал у файл (Ctrl+S), щоб його не "
+                                              "втратити.")),
+             qPrintable(text));
 }
 
 void TestJournalDocument::roundTripIsExact_data()
