@@ -3,6 +3,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/window_report.h"
+#include "lab/journal/journal_link.h"
 
 int main(int argc, char *argv[])
 {
@@ -13,5 +14,13 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIntValue("REZONANS_PRINT_WINDOW") == 1)
         PrintWindowOnceShown(form);
     form.show();
+    // A journal file given to the program (a double click on one): the program starts as
+    // without it, then shows that journal in the journal window.
+    const QStringList arguments = app.arguments().mid(1);
+    for (const QString &argument : arguments)
+        if (!argument.startsWith(u'-')) {
+            OpenJournalFileAtStart(form, argument);
+            break;
+        }
     return app.exec();
 }

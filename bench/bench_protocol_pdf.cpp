@@ -63,8 +63,9 @@ int main(int argc, char **argv)
                 series->addXY(1 + p / 10.0, 0.2 + p / 200.0 + series->count() / 500.0, clRed);
     }
     auto *protocol = journal->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
-    if (!protocol || journal->rows().size() != 20 || protocol->diagramRows().size() != 3) {
-        std::fprintf(stderr, "the journal is not as planned: %zu rows\n", journal->rows().size());
+    if (!protocol || journal->model().rows().size() != 20 || protocol->diagramRows().size() != 3) {
+        std::fprintf(stderr, "the journal is not as planned: %zu rows\n",
+                     journal->model().rows().size());
         return 1;
     }
 

@@ -71,6 +71,12 @@ QString FilterSuffix(const QString &filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+OpenPathChooser &TestOpenChooser()
+{
+    static OpenPathChooser chooser;
+    return chooser;
+}
+
 SavePathChoice ChooseInDialog(QWidget *window, const QString &caption, const QString &suggestedPath,
                               const QStringList &filters)
 {
@@ -160,6 +166,26 @@ SavePathChoice ChooseSavePath(QWidget *window, const QString &caption, const QSt
 void SetSavePathChooserForTests(SavePathChooser chooser)
 {
     TestChooser() = std::move(chooser);
+}
+
+QString ChooseOpenPath(QWidget *window, const QString &caption, const QString &folder,
+                       const QStringList &filters)
+{
+    if (TestOpenChooser())
+        return TestOpenChooser()(window, caption, folder, filters);
+    QFileDialog dialog(window ? window->window() : nullptr, caption, folder);
+    dialog.setObjectName(QStringLiteral("openDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+void SetOpenPathChooserForTests(OpenPathChooser chooser)
+{
+    TestOpenChooser() = std::move(chooser);
 }
 
 QString SuggestedSavePath(const QString &title, const QString &fallbackName, const QString &suffix)

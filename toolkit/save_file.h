@@ -43,6 +43,15 @@ SavePathChoice ChooseSavePath(QWidget *window, const QString &caption, const QSt
 // Replaces the dialog for tests; an empty chooser brings the dialog back.
 void SetSavePathChooserForTests(SavePathChooser chooser);
 
+// Asks which file to open: a file dialog of `window` starting in `folder`, or what a test has
+// put in its place. Empty when the dialog was cancelled.
+using OpenPathChooser = std::function<QString(QWidget *window, const QString &caption,
+                                              const QString &folder, const QStringList &filters)>;
+QString ChooseOpenPath(QWidget *window, const QString &caption, const QString &folder,
+                       const QStringList &filters);
+// Replaces the dialog for tests; an empty chooser brings the dialog back.
+void SetOpenPathChooserForTests(OpenPathChooser chooser);
+
 // A path in the home folder named after `title` with `suffix` ("png"), for the dialog to start
 // from; characters that file systems refuse in a name become spaces.
 QString SuggestedSavePath(const QString &title, const QString &fallbackName, const QString &suffix);

@@ -128,3 +128,93 @@ std::string ExploringCaption(const std::string &voltage, int hundredths)
 {
     return "Дослідження: U = " + voltage + " В, C = " + HundredthsText(hundredths) + " мкФ";
 }
+
+ExploringPoint PointOfRow(const JournalEntry &entry)
+{
+    ExploringPoint point;
+    point.record = entry.experiment;
+    double U = 0;
+    try {
+        U = ReadNumberText(entry.experiment.U);
+    } catch (const Failure &) {
+        U = 0;
+    }
+    point.input = {U, 0, 0, entry.experiment.values[kBc]};
+    point.resonance = IsResonance(U, entry.experiment.values[kPhi]);
+    return point;
+}
+
+std::string RowPointText(const JournalEntry &entry, bool selected)
+{
+    return "Дослід № " + std::to_string(entry.number) +
+           (selected ? " (вибраний рядок)" : " (останній)") + ": U = " + entry.experiment.U +
+           " В, C = " + entry.experiment.C + " мкФ";
+}
+
+std::string SliderPointText(const std::string &voltage, int hundredths)
+{
+    return "Точка повзунка: U = " + voltage + " В, C = " + HundredthsText(hundredths) + " мкФ";
+}
+
+std::string FieldHundredthsText(int hundredths)
+{
+    const int whole = hundredths / 100, part = hundredths % 100;
+    return std::to_string(whole) + DecimalSeparatorText() + char('0' + part / 10) +
+           char('0' + part % 10);
+}
+
+CapacitanceReading ReadExploringCapacitance(const std::string &typed, int maximumHundredths)
+{
+    CapacitanceReading reading;
+    const auto refuse = [&](std::string why) {
+        reading.refusal = std::move(why);
+        return reading;
+    };
+    std::size_t begin = typed.find_first_not_of(' ');
+    std::size_t end = typed.find_last_not_of(' ');
+    if (begin == std::string::npos)
+        return refuse("Введіть ємність у мікрофарадах, наприклад 12,5.");
+    const std::string text = typed.substr(begin, end - begin + 1);
+    const std::string example = " Введіть ємність у мікрофарадах: цифри, кома або крапка, "
+                                "наприклад 12,5 чи 12.5.";
+    if (text[0] == '-' && text.size() > 1)
+        return refuse("Ємність не буває від'ємною." + example);
+    std::size_t separator = std::string::npos;
+    long long whole = 0;
+    int digits = 0, wholeDigits = 0, decimals = 0, fraction = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',' || c == '.') {
+            if (separator != std::string::npos)
+                return refuse("«" + text + "» — не число: у ньому два роздільники." + example);
+            separator = i;
+        } else if (c >= '0' && c <= '9') {
+            ++digits;
+            if (separator == std::string::npos) {
+                // Beyond 10¹² µF nothing is in range anyway; the digits only have to be counted.
+                if (wholeDigits < 13)
+                    whole = whole * 10 + (c - '0');
+                if (whole > 0 || c != '0')
+                    ++wholeDigits;
+            } else if (c != '0' || decimals < 2) {
+                ++decimals;
+                if (decimals > 2)
+                    return refuse("Крок ємності — 0" + DecimalSeparatorText() +
+                                  "01 мкФ: після коми не більше двох цифр.");
+                fraction += (c - '0') * (decimals == 1 ? 10 : 1);
+            } else {
+                ++decimals;  // a trailing zero beyond the hundredths, checked below
+            }
+        } else {
+            return refuse("«" + text + "» — не число." + example);
+        }
+    }
+    if (digits == 0)
+        return refuse("«" + text + "» — не число." + example);
+    // Zeros beyond the hundredths change nothing ("12,500"); any other digit there was refused.
+    const long long hundredths = wholeDigits > 12 ? -1 : whole * 100 + fraction;
+    if (hundredths < 0 || hundredths > maximumHundredths)
+        return refuse("Найбільша ємність тут — " + HundredthsText(maximumHundredths) + " мкФ.");
+    reading.hundredths = int(hundredths);
+    return reading;
+}

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "lab/journal/journal_model.h"
 #include "lab/journal/phasor_geometry.h"
 #include "lab/journal/records.h"
 
@@ -49,3 +50,27 @@ std::string ExploringRangeText(int maximumHundredths, bool fromResonance,
                                const std::string &voltage);
 // The diagram's caption at the exploring point: "Дослідження: U = 200 В, C = 12,73 мкФ".
 std::string ExploringCaption(const std::string &voltage, int hundredths);
+
+// The point of row № entry.number: its fifteen quantities as its cells show them, so that the
+// panel beside the row's diagram says what the diagram says.
+ExploringPoint PointOfRow(const JournalEntry &entry);
+
+// What the panel shows, in a line above its quantities: "Дослід № 7 (вибраний рядок): U = 200 В,
+// C = 12 мкФ" (or "(останній)" for the latest, shown while none is selected), or "Точка
+// повзунка: U = 200 В, C = 12,73 мкФ".
+std::string RowPointText(const JournalEntry &entry, bool selected);
+std::string SliderPointText(const std::string &voltage, int hundredths);
+
+// The capacitance field's text for the slider's point, always with two decimals: "12,70".
+std::string FieldHundredthsText(int hundredths);
+
+// What the capacitance field takes: a capacitance in microfarads typed with "," or "." whatever
+// the regional settings (digits, at most one separator, at most two digits after it besides
+// trailing zeros: the slider's step is a hundredth), from 0 to the top of the range. Read in
+// whole hundredths, so "0,29" is 29 and never 28. Anything else is refused, in a sentence that
+// says why and what would do.
+struct CapacitanceReading {
+    int hundredths = 0;
+    std::string refusal;  // empty when taken
+};
+CapacitanceReading ReadExploringCapacitance(const std::string &typed, int maximumHundredths);

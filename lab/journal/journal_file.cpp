@@ -1,6 +1,9 @@
 #include "lab/journal/journal_file.h"
 
 #include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -290,6 +293,15 @@ DiagramChoice DiagramsOf(const Node &root, const std::vector<JournalEntry> &rows
     return choice;
 }
 
+void RefuseIfTooLarge(qint64 size)
+{
+    if (size > kMostJournalBytes)
+        Refuse(QStringLiteral("він завеликий для журналу: %1 МБ, а журнал буває не більшим за "
+                              "%2 МБ.")
+                   .arg((size + (1 << 20) - 1) >> 20)
+                   .arg(kMostJournalBytes >> 20));
+}
+
 const QString kCutShort = QStringLiteral(
     "він обривається: кінця журналу в ньому немає (мабуть, файл записано не до кінця).");
 
@@ -298,11 +310,7 @@ QJsonObject DocumentOf(QByteArray bytes)
 {
     if (bytes.isEmpty())
         Refuse(QStringLiteral("він порожній."));
-    if (bytes.size() > kMostJournalBytes)
-        Refuse(QStringLiteral("він завеликий для журналу: %1 МБ, а журнал буває не більшим за "
-                              "%2 МБ.")
-                   .arg((bytes.size() + (1 << 20) - 1) >> 20)
-                   .arg(kMostJournalBytes >> 20));
+    RefuseIfTooLarge(bytes.size());
     if (!QByteArrayView(bytes).isValidUtf8()) {
         // The first bytes of a character and nothing after them: the file ends too early.
         for (qsizetype tail = 1; tail <= 3 && tail < bytes.size(); ++tail)
@@ -427,6 +435,22 @@ QJsonObject Texts(const char *const *keys, const std::string *texts, std::size_t
     return object;
 }
 
+// Reads the bytes `read` gives as the journal file `fileName`; `read` may refuse too.
+template <class Read>
+JournalFileReading ReadJournal(const QString &fileName, Read read)
+{
+    JournalFileReading reading;
+    try {
+        OpenedJournal opened;
+        JournalContent content = ContentOf(DocumentOf(read()), opened);
+        opened.journal = JournalModel(std::move(content));
+        reading.opened = std::move(opened);
+    } catch (const Refusal &refusal) {
+        reading.failure = QStringLiteral("Файл «%1» не відкрито: %2").arg(fileName, refusal.why);
+    }
+    return reading;
+}
+
 }  // namespace
 
 QByteArray JournalFileBytes(const JournalModel &journal)
@@ -495,14 +519,28 @@ QByteArray JournalFileBytes(const JournalModel &journal)
 
 JournalFileReading ReadJournalFile(const QByteArray &bytes, const QString &fileName)
 {
-    JournalFileReading reading;
-    try {
-        OpenedJournal opened;
-        JournalContent content = ContentOf(DocumentOf(bytes), opened);
-        opened.journal = JournalModel(std::move(content));
-        reading.opened = std::move(opened);
-    } catch (const Refusal &refusal) {
-        reading.failure = QStringLiteral("Файл «%1» не відкрито: %2").arg(fileName, refusal.why);
-    }
-    return reading;
+    return ReadJournal(fileName, [&bytes] { return bytes; });
+}
+
+JournalFileReading ReadJournalFileAt(const QString &path)
+{
+    return ReadJournal(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), [&path] {
+        QFile file(path);
+        const QFileInfo info(path);
+        if (!info.exists())
+            Refuse(QStringLiteral("такого файлу немає."));
+        if (info.isDir())
+            Refuse(QStringLiteral("це папка, а не файл."));
+        // Not read whole before its size is known: a file of gigabytes is refused unread.
+        RefuseIfTooLarge(info.size());
+        if (!file.open(QIODevice::ReadOnly))
+            Refuse(info.isReadable() ? QStringLiteral("система файлів не дала його прочитати (%1).")
+                                           .arg(file.errorString())
+                                     : QStringLiteral("немає дозволу його читати."));
+        QByteArray bytes = file.read(kMostJournalBytes + 1);
+        if (file.error() != QFileDevice::NoError)
+            Refuse(
+                QStringLiteral("його не вдалося прочитати до кінця (%1).").arg(file.errorString()));
+        return bytes;
+    });
 }

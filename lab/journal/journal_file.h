@@ -58,3 +58,6 @@ struct JournalFileReading {
 
 // Reads the bytes of the file `fileName` (used only in the message).
 JournalFileReading ReadJournalFile(const QByteArray &bytes, const QString &fileName);
+// Reads the journal file at `path`, named in the message by its whole path: a file that is not
+// there, cannot be read or is larger than a journal is refused before it is read whole.
+JournalFileReading ReadJournalFileAt(const QString &path);

@@ -1,18 +1,25 @@
 // The journal's place in the main window: the button on the experiment page and Ctrl+J open it,
-// the window's records fill it, the experiment's voltage is its exploring voltage, and its
-// resonance line goes onto the three charts.
+// the window's records go into the journal, the experiment's voltage is its exploring voltage,
+// and its resonance line goes onto the three charts.
+#include "lab/journal/journal_link.h"
+
 #include <QKeySequence>
 #include <QShortcut>
-#include <memory>
-#include <utility>
-#include <variant>
-#include <vector>
+#include <QTimer>
 
 #include "app/main_window.h"
+#include "lab/journal/journal_document.h"
 #include "lab/journal/journal_window.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/spin_edit.h"
+
+namespace {
+
+// The main window's property that holds a journal file to open until the link is built.
+constexpr char kFileToOpen[] = "journalFileToOpen";
+
+}  // namespace
 
 void TForm1::BuildJournal(QWidget *page)
 {
@@ -25,56 +32,81 @@ void TForm1::BuildJournal(QWidget *page)
     button->setToolTip(QStringLiteral("Журнал дослідів: таблиця вимірювань, векторні діаграми і "
                                       "точка резонансу (Ctrl+J)"));
 
-    // A window of its own, not a child of this one: the pages' controls stay exactly the
-    // window's. It is built when first opened, so the start-up does not pay for it; until then the
-    // records wait here, in the order they came, and the window takes them all when it is built.
-    // It goes when this window goes.
-    struct Link {
-        JournalWindow *journal = nullptr;
-        std::vector<std::variant<CoilTestRecord, ExperimentRecord>> waiting;
-        ~Link() { delete journal; }
-    };
-    auto link = std::make_shared<Link>();
-
-    connect(this, &TForm1::coilTestFinished, this, [link](const CoilTestRecord &record) {
-        if (link->journal)
-            link->journal->addCoilTest(record);
-        else
-            link->waiting.emplace_back(record);
+    auto *link = new JournalLink(this, SpinEdit1, [this] {
+        return QList<ChartView *>{Chart1, Chart2, Chart3};
     });
-    connect(this, &TForm1::experimentRevealed, this, [link](const ExperimentRecord &record) {
-        if (link->journal)
-            link->journal->addExperiment(record);
-        else
-            link->waiting.emplace_back(record);
-    });
-    connect(SpinEdit1, &SpinEdit::changed, this, [this, link] {
-        if (link->journal)
-            link->journal->setVoltageText(SpinEdit1->text());
-    });
-
-    const auto open = [this, link] {
-        if (!link->journal) {
-            auto *journal = new JournalWindow;
-            journal->setVoltageText(SpinEdit1->text());
-            journal->setCharts([this] { return QList<const ChartView *>{Chart1, Chart2, Chart3}; });
-            for (const auto &record : std::exchange(link->waiting, {})) {
-                if (const auto *coil = std::get_if<CoilTestRecord>(&record))
-                    journal->addCoilTest(*coil);
-                else
-                    journal->addExperiment(std::get<ExperimentRecord>(record));
-            }
-            connect(journal, &JournalWindow::resonanceMarkerChanged, this,
-                    [this](std::optional<double> microfarads, const QString &label) {
-                        for (ChartView *chart : {Chart1, Chart2, Chart3})
-                            chart->setVerticalMarker(microfarads, label);
-                    });
-            link->journal = journal;
-        }
-        link->journal->showBeside(this);
-    };
-    connect(button, &QAbstractButton::clicked, this, open);
+    connect(button, &QAbstractButton::clicked, link, &JournalLink::open);
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
     shortcut->setObjectName(QStringLiteral("journalShortcut"));
-    connect(shortcut, &QShortcut::activated, this, open);
+    connect(shortcut, &QShortcut::activated, link, &JournalLink::open);
+}
+
+JournalLink::JournalLink(TForm1 *window, SpinEdit *voltage, Charts charts)
+    : QObject(window), window_(window), voltage_(voltage), charts_(std::move(charts)),
+      document_(new JournalDocument(this))
+{
+    setObjectName(QStringLiteral("journalLink"));
+    // The records go straight into the journal, whether its window is built or not.
+    connect(window, &TForm1::coilTestFinished, document_,
+            [this](const CoilTestRecord &record) { document_->model().addCoilTest(record); });
+    connect(window, &TForm1::experimentRevealed, document_,
+            [this](const ExperimentRecord &record) { document_->model().addExperiment(record); });
+    const QString file = window->property(kFileToOpen).toString();
+    if (!file.isEmpty()) {
+        window->setProperty(kFileToOpen, QVariant());
+        QTimer::singleShot(0, this, [this, file] { openFile(file); });
+    }
+    connect(voltage_, &SpinEdit::changed, this, [this] {
+        if (journal_)
+            journal_->setVoltageText(voltage_->text());
+    });
+}
+
+JournalLink::~JournalLink()
+{
+    // A window of its own, not a child of the main window: it goes with it.
+    delete journal_.data();
+}
+
+JournalWindow *JournalLink::open()
+{
+    if (!journal_) {
+        auto *journal = new JournalWindow(document_);
+        journal->setVoltageText(voltage_->text());
+        journal->setCharts([this] {
+            QList<const ChartView *> charts;
+            for (ChartView *chart : charts_())
+                charts.append(chart);
+            return charts;
+        });
+        connect(journal, &JournalWindow::resonanceMarkerChanged, window_,
+                [this](std::optional<double> microfarads, const QString &label) {
+                    for (ChartView *chart : charts_())
+                        chart->setVerticalMarker(microfarads, label);
+                });
+        journal_ = journal;
+        journal->lookForLeftJournal();
+    }
+    journal_->showBeside(window_);
+    return journal_;
+}
+
+void JournalLink::openFile(const QString &path)
+{
+    open()->openFile(path);
+}
+
+JournalLink *JournalLinkOf(TForm1 &window)
+{
+    return window.findChild<JournalLink *>(QStringLiteral("journalLink"),
+                                           Qt::FindDirectChildrenOnly);
+}
+
+void OpenJournalFileAtStart(TForm1 &window, const QString &path)
+{
+    // After the main window has come up, as it comes up without a file.
+    if (JournalLink *link = JournalLinkOf(window))
+        QTimer::singleShot(0, link, [link, path] { link->openFile(path); });
+    else
+        window.setProperty(kFileToOpen, path);
 }

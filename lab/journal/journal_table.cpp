@@ -16,7 +16,52 @@ std::vector<std::string> JournalHeadings()
 
 std::string QuantityText(const ExperimentRecord &experiment, int quantity)
 {
-    return RoundedNumberText(experiment.values[quantity], experiment.precisions[quantity]);
+    const double value = experiment.values[quantity];
+    const int precision = experiment.precisions[quantity];
+    switch (quantity) {
+    case qQ: {
+        const int decimals = std::max(DecimalsOf(QuantityText(experiment, qQk)),
+                                      DecimalsOf(QuantityText(experiment, qQc)));
+        return NumberBeside(value, precision, decimals);
+    }
+    case qPhi: return NumberBeside(value, precision, std::max(0, precision - 1));
+    default: return RoundedNumberText(value, precision);
+    }
+}
+
+int DecimalsOf(const std::string &text)
+{
+    if (text.find_first_of("Ee") != std::string::npos)
+        return 0;
+    const std::size_t at = text.find(DecimalSeparatorText());
+    if (at == std::string::npos)
+        return 0;
+    return int(text.size() - at - DecimalSeparatorText().size());
+}
+
+std::string NumberBeside(double value, int precision, int decimals)
+{
+    std::string text = RoundedNumberText(value, precision);
+    if (text.find_first_of("Ee") == std::string::npos || !std::isfinite(value) ||
+        !(std::abs(value) < 0.5 * std::pow(10.0, -decimals)))
+        return text;
+    text = "0";
+    if (decimals > 0)
+        text += DecimalSeparatorText() + std::string(std::size_t(decimals), '0');
+    return text;
+}
+
+std::string ExperimentsCountText(int count)
+{
+    const int lastTwo = count % 100, last = count % 10;
+    const char *word = "дослідів";
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1)
+            word = "дослід";
+        else if (last >= 2 && last <= 4)
+            word = "досліди";
+    }
+    return std::to_string(count) + " " + word;
 }
 
 std::vector<std::string> JournalCells(int number, const JournalRow &row)

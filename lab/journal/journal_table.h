@@ -25,8 +25,23 @@ inline constexpr int kJournalColumns = 4 + ExperimentRecord::kQuantities;
 // for none), U and C as typed, and each quantity rounded as its caption rounds it.
 std::vector<std::string> JournalCells(int number, const JournalRow &row);
 
-// A quantity's value as its caption writes the number (no prefix, no unit).
+// A quantity's value as its caption writes the number (no prefix, no unit), except that a value
+// that is only rounding noise around 0 is written 0 (NumberBeside): the reactive power Q beside
+// Qк and Qс, the angle with the four decimals its caption gives an angle under 10°.
 std::string QuantityText(const ExperimentRecord &experiment, int quantity);
+
+// How many digits follow the decimal separator in a number text; 0 for a text without one or
+// with an exponent.
+int DecimalsOf(const std::string &text);
+
+// `value` rounded to `precision` as RoundedNumberText writes it, except where that would take
+// the exponent form for a value that rounds to 0 at `decimals` decimals (what is around it is
+// written with that many): then 0 with that many decimals ("0,000"), never "-1,3E-7" for what
+// is only rounding noise of a difference such as bк − bc at resonance.
+std::string NumberBeside(double value, int precision, int decimals);
+
+// "1 дослід", "2 досліди", "5 дослідів", "11 дослідів", "21 дослід", "1000 дослідів".
+std::string ExperimentsCountText(int count);
 
 // The coil test's five readings as typed, with their names and units, in one line.
 std::string CoilReadingsText(const CoilTestRecord &coil);

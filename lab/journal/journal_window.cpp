@@ -1,183 +1,57 @@
 #include "lab/journal/journal_window.h"
 
-#include <QKeyEvent>
+#include <QAction>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
+#include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
-#include "core/failure.h"
 #include "core/number_text.h"
-#include "core/working_values.h"
-#include "lab/circuit_steps.h"
-#include "lab/constants.h"
 #include "lab/course_texts.h"
+#include "lab/journal/diagram_texts.h"
+#include "lab/journal/exploring_point.h"
+#include "lab/journal/journal_document.h"
+#include "lab/journal/journal_table_model.h"
 #include "lab/journal/phasor_diagram.h"
+#include "lab/journal/protocol_content.h"
 #include "lab/journal/protocol_page.h"
-#include "lab/resonance/circuit.h"
-#include "lab/resonance/quantities.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/fonts.h"
+#include "toolkit/save_file.h"
 #include "toolkit/utf8_text.h"
 
 namespace {
 
-// Column of the quantities in the table, after №, coil test №, U and C.
-constexpr int kFirstQuantityColumn = 4;
-// Below this angle the current is in phase with the voltage as far as the captions can tell.
-constexpr double kResonanceDegrees = 0.5;
-const QString kResonanceText =
-    QStringLiteral("Резонанс струмів: струм I збігається за фазою з напругою U.");
-
-// A quantity of the record as its caption writes it, with its unit: "0,8862 А".
-QString QuantityWithUnit(const ExperimentRecord &record, int quantity)
-{
-    return QStringFromUtf8(
-        NumberWithUnit(QuantityText(record, quantity), kExperimentQuantities[quantity].unit));
-}
-
-// A value of the same kind as the quantity at `quantity` (a part of a current, a conductance as
-// an admittance, a susceptance), rounded and written as that quantity's caption writes it.
-QString AsQuantity(int quantity, double value)
-{
-    return QStringFromUtf8(QuantityValueText(quantity, value));
-}
-
-QString NoCoilText()
-{
-    return QStringLiteral("Котушку ще не випробувано: виконайте випробування на сторінці "
-                          "«Випробування котушки», і тут з'являться її параметри та діаграми.");
-}
-
-// Why the exploring point has no quantities, in words a student understands.
-QString FailureReason(const Failure &failure)
-{
-    // No text here fails to read: the voltage is read before, and every other text is one the
-    // journal wrote itself.
-    switch (failure.kind()) {
-    case Failure::Kind::DivisionByZero: return QStringLiteral("ділення на нуль.");
-    case Failure::Kind::Overflow: return QStringLiteral("числа завеликі (переповнення).");
-    case Failure::Kind::Conversion:
-    case Failure::Kind::InvalidOperation:
-    case Failure::Kind::Other: break;
-    }
-    return QStringLiteral("величина не визначена.");
-}
-
-// The exploring point: the circuit's quantities computed as the experiment page computes them,
-// or why they are missing, and what the diagram can draw.
-struct ExploringPoint {
-    std::optional<ExperimentRecord> record;
-    PhasorInput input;
-    QString why;
-};
-
-ExploringPoint Explore(const CoilTestRecord *coil, const QString &voltage, int hundredths)
-{
-    ExploringPoint point;
-    if (!coil) {
-        point.why = NoCoilText();
-        return point;
-    }
-    const CoilParameters &p = coil->parameters;
-    const std::string U = Utf8FromQString(voltage);
-    const std::string C = HundredthsText(hundredths);
-    double u = 0;
-    try {
-        u = ReadNumberText(U);
-    } catch (const Failure &) {
-        point.why = QStringLiteral("Напруга «%1» не є числом: величини не обчислено.").arg(voltage);
-        return point;
-    }
-    const double c = hundredths / 100.0;
-    point.input = {u, p.gk, p.bk,
-                   static_cast<double>(kAngularFactor) * coil->f * c *
-                       static_cast<double>(kMicrofaradsToFarads)};
-    try {
-        WorkingValues scratch;
-        const CircuitResults r =
-            ComputeCircuit({U, C, FullNumberText(coil->f), FullNumberText(p.Zk),
-                            FullNumberText(p.Rk), FullNumberText(p.Xk), FullNumberText(p.Yk),
-                            FullNumberText(p.gk), FullNumberText(p.bk)},
-                           scratch);
-        point.record = RecordOfResults(U, C, r);
-        point.input.bc = r.bc;
-    } catch (const Failure &failure) {
-        if (hundredths == 0)
-            point.why = QStringLiteral("При C = 0 конденсатора в колі немає: його опір Xc "
-                                       "нескінченний, тож величин кола не обчислено. Діаграма "
-                                       "показує самий струм котушки.");
-        else if (u == 0)
-            point.why = QStringLiteral("При U = 0 В струмів і потужностей немає, тож cos(ф) і "
-                                       "кут(ф) не визначені.");
-        else
-            point.why = QStringLiteral("Величини кола для цих U і C не обчислюються: ") +
-                        FailureReason(failure);
-    }
-    if (!std::isfinite(point.input.U) || !std::isfinite(point.input.bc))
-        point.input = {};
-    return point;
-}
-
-// The picture of one circuit: the texts of the labels from the record where there is one (so
-// they read as the table and the captions do), else from the drawing's own input.
-PhasorDiagramContent DiagramContent(const PhasorInput &in, const ExperimentRecord *record,
-                                    const CoilTestRecord &coil, const QString &caption,
-                                    QString note)
-{
-    PhasorDiagramContent picture;
-    picture.input = in;
-    const double gk = in.gk, bk = in.bk, bc = in.bc, U = in.U;
-    const double b = bk - bc;
-    const double Y = std::sqrt(gk * gk + b * b);
-    const double phikDegrees = std::atan(bk / gk) * static_cast<double>(kDegreesPerRadian);
-    picture.U = QStringFromUtf8(NumberWithUnit(record ? record->U : RoundedNumberText(U, 4), "В"));
-    picture.IkActive = AsQuantity(qIk, U * gk);
-    picture.IkReactive = AsQuantity(qIk, U * bk);
-    picture.phik = AsQuantity(qPhi, phikDegrees);
-    picture.gk = AsQuantity(qY, gk);
-    picture.bk = AsQuantity(qBk, bk);
-    picture.Yk = AsQuantity(qY, coil.parameters.Yk);
-    picture.g = picture.gk;
-    picture.b = AsQuantity(qBk, b);
-    double phi = std::atan(b / gk) * static_cast<double>(kDegreesPerRadian);
-    if (record) {
-        picture.I = QuantityWithUnit(*record, qI);
-        picture.Ik = QuantityWithUnit(*record, qIk);
-        picture.Ic = QuantityWithUnit(*record, qIc);
-        picture.phi = QuantityWithUnit(*record, qPhi);
-        picture.Y = QuantityWithUnit(*record, qY);
-        phi = record->values[qPhi];
-    } else {
-        picture.I = AsQuantity(qI, U * Y);
-        picture.Ik = AsQuantity(qIk, U * coil.parameters.Yk);
-        picture.Ic = AsQuantity(qIc, U * bc);
-        picture.phi = AsQuantity(qPhi, phi);
-        picture.Y = AsQuantity(qY, Y);
-    }
-    if (note.isEmpty() && U > 0 && std::abs(phi) < kResonanceDegrees)
-        note = kResonanceText;
-    picture.caption = caption;
-    picture.note = note;
-    return picture;
-}
+const QString kJournalFilter = QStringLiteral("Журнал лабораторної роботи (*.rezonans)");
+const QString kJournalSuffix = QStringLiteral("rezonans");
+// Where the folder of the last journal file saved or opened is kept between runs.
+const QString kFolderKey = QStringLiteral("journal/folder");
 
 QLabel *WrappedLabel(QWidget *parent, const char *name)
 {
@@ -188,22 +62,48 @@ QLabel *WrappedLabel(QWidget *parent, const char *name)
     return label;
 }
 
+// A strip across the top of the window that tells of something and waits for an answer.
+QFrame *Banner(QWidget *parent, const char *name)
+{
+    auto *banner = new QFrame(parent);
+    banner->setObjectName(QString::fromLatin1(name));
+    banner->setFrameShape(QFrame::StyledPanel);
+    banner->setAutoFillBackground(true);
+    QPalette palette = banner->palette();
+    palette.setColor(QPalette::Window, QColor(255, 244, 200));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    banner->setPalette(palette);
+    banner->hide();
+    return banner;
+}
+
+QSettings Settings()
+{
+    return QSettings(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                         .filePath(QStringLiteral("rezonans.conf")),
+                     QSettings::IniFormat);
+}
+
 }  // namespace
 
-JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
+    : QWidget(parent, Qt::Window), document_(document)
 {
     setObjectName(QStringLiteral("JournalWindow"));
-    setWindowTitle(QStringLiteral("Журнал лабораторної роботи №") +
-                   QStringFromUtf8(kExerciseNumber));
     setFont(LayoutFont(-13));
     // The journal never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // Two parts: the measurements, and the protocol made from them.
     auto *outer = new QVBoxLayout(this);
+    outer->addLayout(buildFileRow(this));
+    buildBanners(this);
+    outer->addWidget(recoveryBanner_);
+    outer->addWidget(noticeBanner_);
+
+    // Two parts: the measurements, and the protocol made from them.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("journalTabs"));
-    outer->addWidget(tabs_);
+    outer->addWidget(tabs_, 1);
     // In a small window the measurements scroll rather than squeezing their lines.
     auto *measurementsScroll = new QScrollArea(tabs_);
     measurementsScroll->setObjectName(QStringLiteral("measurementsScroll"));
@@ -218,19 +118,22 @@ JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     buildCoilBox();
     root->addWidget(coilBox_);
 
-    auto *splitter = new QSplitter(Qt::Vertical, measurements);
-    splitter->setObjectName(QStringLiteral("journalSplitter"));
-    splitter->setChildrenCollapsible(false);
-    root->addWidget(splitter, 1);
+    // The table over the diagram on the left, the exploring panel the whole height on the right.
+    auto *lower = new QHBoxLayout;
+    root->addLayout(lower, 1);
+    splitter_ = new QSplitter(Qt::Vertical, measurements);
+    splitter_->setObjectName(QStringLiteral("journalSplitter"));
+    splitter_->setChildrenCollapsible(false);
+    lower->addWidget(splitter_, 1);
 
-    auto *tableBox = new QGroupBox(QStringLiteral("Досліди"), splitter);
-    tableBox->setObjectName(QStringLiteral("tableBox"));
-    auto *tableLayout = new QVBoxLayout(tableBox);
+    tableBox_ = new QGroupBox(QStringLiteral("Досліди"), splitter_);
+    tableBox_->setObjectName(QStringLiteral("tableBox"));
+    auto *tableLayout = new QVBoxLayout(tableBox_);
     // One line each here: a wrapped text would make the scrolled page ask for its preferred
     // height rather than fit the window.
     auto *hint = new QLabel(QStringLiteral("Кожен дослід, усі 15 величин якого з'явилися, додає "
                                            "рядок. Виберіть рядок, щоб побачити його діаграму."),
-                            tableBox);
+                            tableBox_);
     hint->setObjectName(QStringLiteral("tableHint"));
     hint->setToolTip(QStringLiteral(
         "Рядок додається, коли на сторінці «Дослідження резонансу струмів» з'явилися всі "
@@ -241,43 +144,67 @@ JournalWindow::JournalWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(deleteButton_);
     buttons->addWidget(clearButton_);
+    buttons->addWidget(undoButton_);
     buttons->addStretch(1);
     tableLayout->addLayout(buttons);
 
-    auto *diagramArea = new QWidget(splitter);
-    diagramArea->setObjectName(QStringLiteral("diagramArea"));
-    auto *diagramLayout = new QHBoxLayout(diagramArea);
-    diagramLayout->setContentsMargins(0, 0, 0, 0);
-    diagram_ = new PhasorDiagram(diagramArea);
+    diagram_ = new PhasorDiagram(splitter_);
     diagram_->setObjectName(QStringLiteral("phasorDiagram"));
     SetAccessibleName(diagram_, QStringLiteral("Векторна діаграма і трикутники провідностей"));
-    diagramLayout->addWidget(diagram_, 1);
     buildExploreBox();
     // On a small screen the exploring panel scrolls rather than squeezing its lines.
-    auto *scroll = new QScrollArea(diagramArea);
+    auto *scroll = new QScrollArea(measurements);
     scroll->setObjectName(QStringLiteral("exploreScroll"));
     scroll->setWidget(findChild<QGroupBox *>(QStringLiteral("exploreBox")));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(330);
-    diagramLayout->addWidget(scroll);
+    lower->addWidget(scroll);
 
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 3);
-    splitter->setSizes({230, 440});
+    // The table is given the height its rows need, as far as the diagram keeps its share
+    // (fitTable), until the student moves the handle between them.
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->installEventFilter(this);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { tableFitted_ = false; });
 
-    protocol_ = new ProtocolPage(this, tabs_);
+    protocol_ = new ProtocolPage(document_, tabs_);
     tabs_->addTab(protocol_, QStringLiteral("Протокол"));
-    connect(this, &JournalWindow::contentChanged, protocol_, &ProtocolPage::journalChanged);
     resize(1000, 820);
 
-    refreshTexts();
-}
+    // The keys of the window, wherever the focus is in it.
+    const auto addKey = [this](const QKeySequence &keys, void (JournalWindow::*handler)(),
+                               const char *name) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_S), &JournalWindow::save, "saveAction");
+    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &JournalWindow::saveAs, "saveAsAction");
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_O), &JournalWindow::open, "openAction");
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Z), &JournalWindow::undo, "undoAction");
 
-void JournalWindow::setCharts(std::function<QList<const ChartView *>()> charts)
-{
-    protocol_->setCharts(std::move(charts));
+    connect(document_, &JournalDocument::changed, this, &JournalWindow::journalChanged);
+    connect(document_, &JournalDocument::fileStateChanged, this, &JournalWindow::refreshTitle);
+    // A recovery file that cannot be written is said at once: only a save keeps the journal then.
+    connect(&document_->recovery(), &RecoveryWriter::failureChanged, this, [this] {
+        const QString failure = document_->recovery().failure();
+        if (!failure.isEmpty())
+            showNotice(failure + QStringLiteral(" Це файл відновлення журналу: збережіть журнал "
+                                                "у файл (Ctrl+S), щоб його не втратити."));
+    });
+    journalChanged(kJournalEverything);
+    // The latest experiment is shown first, as it would have been had the window been open.
+    if (!model().rows().empty()) {
+        showRow(model().rows().back().number);
+        refreshExploring();
+        refreshDiagram();
+    }
+    refreshTitle();
 }
 
 JournalWindow::~JournalWindow()
@@ -286,6 +213,76 @@ JournalWindow::~JournalWindow()
     // hidden must not call back into a half-destroyed journal.
     for (QObject *child : findChildren<QObject *>())
         child->blockSignals(true);
+    disconnect(document_, nullptr, this, nullptr);
+}
+
+const JournalModel &JournalWindow::model() const
+{
+    return document_->model();
+}
+
+void JournalWindow::setCharts(std::function<QList<const ChartView *>()> charts)
+{
+    protocol_->setCharts(std::move(charts));
+}
+
+QHBoxLayout *JournalWindow::buildFileRow(QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("fileRow"));
+    const auto button = [&](const QString &text, const QString &tip, const char *name,
+                            void (JournalWindow::*handler)()) {
+        auto *b = new QPushButton(text, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::TabFocus);
+        connect(b, &QPushButton::clicked, this, handler);
+        row->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("Відкрити журнал…"),
+           QStringLiteral("Відкрити збережений журнал (Ctrl+O)"), "openButton",
+           &JournalWindow::open);
+    button(QStringLiteral("Зберегти журнал…"),
+           QStringLiteral("Зберегти журнал у файл, щоб дописати протокол удома чи передати "
+                          "викладачеві (Ctrl+S)"),
+           "saveButton", &JournalWindow::save);
+    button(QStringLiteral("Зберегти журнал як…"),
+           QStringLiteral("Зберегти журнал в інший файл (Ctrl+Shift+S)"), "saveAsButton",
+           &JournalWindow::saveAs);
+    row->addStretch(1);
+    return row;
+}
+
+void JournalWindow::buildBanners(QWidget *parent)
+{
+    recoveryBanner_ = Banner(parent, "recoveryBanner");
+    auto *recoveryLayout = new QHBoxLayout(recoveryBanner_);
+    recoveryText_ = WrappedLabel(recoveryBanner_, "recoveryText");
+    restoreButton_ = new QPushButton(QStringLiteral("Відновити"), recoveryBanner_);
+    restoreButton_->setObjectName(QStringLiteral("restoreButton"));
+    restoreButton_->setToolTip(QStringLiteral("Продовжити з цим журналом"));
+    discardButton_ = new QPushButton(QStringLiteral("Відкинути"), recoveryBanner_);
+    discardButton_->setObjectName(QStringLiteral("discardButton"));
+    discardButton_->setToolTip(QStringLiteral("Видалити незбережений журнал назавжди"));
+    recoveryCloseButton_ = new QPushButton(QStringLiteral("Зрозуміло"), recoveryBanner_);
+    recoveryCloseButton_->setObjectName(QStringLiteral("recoveryCloseButton"));
+    recoveryLayout->addWidget(recoveryText_, 1);
+    recoveryLayout->addWidget(restoreButton_);
+    recoveryLayout->addWidget(discardButton_);
+    recoveryLayout->addWidget(recoveryCloseButton_);
+    connect(restoreButton_, &QPushButton::clicked, this, &JournalWindow::restoreLeftJournal);
+    connect(discardButton_, &QPushButton::clicked, this, &JournalWindow::discardLeftJournal);
+    connect(recoveryCloseButton_, &QPushButton::clicked, recoveryBanner_, &QWidget::hide);
+
+    noticeBanner_ = Banner(parent, "noticeBanner");
+    auto *noticeLayout = new QHBoxLayout(noticeBanner_);
+    noticeText_ = WrappedLabel(noticeBanner_, "noticeText");
+    auto *close = new QPushButton(QStringLiteral("Зрозуміло"), noticeBanner_);
+    close->setObjectName(QStringLiteral("noticeCloseButton"));
+    noticeLayout->addWidget(noticeText_, 1);
+    noticeLayout->addWidget(close);
+    connect(close, &QPushButton::clicked, noticeBanner_, &QWidget::hide);
 }
 
 void JournalWindow::buildCoilBox()
@@ -326,8 +323,10 @@ void JournalWindow::buildCoilBox()
 
 void JournalWindow::buildTableBox()
 {
-    table_ = new QTableWidget(0, kJournalColumns, this);
+    tableModel_ = new JournalTableModel(document_->model(), this);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("measurementTable"));
+    table_->setModel(tableModel_);
     SetAccessibleName(table_, QStringLiteral("Таблиця дослідів"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -344,16 +343,17 @@ void JournalWindow::buildTableBox()
     clearButton_ = new QPushButton(QStringLiteral("Очистити журнал…"), this);
     clearButton_->setObjectName(QStringLiteral("clearButton"));
     clearButton_->setToolTip(QStringLiteral("Видалити з журналу всі досліди"));
+    undoButton_ = new QPushButton(QStringLiteral("Повернути видалене"), this);
+    undoButton_->setObjectName(QStringLiteral("undoButton"));
 
     table_->installEventFilter(this);
     connect(deleteButton_, &QPushButton::clicked, this, &JournalWindow::deleteSelectedRows);
     connect(clearButton_, &QPushButton::clicked, this, &JournalWindow::askToClear);
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        deleteButton_->setEnabled(!table_->selectionModel()->selectedRows().isEmpty());
-        if (selectedRow() >= 0)
-            shown_ = Shown::Latest;
-        refreshDiagram();
-    });
+    connect(undoButton_, &QPushButton::clicked, this, &JournalWindow::undo);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &JournalWindow::selectionChanged);
+    // A reset forgets the selection without a word: what is shown follows.
+    connect(tableModel_, &QAbstractItemModel::modelReset, this, &JournalWindow::selectionChanged);
 }
 
 void JournalWindow::buildExploreBox()
@@ -364,26 +364,39 @@ void JournalWindow::buildExploreBox()
 
     auto *fieldRow = new QHBoxLayout;
     auto *fieldLabel = new QLabel(QStringLiteral("С ="), box);
-    capacitanceField_ = new QDoubleSpinBox(box);
+    capacitanceField_ = new QLineEdit(box);
     capacitanceField_->setObjectName(QStringLiteral("capacitanceField"));
-    capacitanceField_->setDecimals(2);
-    capacitanceField_->setSingleStep(0.01);
-    capacitanceField_->setSuffix(QStringLiteral(" мкФ"));
-    capacitanceField_->setKeyboardTracking(false);
+    capacitanceField_->setToolTip(
+        QStringLiteral("Ємність у мікрофарадах, з кроком 0,01: кома чи крапка однаково; Enter — "
+                       "показати"));
     fieldLabel->setBuddy(capacitanceField_);
     SetAccessibleName(capacitanceField_, QStringLiteral("Ємність конденсатора, мкФ"));
     fieldRow->addWidget(fieldLabel);
     fieldRow->addWidget(capacitanceField_, 1);
+    fieldRow->addWidget(new QLabel(QStringLiteral("мкФ"), box));
     layout->addLayout(fieldRow);
+    capacitanceMessage_ = WrappedLabel(box, "capacitanceMessage");
+    QPalette warning = capacitanceMessage_->palette();
+    warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    capacitanceMessage_->setPalette(warning);
+    capacitanceMessage_->hide();
+    layout->addWidget(capacitanceMessage_);
 
     capacitanceSlider_ = new QSlider(Qt::Horizontal, box);
     capacitanceSlider_->setObjectName(QStringLiteral("capacitanceSlider"));
     capacitanceSlider_->setSingleStep(1);
     capacitanceSlider_->setPageStep(100);
+    capacitanceSlider_->setMaximum(ExploringMaximum(std::nullopt));
+    capacitanceField_->setText(QStringFromUtf8(FieldHundredthsText(0)));
     SetAccessibleName(capacitanceSlider_, QStringLiteral("Ємність конденсатора"));
     layout->addWidget(capacitanceSlider_);
     rangeLabel_ = WrappedLabel(box, "rangeLabel");
     layout->addWidget(rangeLabel_);
+    pointLabel_ = WrappedLabel(box, "exploringPoint");
+    QFont bold = pointLabel_->font();
+    bold.setBold(true);
+    pointLabel_->setFont(bold);
+    layout->addWidget(pointLabel_);
 
     auto *grid = new QGridLayout;
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
@@ -398,57 +411,82 @@ void JournalWindow::buildExploreBox()
     layout->addWidget(exploringNote_);
     layout->addStretch(1);
 
-    connect(capacitanceSlider_, &QSlider::valueChanged, this, &JournalWindow::exploringMoved);
-    connect(capacitanceField_, &QDoubleSpinBox::valueChanged, this,
-            [this](double microfarads) { exploringMoved(int(std::lround(microfarads * 100))); });
+    connect(capacitanceSlider_, &QSlider::valueChanged, this, &JournalWindow::sliderMoved);
+    connect(capacitanceField_, &QLineEdit::returnPressed, this, &JournalWindow::fieldCommitted);
+    connect(capacitanceField_, &QLineEdit::editingFinished, this, [this] {
+        if (capacitanceField_->isModified())
+            fieldCommitted();
+    });
 }
 
 std::optional<double> JournalWindow::resonanceMicrofarads() const
 {
-    if (coilTests_.empty())
-        return std::nullopt;
-    return ResonanceMicrofarads(coilTests_.back());
+    return model().resonanceMicrofarads();
 }
 
-void JournalWindow::addCoilTest(const CoilTestRecord &record)
+void JournalWindow::journalChanged(unsigned parts)
 {
-    const bool first = coilTests_.empty();
-    coilTests_.push_back(record);
-    const int maximum = ExploringMaximum(resonanceMicrofarads());
-    {
-        const QSignalBlocker sliderBlocker(capacitanceSlider_);
-        const QSignalBlocker fieldBlocker(capacitanceField_);
-        capacitanceSlider_->setMaximum(maximum);
-        capacitanceField_->setMaximum(maximum / 100.0);
+    // The protocol's fields and diagram choice are the protocol's part to show.
+    if (!(parts & (kJournalCoilTests | kJournalRows)))
+        return;
+    const JournalModel &journal = model();
+    if (parts & kJournalCoilTests) {
+        const int coilTests = int(journal.coilTests().size());
+        refreshRange();
         // The first coil test puts the exploring point at resonance; later ones keep it.
-        if (first && resonanceMicrofarads())
+        if (knownCoilTests_ == 0 && coilTests > 0 && resonanceMicrofarads()) {
+            const QSignalBlocker blocker(capacitanceSlider_);
             capacitanceSlider_->setValue(int(std::lround(*resonanceMicrofarads() * 100)));
-        capacitanceField_->setValue(capacitanceSlider_->value() / 100.0);
+            capacitanceField_->setText(
+                QStringFromUtf8(FieldHundredthsText(capacitanceSlider_->value())));
+        }
+        knownCoilTests_ = coilTests;
+        refreshCoil();
+        refreshMarker();
     }
-    refreshCoil();
+    if (parts & kJournalRows) {
+        const std::size_t before = std::size_t(tableModel_->rowCount());
+        const bool added = journal.rows().size() > before;
+        tableModel_->rowsChanged();
+        if (added && selectedNumber() == 0) {
+            // A new experiment is shown, unless the student looks at a row of the table.
+            showRow(journal.rows().back().number);
+            table_->scrollToBottom();
+        } else if (shownNumber_ != 0 && !journal.row(shownNumber_)) {
+            if (journal.rows().empty())
+                shownNumber_ = 0;
+            else
+                showRow(journal.rows().back().number);
+        }
+        table_->resizeColumnsToContents();
+        fitTable();
+    }
+    refreshButtons();
     refreshExploring();
     refreshDiagram();
-    refreshMarker();
-    emit contentChanged();
 }
 
-void JournalWindow::addExperiment(const ExperimentRecord &record)
+void JournalWindow::refreshTitle()
 {
-    rows_.push_back({int(coilTests_.size()), record});
-    refreshTable();
-    if (selectedRow() < 0)
-        shown_ = Shown::Latest;
-    refreshDiagram();
-    table_->scrollToBottom();
-    emit contentChanged();
+    const QString title =
+        QStringLiteral("Журнал лабораторної роботи №") + QStringFromUtf8(kExerciseNumber);
+    if (document_->filePath().isEmpty()) {
+        setWindowTitle(title);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QFileInfo(document_->filePath()).fileName() + QStringLiteral("[*] — ") + title);
+    setWindowModified(document_->modified());
 }
 
 void JournalWindow::setVoltageText(const QString &text)
 {
     voltageText_ = text;
-    refreshExploring();
-    if (shown_ == Shown::Exploring || rows_.empty())
+    refreshRange();
+    if (shownNumber_ == 0) {
+        refreshExploring();
         refreshDiagram();
+    }
 }
 
 void JournalWindow::showBeside(QWidget *window)
@@ -474,35 +512,25 @@ void JournalWindow::showBeside(QWidget *window)
     activateWindow();
 }
 
-void JournalWindow::removeRows(QList<int> positions)
-{
-    std::sort(positions.begin(), positions.end(), std::greater<int>());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    for (int position : positions)
-        if (position >= 0 && position < int(rows_.size()))
-            rows_.erase(rows_.begin() + position);
-    refreshTable();
-    refreshDiagram();
-    emit contentChanged();
-}
-
 void JournalWindow::deleteSelectedRows()
 {
-    QList<int> positions;
+    std::vector<int> numbers;
     for (const QModelIndex &index : table_->selectionModel()->selectedRows())
-        positions.append(index.row());
-    if (!positions.isEmpty())
-        removeRows(positions);
+        numbers.push_back(index.data(JournalTableModel::kNumberRole).toInt());
+    if (!numbers.empty())
+        document_->model().deleteRows(numbers);
 }
 
 void JournalWindow::askToClear()
 {
-    if (rows_.empty())
+    const int rows = int(model().rows().size());
+    if (rows == 0)
         return;
     QMessageBox question(QMessageBox::Question, QStringLiteral("Очистити журнал"),
-                         QStringLiteral("Видалити з журналу всі досліди (%1)? Їх не можна буде "
-                                        "повернути.")
-                             .arg(rows_.size()),
+                         QStringLiteral("Видалити з журналу всі досліди (%1)? Поки вікно журналу "
+                                        "відкрите, їх можна повернути кнопкою «Повернути "
+                                        "видалене» (Ctrl+Z).")
+                             .arg(rows),
                          QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("clearQuestion"));
     QPushButton *clear = question.addButton(QStringLiteral("Очистити"), QMessageBox::AcceptRole);
@@ -510,54 +538,100 @@ void JournalWindow::askToClear()
     question.setDefaultButton(keep);
     question.setEscapeButton(keep);
     question.exec();
-    if (question.clickedButton() != clear)
-        return;
-    rows_.clear();
-    refreshTable();
-    refreshDiagram();
-    emit contentChanged();
+    if (question.clickedButton() == clear)
+        document_->model().clear();
 }
 
-void JournalWindow::exploringMoved(int hundredths)
+void JournalWindow::undo()
 {
-    {
-        const QSignalBlocker sliderBlocker(capacitanceSlider_);
-        const QSignalBlocker fieldBlocker(capacitanceField_);
-        capacitanceSlider_->setValue(hundredths);
-        capacitanceField_->setValue(capacitanceSlider_->value() / 100.0);
-    }
-    shown_ = Shown::Exploring;
+    document_->model().undo();
+}
+
+void JournalWindow::sliderMoved(int hundredths)
+{
+    capacitanceField_->setText(QStringFromUtf8(FieldHundredthsText(hundredths)));
+    capacitanceField_->setModified(false);
+    capacitanceMessage_->hide();
+    shownNumber_ = 0;
     {
         const QSignalBlocker blocker(table_->selectionModel());
         table_->clearSelection();
-        deleteButton_->setEnabled(false);
     }
+    refreshButtons();
     refreshExploring();
     refreshDiagram();
 }
 
-int JournalWindow::selectedRow() const
+void JournalWindow::fieldCommitted()
+{
+    capacitanceField_->setModified(false);
+    const CapacitanceReading reading = ReadExploringCapacitance(
+        Utf8FromQString(capacitanceField_->text()), capacitanceSlider_->maximum());
+    if (!reading.refusal.empty()) {
+        // What was typed stays as it was, beside the reason it was not taken.
+        capacitanceMessage_->setText(QStringFromUtf8(reading.refusal));
+        capacitanceMessage_->show();
+        return;
+    }
+    const QString typed = capacitanceField_->text();
+    {
+        const QSignalBlocker blocker(capacitanceSlider_);
+        capacitanceSlider_->setValue(reading.hundredths);
+    }
+    sliderMoved(reading.hundredths);
+    // The field keeps the student's own text ("12.5" stays "12.5").
+    capacitanceField_->setText(typed);
+}
+
+void JournalWindow::selectionChanged()
+{
+    const int number = selectedNumber();
+    if (number != 0)
+        showRow(number);
+    refreshButtons();
+    refreshExploring();
+    refreshDiagram();
+}
+
+void JournalWindow::showRow(int number)
+{
+    shownNumber_ = number;
+    const JournalEntry *entry = model().row(number);
+    if (!entry)
+        return;
+    // The slider and the field go to the row's capacitance, so they say what is shown.
+    const CapacitanceReading reading =
+        ReadExploringCapacitance(entry->experiment.C, capacitanceSlider_->maximum());
+    const QSignalBlocker blocker(capacitanceSlider_);
+    if (reading.refusal.empty())
+        capacitanceSlider_->setValue(reading.hundredths);
+    capacitanceField_->setText(QStringFromUtf8(entry->experiment.C));
+    capacitanceField_->setModified(false);
+    capacitanceMessage_->hide();
+}
+
+int JournalWindow::selectedNumber() const
 {
     const QModelIndexList selected = table_->selectionModel()->selectedRows();
     if (selected.isEmpty())
-        return -1;
-    const int current = table_->currentRow();
+        return 0;
+    const QModelIndex current = table_->currentIndex();
     for (const QModelIndex &index : selected)
-        if (index.row() == current)
-            return current;
-    return selected.last().row();
+        if (index.row() == current.row())
+            return index.data(JournalTableModel::kNumberRole).toInt();
+    return selected.last().data(JournalTableModel::kNumberRole).toInt();
 }
 
-const CoilTestRecord *JournalWindow::coilOf(const JournalRow &row) const
+const CoilTestRecord *JournalWindow::coilOf(int number) const
 {
-    if (row.coilTest < 1 || row.coilTest > int(coilTests_.size()))
-        return nullptr;
-    return &coilTests_[row.coilTest - 1];
+    const JournalEntry *entry = model().row(number);
+    return entry ? model().coilTest(entry->coilTest) : nullptr;
 }
 
 void JournalWindow::refreshCoil()
 {
-    if (coilTests_.empty()) {
+    const CoilTestRecord *coil = model().latestCoilTest();
+    if (!coil) {
         coilBox_->setTitle(QStringLiteral("Випробування котушки"));
         coilReadings_->setText(QStringLiteral("Котушку ще не випробувано: виконайте випробування "
                                               "на сторінці «Випробування котушки»."));
@@ -567,113 +641,50 @@ void JournalWindow::refreshCoil()
         }
         return;
     }
-    const CoilTestRecord &coil = coilTests_.back();
-    coilBox_->setTitle(QStringLiteral("Випробування котушки № %1").arg(coilTests_.size()));
-    coilReadings_->setText(QStringFromUtf8(CoilReadingsText(coil)));
+    coilBox_->setTitle(QStringLiteral("Випробування котушки № %1").arg(model().coilTests().size()));
+    coilReadings_->setText(QStringFromUtf8(CoilReadingsText(*coil)));
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
-        coilParameters_[i]->setText(QStringFromUtf8(coil.shownTexts[i]));
+        coilParameters_[i]->setText(QStringFromUtf8(coil->shownTexts[i]));
         coilParameters_[i]->show();
     }
 }
 
-void JournalWindow::refreshTable()
+void JournalWindow::refreshRange()
 {
-    const std::vector<std::string> headings = JournalHeadings();
-    QStringList labels;
-    for (const std::string &heading : headings)
-        labels.append(QStringFromUtf8(heading));
-    const QSignalBlocker blocker(table_->selectionModel());
-    table_->clearContents();
-    table_->setHorizontalHeaderLabels(labels);
-    table_->setRowCount(int(rows_.size()));
-    for (int row = 0; row < int(rows_.size()); ++row) {
-        const std::vector<std::string> cells = JournalCells(row + 1, rows_[row]);
-        for (int column = 0; column < int(cells.size()); ++column) {
-            auto *item = new QTableWidgetItem(QStringFromUtf8(cells[column]));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(row, column, item);
-        }
+    const int maximum = ExploringMaximum(resonanceMicrofarads());
+    if (capacitanceSlider_->maximum() != maximum) {
+        const QSignalBlocker blocker(capacitanceSlider_);
+        capacitanceSlider_->setMaximum(maximum);
+        if (shownNumber_ == 0)
+            capacitanceField_->setText(
+                QStringFromUtf8(FieldHundredthsText(capacitanceSlider_->value())));
     }
-    table_->resizeColumnsToContents();
-    table_->clearSelection();
-    deleteButton_->setEnabled(false);
-    clearButton_->setEnabled(!rows_.empty());
+    rangeLabel_->setText(QStringFromUtf8(ExploringRangeText(
+        maximum, model().latestCoilTest() != nullptr, Utf8FromQString(voltageText_))));
 }
 
 void JournalWindow::refreshExploring()
 {
-    applySeparatorToField();
-    const CoilTestRecord *coil = coilTests_.empty() ? nullptr : &coilTests_.back();
-    const ExploringPoint point = Explore(coil, voltageText_, capacitanceSlider_->value());
-    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
-        const QString name = QString::fromUtf8(kExperimentQuantities[i].name);
-        quantities_[i]->setText(point.record ? name + QStringLiteral(" = ") +
-                                                   QuantityWithUnit(*point.record, i)
-                                             : name + QStringLiteral(" = —"));
-    }
-    exploringNote_->setText(point.why);
-    const int maximum = capacitanceSlider_->maximum();
-    rangeLabel_->setText((coil ? QStringLiteral("0 … %1 мкФ (2·C₀), крок 0,01 мкФ; U = %2 В")
-                               : QStringLiteral("0 … %1 мкФ, крок 0,01 мкФ; U = %2 В"))
-                             .arg(QStringFromUtf8(HundredthsText(maximum)), voltageText_));
-    if (point.why.isEmpty() && point.record && point.input.U > 0 &&
-        std::abs(point.record->values[qPhi]) < kResonanceDegrees)
-        exploringNote_->setText(kResonanceText);
-}
-
-PhasorDiagramContent JournalWindow::exploringDiagram() const
-{
-    const int hundredths = capacitanceSlider_->value();
-    const QString caption = QStringLiteral("Дослідження: U = %1 В, C = %2 мкФ")
-                                .arg(voltageText_, QStringFromUtf8(HundredthsText(hundredths)));
-    if (coilTests_.empty()) {
-        PhasorDiagramContent picture;
-        picture.caption = caption;
-        picture.note = NoCoilText();
-        return picture;
-    }
-    const CoilTestRecord &coil = coilTests_.back();
-    const ExploringPoint point = Explore(&coil, voltageText_, hundredths);
-    return DiagramContent(point.input, point.record ? &*point.record : nullptr, coil, caption,
-                          point.why);
-}
-
-PhasorDiagramContent JournalWindow::diagramOfRow(int position) const
-{
-    if (position < 0 || position >= int(rows_.size()))
-        return {};
-    const JournalRow &row = rows_[position];
-    const ExperimentRecord &e = row.experiment;
-    QString caption = QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
-                          .arg(position + 1)
-                          .arg(QStringFromUtf8(e.U), QStringFromUtf8(e.C));
-    const CoilTestRecord *coil = coilOf(row);
-    if (!coil) {
-        PhasorDiagramContent picture;
-        picture.caption = caption;
-        picture.note = QStringLiteral("Для цього досліду немає даних випробування котушки.");
-        return picture;
-    }
-    caption += QStringLiteral(" (котушка № %1)").arg(row.coilTest);
-    double U = 0;
-    try {
-        U = ReadNumberText(e.U);
-    } catch (const Failure &) {
-        U = 0;  // the separator changed since: the record still has its values
-    }
-    const PhasorInput input{U, coil->parameters.gk, coil->parameters.bk, e.values[qBc]};
-    return DiagramContent(input, &e, *coil, caption, {});
+    const JournalEntry *entry = shownNumber_ ? model().row(shownNumber_) : nullptr;
+    const std::string voltage = Utf8FromQString(voltageText_);
+    const ExploringPoint point =
+        entry ? PointOfRow(*entry)
+              : Explore(model().latestCoilTest(), voltage, capacitanceSlider_->value());
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
+        quantities_[i]->setText(QStringFromUtf8(ExploringQuantityText(point, i)));
+    exploringNote_->setText(QStringFromUtf8(ExploringNote(point)));
+    pointLabel_->setText(
+        QStringFromUtf8(entry ? RowPointText(*entry, selectedNumber() == entry->number)
+                              : SliderPointText(voltage, capacitanceSlider_->value())));
 }
 
 void JournalWindow::refreshDiagram()
 {
-    const int selected = selectedRow();
-    if (selected >= 0)
-        diagram_->setContent(diagramOfRow(selected));
-    else if (shown_ == Shown::Latest && !rows_.empty())
-        diagram_->setContent(diagramOfRow(int(rows_.size()) - 1));
-    else
-        diagram_->setContent(exploringDiagram());
+    const JournalEntry *entry = shownNumber_ ? model().row(shownNumber_) : nullptr;
+    diagram_->setContent(DiagramContentOf(entry ? RowDiagram(*entry, coilOf(entry->number))
+                                                : ExploringDiagram(model().latestCoilTest(),
+                                                                   Utf8FromQString(voltageText_),
+                                                                   capacitanceSlider_->value())));
 }
 
 void JournalWindow::refreshMarker()
@@ -689,35 +700,229 @@ void JournalWindow::refreshMarker()
         emit resonanceMarkerChanged(std::nullopt, {});
 }
 
-void JournalWindow::applySeparatorToField()
+void JournalWindow::refreshButtons()
 {
-    QLocale locale =
-        DecimalSeparator() == U',' ? QLocale(QLocale::Ukrainian, QLocale::Ukraine) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (capacitanceField_->locale() == locale)
-        return;
-    capacitanceField_->setLocale(locale);
-    const QSignalBlocker blocker(capacitanceField_);
-    capacitanceField_->setValue(capacitanceField_->value());
+    deleteButton_->setEnabled(!table_->selectionModel()->selectedRows().isEmpty());
+    clearButton_->setEnabled(!model().rows().empty());
+    const std::optional<JournalModel::UndoStep> step = model().nextUndo();
+    undoButton_->setEnabled(bool(step));
+    undoButton_->setText(step ? QStringLiteral("Повернути видалене (%1)")
+                                    .arg(QStringFromUtf8(ExperimentsCountText(step->rows)))
+                              : QStringLiteral("Повернути видалене"));
+    undoButton_->setToolTip(QStringLiteral("Повернути досліди, видалені останніми (Ctrl+Z), поки "
+                                           "вікно журналу відкрите"));
 }
 
 void JournalWindow::refreshTexts()
 {
-    if (coilTests_.empty()) {
-        const QSignalBlocker sliderBlocker(capacitanceSlider_);
-        const QSignalBlocker fieldBlocker(capacitanceField_);
-        capacitanceSlider_->setMaximum(ExploringMaximum(std::nullopt));
-        capacitanceField_->setMaximum(capacitanceSlider_->maximum() / 100.0);
-    }
+    document_->model().useCurrentSeparator();
+    tableModel_->textsChanged();
+    table_->resizeColumnsToContents();
+    if (shownNumber_ == 0)
+        capacitanceField_->setText(
+            QStringFromUtf8(FieldHundredthsText(capacitanceSlider_->value())));
+    refreshRange();
     refreshCoil();
-    refreshTable();
     refreshExploring();
     refreshDiagram();
     refreshMarker();
 }
 
+// Files ------------------------------------------------------------------------------------------
+
+QString JournalWindow::lastFolder() const
+{
+    const QString folder = Settings().value(kFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void JournalWindow::rememberFolder(const QString &path)
+{
+    QSettings settings = Settings();
+    settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
+}
+
+void JournalWindow::save()
+{
+    if (document_->filePath().isEmpty())
+        saveAs();
+    else
+        saveTo(document_->filePath());
+}
+
+void JournalWindow::saveAs()
+{
+    const QString suggested =
+        document_->filePath().isEmpty()
+            ? QDir(lastFolder())
+                  .filePath(
+                      QFileInfo(SuggestedSavePath(QStringFromUtf8(ProtocolFileName(
+                                                      model().fields().student,
+                                                      Utf8FromQString(QDate::currentDate().toString(
+                                                          Qt::ISODate)))),
+                                                  QStringLiteral("Журнал"), kJournalSuffix))
+                          .fileName())
+            : document_->filePath();
+    const SavePathChoice choice =
+        ChooseSavePath(this, QStringLiteral("Зберегти журнал"), suggested, {kJournalFilter});
+    if (!choice.path.isEmpty())
+        saveTo(choice.path);
+}
+
+bool JournalWindow::saveTo(const QString &path)
+{
+    QString failure;
+    if (!document_->save(path, &failure)) {
+        ShowSaveFailure(this, failure);
+        return false;
+    }
+    rememberFolder(path);
+    return true;
+}
+
+bool JournalWindow::mayReplace(const QString &title, const QString &action)
+{
+    const JournalModel &journal = model();
+    if (journal.empty())
+        return true;
+    QString what = QStringLiteral("У журналі є ") +
+                   (journal.rows().empty()
+                        ? QStringLiteral("випробування котушки")
+                        : QStringFromUtf8(ExperimentsCountText(int(journal.rows().size()))));
+    what += document_->modified() ? QStringLiteral(", не збережені у файл.")
+                                  : QStringLiteral(", збережені у файлі «%1».")
+                                        .arg(QFileInfo(document_->filePath()).fileName());
+    QMessageBox question(QMessageBox::Question, title,
+                         what + QStringLiteral(" %1 замість нього?").arg(action),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("replaceQuestion"));
+    QPushButton *go = question.addButton(QStringLiteral("Замінити"), QMessageBox::AcceptRole);
+    QPushButton *keep = question.addButton(QStringLiteral("Скасувати"), QMessageBox::RejectRole);
+    question.setDefaultButton(keep);
+    question.setEscapeButton(keep);
+    question.exec();
+    return question.clickedButton() == go;
+}
+
+void JournalWindow::open()
+{
+    const QString path =
+        ChooseOpenPath(this, QStringLiteral("Відкрити журнал"), lastFolder(), {kJournalFilter});
+    if (!path.isEmpty())
+        chosenOpenPath(path);
+}
+
+void JournalWindow::chosenOpenPath(const QString &path)
+{
+    if (!mayReplace(QStringLiteral("Відкрити журнал"), QStringLiteral("Відкрити файл")))
+        return;
+    openFile(path);
+}
+
+void JournalWindow::openFile(const QString &path)
+{
+    const JournalFileReading reading = document_->open(path);
+    if (!reading.opened) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Журнал не відкрито"), reading.failure,
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("openFailureBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    rememberFolder(path);
+    noticeBanner_->hide();
+    if (!reading.opened->differences.isEmpty())
+        showNotice(QStringLiteral("Числа деяких дослідів у файлі відрізняються від розрахунку "
+                                  "програми; показано розраховані:\n") +
+                   reading.opened->differences.join(u'\n'));
+}
+
+void JournalWindow::showNotice(const QString &text)
+{
+    noticeText_->setText(text);
+    noticeBanner_->show();
+}
+
+// The journal a program left ---------------------------------------------------------------------
+
+void JournalWindow::lookForLeftJournal()
+{
+    LeftJournalSearch search = FindLeftJournal(RecoveryFolder(), document_->recovery().path());
+    left_ = std::move(search.found);
+    QStringList lines;
+    if (left_) {
+        const JournalModel &journal = left_->opened.journal;
+        const int rows = int(journal.rows().size());
+        lines.append(QStringLiteral("Незбережений журнал попереднього запуску: %1, %2")
+                         .arg(left_->lastChange.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                              rows > 0 ? QStringFromUtf8(ExperimentsCountText(rows))
+                                       : QStringLiteral("випробування котушки без дослідів")));
+    }
+    for (const QString &aside : search.setAside)
+        lines.append(
+            QStringLiteral("Файл відновлення журналу не вдалося прочитати: %1").arg(aside));
+    restoreButton_->setVisible(bool(left_));
+    discardButton_->setVisible(bool(left_));
+    recoveryCloseButton_->setVisible(!left_);
+    recoveryText_->setText(lines.join(u'\n'));
+    recoveryBanner_->setVisible(!lines.isEmpty());
+}
+
+void JournalWindow::restoreLeftJournal()
+{
+    if (!left_)
+        return;
+    if (!mayReplace(QStringLiteral("Відновити журнал"),
+                    QStringLiteral("Відновити незбережений журнал")))
+        return;
+    document_->restore(left_->opened.journal);
+    const QStringList differences = left_->opened.differences;
+    RemoveLeftJournal(*left_);
+    left_.reset();
+    lookForLeftJournal();
+    if (!differences.isEmpty())
+        showNotice(QStringLiteral("Числа деяких дослідів відновленого журналу відрізняються від "
+                                  "розрахунку програми; показано розраховані:\n") +
+                   differences.join(u'\n'));
+}
+
+void JournalWindow::discardLeftJournal()
+{
+    if (!left_)
+        return;
+    RemoveLeftJournal(*left_);
+    left_.reset();
+    lookForLeftJournal();
+}
+
+// Events -----------------------------------------------------------------------------------------
+
+void JournalWindow::fitTable()
+{
+    if (!tableFitted_ || splitter_->height() <= 0)
+        return;
+    const int total = splitter_->height() - splitter_->handleWidth();
+    // The diagram keeps a third of the height, and never less than it needs.
+    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 3);
+    // At least a few rows' room, even before there are rows.
+    constexpr int kLeastRows = 4;
+    const int rows = std::max(kLeastRows, tableModel_->rowCount());
+    const int chrome = tableBox_->height() - table_->height();
+    const int wanted = chrome + table_->horizontalHeader()->sizeHint().height() +
+                       rows * table_->verticalHeader()->defaultSectionSize() +
+                       2 * table_->frameWidth() +
+                       table_->horizontalScrollBar()->sizeHint().height();
+    const int table =
+        std::max(tableBox_->minimumSizeHint().height(), std::min(wanted, total - diagram));
+    const QSignalBlocker blocker(splitter_);
+    splitter_->setSizes({table, total - table});
+}
+
 bool JournalWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == splitter_ && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &JournalWindow::fitTable);
     // The Delete key on the table deletes the selected rows.
     if (watched == table_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete &&
@@ -726,6 +931,16 @@ bool JournalWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void JournalWindow::hideEvent(QHideEvent *event)
+{
+    // What was deleted can be brought back only while the window is open.
+    if (!event->spontaneous()) {
+        document_->model().forgetUndo();
+        refreshButtons();
+    }
+    QWidget::hideEvent(event);
 }
 
 void JournalWindow::changeEvent(QEvent *event)

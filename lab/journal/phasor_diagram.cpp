@@ -1,4 +1,6 @@
 #include "lab/journal/phasor_diagram.h"
+#include "lab/journal/diagram_texts.h"
+#include "toolkit/utf8_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -455,4 +457,31 @@ void PhasorDiagram::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), clWhite);
     PaintPhasorDiagram(painter, QRectF(rect()), content_);
+}
+
+PhasorDiagramContent DiagramContentOf(const DiagramTexts &texts)
+{
+    PhasorDiagramContent content;
+    content.input = texts.input;
+    const std::pair<QString *, const std::string *> fields[] = {
+        {&content.U, &texts.U},
+        {&content.I, &texts.I},
+        {&content.Ik, &texts.Ik},
+        {&content.Ic, &texts.Ic},
+        {&content.IkActive, &texts.IkActive},
+        {&content.IkReactive, &texts.IkReactive},
+        {&content.phi, &texts.phi},
+        {&content.phik, &texts.phik},
+        {&content.gk, &texts.gk},
+        {&content.bk, &texts.bk},
+        {&content.Yk, &texts.Yk},
+        {&content.g, &texts.g},
+        {&content.b, &texts.b},
+        {&content.Y, &texts.Y},
+        {&content.caption, &texts.caption},
+        {&content.note, &texts.note},
+    };
+    for (const auto &[to, from] : fields)
+        *to = QStringFromUtf8(*from);
+    return content;
 }

@@ -27,6 +27,10 @@ struct PhasorDiagramContent {
                                    // drawn); may be empty
 };
 
+struct DiagramTexts;
+// The content of a diagram whose texts the pure code has written.
+PhasorDiagramContent DiagramContentOf(const DiagramTexts &texts);
+
 // Paints the whole diagram (caption, note, phasors on the left ~60 %, the two conductance
 // triangles on the right) into `area` of any paint device: the screen, an image, a PDF, a printer.
 // It paints no background. Sizes are in the painter's units: fonts of 13 to 15 px, lines of 1 to

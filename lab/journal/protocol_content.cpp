@@ -57,7 +57,8 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
 
     c.tableHeadings = JournalHeadings();
     for (std::size_t i = 0; i < input.rows.size(); ++i)
-        c.tableRows.push_back(JournalCells(int(i) + 1, input.rows[i]));
+        c.tableRows.push_back(
+            JournalCells(i < input.numbers.size() ? input.numbers[i] : int(i) + 1, input.rows[i]));
     if (input.rows.empty())
         c.tableNote = "Дослідів не проведено: у журналі немає жодного рядка вимірювань.";
 
@@ -124,25 +125,28 @@ std::string ProtocolFileName(const std::string &name, const std::string &isoDate
            (student.empty() ? std::string() : student + " ") + isoDate;
 }
 
-CsvTable MeasurementCsvTable(const std::vector<JournalRow> &rows)
+CsvTable MeasurementCsvTable(const std::vector<JournalRow> &rows, const std::vector<int> &numbers)
 {
     CsvTable table;
     table.headings = JournalHeadings();
-    const auto add = [](std::vector<CsvCell> &cells, const std::string &text) {
+    const auto number = [](std::vector<CsvCell> &cells, double value) {
+        cells.emplace_back(std::in_place_type<std::string>, FullNumberText(value));
+    };
+    const auto add = [&](std::vector<CsvCell> &cells, const std::string &text) {
         if (const std::optional<double> value = Readable(text))
-            cells.emplace_back(std::in_place_type<double>, *value);
+            number(cells, *value);
         else
             cells.emplace_back(std::in_place_type<std::string>, text);
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const JournalRow &row = rows[i];
         std::vector<CsvCell> cells;
-        cells.emplace_back(std::in_place_type<double>, double(i + 1));
+        number(cells, i < numbers.size() ? numbers[i] : double(i + 1));
         add(cells, row.coilTest > 0 ? std::to_string(row.coilTest) : "—");
         add(cells, row.experiment.U);
         add(cells, row.experiment.C);
         for (double value : row.experiment.values)
-            cells.emplace_back(std::in_place_type<double>, value);
+            number(cells, value);
         table.rows.push_back(std::move(cells));
     }
     return table;

@@ -17,6 +17,7 @@ struct ProtocolInput {
     std::optional<CoilTestRecord> coil;    // the latest coil test, none before the first
     int coilNumber = 0;                    // its number in the journal (1, 2, …)
     std::vector<JournalRow> rows;
+    std::vector<int> numbers;      // each row's number in the journal; none: 1, 2, … in order
     std::vector<int> diagramRows;  // 0-based positions of the rows whose diagrams are shown
 };
 
@@ -58,7 +59,11 @@ std::string ProtocolFileName(const std::string &name, const std::string &isoDate
 // The measurement table with numbers of full precision: U and C as read from their texts (a
 // text that no longer reads with the current separator stays a text), the quantities as the
 // experiment computed them.
-CsvTable MeasurementCsvTable(const std::vector<JournalRow> &rows);
+// Each number is written as the program's full number text (15 significant digits), as the
+// coil parameter store holds them, not with the binary tail of the shortest round trip. The
+// rows' numbers are `numbers` (none: 1, 2, … in order).
+CsvTable MeasurementCsvTable(const std::vector<JournalRow> &rows,
+                             const std::vector<int> &numbers = {});
 
 // One CSV file of several tables, each under a line with its title and separated by an empty
 // line; one byte-order mark at the start.

@@ -22,7 +22,9 @@
 #include <algorithm>
 
 #include "lab/course_texts.h"
-#include "lab/journal/journal_window.h"
+#include "lab/journal/diagram_texts.h"
+#include "lab/journal/journal_document.h"
+#include "lab/journal/phasor_diagram.h"
 #include "lab/journal/protocol_document.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/chart_view.h"
@@ -31,7 +33,6 @@
 
 namespace {
 
-constexpr int kMostDiagrams = 3;
 constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
 constexpr int kRefreshDelayMs = 150;
 constexpr int kChartsWatchMs = 1000;
@@ -95,7 +96,7 @@ void ProtocolPreview::paintEvent(QPaintEvent *event)
     }
 }
 
-ProtocolPage::ProtocolPage(const JournalWindow *journal, QWidget *parent)
+ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     : QWidget(parent), journal_(journal)
 {
     setObjectName(QStringLiteral("protocolPage"));
@@ -177,15 +178,16 @@ ProtocolPage::ProtocolPage(const JournalWindow *journal, QWidget *parent)
             refresh();
     });
 
-    connect(nameField_, &QLineEdit::textChanged, this, &ProtocolPage::scheduleRefresh);
-    connect(groupField_, &QLineEdit::textChanged, this, &ProtocolPage::scheduleRefresh);
-    connect(conclusionsField_, &QPlainTextEdit::textChanged, this, &ProtocolPage::scheduleRefresh);
+    connect(nameField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
+    connect(groupField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
+    connect(conclusionsField_, &QPlainTextEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(rowsList_, &QListWidget::itemChanged, this, &ProtocolPage::diagramRowTicked);
     connect(pdfButton_, &QPushButton::clicked, this, &ProtocolPage::savePdf);
     connect(printButton_, &QPushButton::clicked, this, &ProtocolPage::print);
     connect(csvButton_, &QPushButton::clicked, this, &ProtocolPage::saveCsv);
 
-    journalChanged();
+    connect(journal_, &JournalDocument::changed, this, &ProtocolPage::journalChanged);
+    journalChanged(kJournalEverything);
 }
 
 ProtocolPage::~ProtocolPage() = default;
@@ -219,81 +221,114 @@ QString ProtocolPage::chartsSignature() const
 
 ProtocolContent ProtocolPage::content() const
 {
+    const JournalModel &journal = journal_->model();
     ProtocolInput input;
-    input.name = Utf8FromQString(nameField_->text());
-    input.group = Utf8FromQString(groupField_->text());
-    input.conclusions = Utf8FromQString(conclusionsField_->toPlainText());
+    input.name = journal.fields().student;
+    input.group = journal.fields().group;
+    input.conclusions = journal.fields().conclusions;
     input.date = Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    if (!journal_->coilTests().empty()) {
-        input.coil = journal_->coilTests().back();
-        input.coilNumber = int(journal_->coilTests().size());
+    if (const CoilTestRecord *coil = journal.latestCoilTest()) {
+        input.coil = *coil;
+        input.coilNumber = int(journal.coilTests().size());
     }
-    input.rows = journal_->rows();
-    input.diagramRows = diagramRows_;
+    input.rows = journal.journalRows();
+    for (const JournalEntry &entry : journal.rows())
+        input.numbers.push_back(entry.number);
+    input.diagramRows = diagramRows();
     return MakeProtocolContent(input);
+}
+
+std::vector<int> ProtocolPage::diagramRows() const
+{
+    const JournalModel &journal = journal_->model();
+    std::vector<int> positions;
+    for (int number : journal.diagramNumbers())
+        if (const int position = journal.positionOf(number); position >= 0)
+            positions.push_back(position);
+    return positions;
 }
 
 std::shared_ptr<const ProtocolDocument> ProtocolPage::document() const
 {
+    const JournalModel &journal = journal_->model();
     const ProtocolContent c = content();
     QList<PhasorDiagramContent> diagrams;
-    for (int position : c.diagramRows)
-        diagrams.append(journal_->diagramOfRow(position));
+    for (int position : c.diagramRows) {
+        const JournalEntry &entry = journal.rows()[position];
+        diagrams.append(DiagramContentOf(RowDiagram(entry, journal.coilTest(entry.coilTest))));
+    }
     return std::make_shared<const ProtocolDocument>(c, diagrams, charts());
 }
 
-void ProtocolPage::journalChanged()
+void ProtocolPage::journalChanged(unsigned parts)
 {
-    const std::size_t rows = journal_->rows().size();
-    // Rows taken away make the student's choice meaningless; new rows keep it.
-    if (!rowsChosenByStudent_ || rows < knownRows_) {
-        diagramRows_ = DefaultDiagramRows(journal_->rows(), journal_->resonanceMicrofarads());
-        rowsChosenByStudent_ = false;
-    }
-    knownRows_ = rows;
-    refillDiagramRows();
-    refresh();
+    if (parts & kJournalFields)
+        refillFields();
+    if (parts & (kJournalRows | kJournalDiagrams))
+        refillDiagramRows();
+    // Typing into the fields is laid out a moment later, once the typing pauses.
+    if (parts == kJournalFields)
+        scheduleRefresh();
+    else
+        refresh();
+}
+
+void ProtocolPage::refillFields()
+{
+    // Only a field that says something else is written: the one being typed into keeps its
+    // cursor.
+    const ProtocolFields &fields = journal_->model().fields();
+    const QSignalBlocker nameBlocker(nameField_), groupBlocker(groupField_),
+        conclusionsBlocker(conclusionsField_);
+    if (Utf8FromQString(nameField_->text()) != fields.student)
+        nameField_->setText(QStringFromUtf8(fields.student));
+    if (Utf8FromQString(groupField_->text()) != fields.group)
+        groupField_->setText(QStringFromUtf8(fields.group));
+    if (Utf8FromQString(conclusionsField_->toPlainText()) != fields.conclusions)
+        conclusionsField_->setPlainText(QStringFromUtf8(fields.conclusions));
+}
+
+void ProtocolPage::fieldsEdited()
+{
+    ProtocolFields fields = journal_->model().fields();
+    fields.student = Utf8FromQString(nameField_->text());
+    fields.group = Utf8FromQString(groupField_->text());
+    fields.conclusions = Utf8FromQString(conclusionsField_->toPlainText());
+    journal_->model().setFields(fields);
 }
 
 void ProtocolPage::refillDiagramRows()
 {
+    const JournalModel &journal = journal_->model();
+    const std::vector<int> shown = journal.diagramNumbers();
     const QSignalBlocker blocker(rowsList_);
     rowsList_->clear();
-    const std::vector<JournalRow> &rows = journal_->rows();
-    for (int i = 0; i < int(rows.size()); ++i) {
+    for (const JournalEntry &entry : journal.rows()) {
         auto *item = new QListWidgetItem(
             QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
-                .arg(i + 1)
-                .arg(QStringFromUtf8(rows[i].experiment.U), QStringFromUtf8(rows[i].experiment.C)),
+                .arg(entry.number)
+                .arg(QStringFromUtf8(entry.experiment.U), QStringFromUtf8(entry.experiment.C)),
             rowsList_);
+        item->setData(Qt::UserRole, entry.number);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        const bool ticked =
-            std::find(diagramRows_.begin(), diagramRows_.end(), i) != diagramRows_.end();
+        const bool ticked = std::find(shown.begin(), shown.end(), entry.number) != shown.end();
         item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
-    rowsNote_->setText(rows.empty() ? QStringLiteral("Дослідів ще немає.")
-                       : rowsChosenByStudent_
-                           ? QString()
-                           : QStringLiteral("Вибрано досліди, найближчі до резонансу (C₀)."));
+    rowsNote_->setText(journal.rows().empty() ? QStringLiteral("Дослідів ще немає.")
+                       : journal.diagramChoice().automatic
+                           ? QStringLiteral("Вибрано досліди, найближчі до резонансу (C₀).")
+                           : QString());
 }
 
 void ProtocolPage::diagramRowTicked(QListWidgetItem *item)
 {
-    std::vector<int> ticked;
-    for (int i = 0; i < rowsList_->count(); ++i)
-        if (rowsList_->item(i)->checkState() == Qt::Checked)
-            ticked.push_back(i);
-    if (int(ticked.size()) > kMostDiagrams) {
+    const bool shown = item->checkState() == Qt::Checked;
+    if (!journal_->model().tickDiagram(item->data(Qt::UserRole).toInt(), shown)) {
         const QSignalBlocker blocker(rowsList_);
-        item->setCheckState(Qt::Unchecked);
+        item->setCheckState(shown ? Qt::Unchecked : Qt::Checked);
         rowsNote_->setText(QStringLiteral("У протоколі не більше трьох діаграм: спершу зніміть "
                                           "позначку з іншого досліду."));
-        return;
     }
-    diagramRows_ = ticked;
-    rowsChosenByStudent_ = true;
-    rowsNote_->clear();
-    refresh();
 }
 
 void ProtocolPage::scheduleRefresh()
@@ -314,9 +349,9 @@ void ProtocolPage::refresh()
 QString ProtocolPage::suggestedName(const QString &suffix) const
 {
     const QString iso = QDate::currentDate().toString(Qt::ISODate);
-    return SuggestedSavePath(QStringFromUtf8(ProtocolFileName(Utf8FromQString(nameField_->text()),
-                                                              Utf8FromQString(iso))),
-                             QStringLiteral("Протокол"), suffix);
+    return SuggestedSavePath(
+        QStringFromUtf8(ProtocolFileName(journal_->model().fields().student, Utf8FromQString(iso))),
+        QStringLiteral("Протокол"), suffix);
 }
 
 void ProtocolPage::savePdf()
@@ -365,7 +400,11 @@ void ProtocolPage::print()
 std::string ProtocolPage::csvText() const
 {
     std::vector<CsvSection> sections;
-    sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal_->rows())});
+    const JournalModel &journal = journal_->model();
+    std::vector<int> numbers;
+    for (const JournalEntry &entry : journal.rows())
+        numbers.push_back(entry.number);
+    sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
     for (const ChartView *chart : charts()) {
         const QList<LineSeries *> series = chart->series();
         if (std::any_of(series.begin(), series.end(),
@@ -391,7 +430,7 @@ void ProtocolPage::changeEvent(QEvent *event)
 {
     // The cells are written again with the new decimal separator.
     if (event->type() == QEvent::LocaleChange)
-        QTimer::singleShot(0, this, &ProtocolPage::journalChanged);
+        QTimer::singleShot(0, this, [this] { journalChanged(kJournalEverything); });
     QWidget::changeEvent(event);
 }
 

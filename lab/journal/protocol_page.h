@@ -13,7 +13,7 @@
 #include "lab/journal/protocol_content.h"
 
 class ChartView;
-class JournalWindow;
+class JournalDocument;
 class ProtocolDocument;
 class QLabel;
 class QLineEdit;
@@ -51,7 +51,7 @@ class ProtocolPage : public QWidget {
 public:
     using ChartsSource = std::function<QList<const ChartView *>()>;
 
-    explicit ProtocolPage(const JournalWindow *journal, QWidget *parent = nullptr);
+    explicit ProtocolPage(JournalDocument *journal, QWidget *parent = nullptr);
     ~ProtocolPage() override;
 
     // Where the charts come from: asked every time the protocol is made.
@@ -60,8 +60,8 @@ public:
     // The protocol as it is now, and its pages.
     ProtocolContent content() const;
     std::shared_ptr<const ProtocolDocument> document() const;
-    // The rows whose diagrams the protocol shows (0-based positions, ascending).
-    const std::vector<int> &diagramRows() const { return diagramRows_; }
+    // The rows whose diagrams the protocol shows (0-based positions in the table, ascending).
+    std::vector<int> diagramRows() const;
 
     // What the buttons do: ask where (or which printer), write or print, say a failure.
     void savePdf();
@@ -72,16 +72,16 @@ public:
     // The CSV file's text: the measurement table, then the points of every chart that has some.
     std::string csvText() const;
 
-public slots:
-    // The journal's coil test or table changed.
-    void journalChanged();
-
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The journal changed: the parts it touched (JournalPart).
+    void journalChanged(unsigned parts);
+    void refillFields();
+    void fieldsEdited();
     void refillDiagramRows();
     void diagramRowTicked(QListWidgetItem *item);
     void scheduleRefresh();
@@ -90,11 +90,8 @@ private:
     QString suggestedName(const QString &suffix) const;
     QString chartsSignature() const;
 
-    const JournalWindow *journal_;
+    JournalDocument *journal_;
     ChartsSource charts_;
-    std::vector<int> diagramRows_;
-    bool rowsChosenByStudent_ = false;
-    std::size_t knownRows_ = 0;
     QString chartsSeen_;
 
     QLineEdit *nameField_ = nullptr;

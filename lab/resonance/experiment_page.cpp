@@ -40,7 +40,8 @@ struct ExperimentCaption {
     const char *startText;
     const char *placeholder;
     // The unit after the number where the caption writes one of its own: the angle's degrees as
-    // a double quote. None: the quantity's.
+    // a double quote, the Latin "A" of the coil's and the capacitor's currents. None: the
+    // quantity's.
     const char *ownUnit = nullptr;
 };
 
@@ -49,8 +50,8 @@ struct ExperimentCaption {
 // clang-format off
 constexpr ExperimentCaption kCaptions[] = {
     {"StaticText7", 24, 24, 113, "Струм у електричному колі.", "І= ..... А.", "I= ... А"},
-    {"StaticText8", 24, 64, 113, "Струм котушки індуктивності", "Ік= ..... А.", "Iк= ... A"},
-    {"StaticText9", 24, 104, 113, "Струм конденсатора", "Іc= ..... А.", "Iс= ... A"},
+    {"StaticText8", 24, 64, 113, "Струм котушки індуктивності", "Ік= ..... А.", "Iк= ... A", "A"},
+    {"StaticText9", 24, 104, 113, "Струм конденсатора", "Іc= ..... А.", "Iс= ... A", "A"},
     {"StaticText10", 149, 24, 113, "Повна потужність електричного кола",
      "S= ..... ВА.", "S= ... ВА"},
     {"StaticText11", 149, 64, 113, "Активна потужність електричного кола",

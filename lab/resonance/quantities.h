@@ -20,13 +20,15 @@ struct ExperimentQuantity {
     double CircuitResults::*result;
 };
 
-// Letters matter here: "A" after Iк and Iс is Latin, "А" after I is Cyrillic; "Iс" and "Qс" end
-// in a Cyrillic "с", "Xc" and "bc" in a Latin "c", each as the lab's sheets write it.
+// Letters matter here: the units are Cyrillic ("А", "В", "Ом", "См"), as Ukrainian units are
+// written (the experiment page's captions of Iк and Iс keep the Latin "A" of the lab's sheets as
+// a unit of their own); "Iс" and "Qс" end in a Cyrillic "с", "Xc" and "bc" in a Latin "c", as the
+// captions name them.
 // clang-format off
 inline constexpr ExperimentQuantity kExperimentQuantities[] = {
     {"I",      "А",   4, &CircuitResults::I},
-    {"Iк",     "A",   4, &CircuitResults::Ik},
-    {"Iс",     "A",   4, &CircuitResults::Ic},
+    {"Iк",     "А",   4, &CircuitResults::Ik},
+    {"Iс",     "А",   4, &CircuitResults::Ic},
     {"S",      "ВА",  4, &CircuitResults::S},
     {"P",      "Вт",  4, &CircuitResults::P},
     {"Qк",     "вар", 4, &CircuitResults::Qk},

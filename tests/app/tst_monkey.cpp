@@ -298,8 +298,10 @@ void TestMonkey::closeModalBoxes()
     if (!modal)
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal);
-        box && box->objectName() == QStringLiteral("clearQuestion")) {
-        // The journal asks before clearing its table: either answer.
+        box && (box->objectName() == QStringLiteral("clearQuestion") ||
+                box->objectName() == QStringLiteral("replaceQuestion"))) {
+        // The journal asks before clearing its table, and before a journal left by an earlier
+        // window replaces the one it has: either answer.
         QAbstractButton *answer = box->buttons().value(pick(int(box->buttons().size())));
         Log(QStringLiteral("    (journal question answered: %1)").arg(answer->text()));
         answer->click();

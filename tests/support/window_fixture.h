@@ -19,7 +19,9 @@
 // closed by ErrorBoxCatcher (error_box_catcher.h).
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -77,6 +79,12 @@ private:
         SetUpApplication(*qApp);
         // Closing a test's window must not end the test program.
         qApp->setQuitOnLastWindowClosed(false);
+        // The journal's recovery files and the remembered folders go into folders of this test
+        // program's own, never into the user's (a test that needs a folder of its own sets it
+        // after this).
+        static QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     }
 
     std::unique_ptr<TForm1> form_;

@@ -29,6 +29,9 @@ private slots:
     void reasonsAndNotes();
     void resonanceOnlyAroundC0();
     void texts();
+    void everyHundredthTypedIsTaken();
+    void capacitanceRefused_data();
+    void capacitanceRefused();
 };
 
 void TestExploringPoint::reasonsAndNotes_data()
@@ -141,10 +144,10 @@ void TestExploringPoint::texts()
             return text.replace(QRegularExpression("(?<=\\d),(?=\\d)"), QString(QChar(c)));
         };
         const ExploringPoint point = Explore(&worked, "200", 1200);
-        // Each number as its caption writes it, and the unit as the pages write it: a Cyrillic
-        // "А" after I, a Latin "A" after Iк, the degree sign without a space, none after cos(ф).
+        // Each number as its caption writes it, and the unit in Cyrillic letters: an
+        // "А" after every current, the degree sign without a space, none after cos(ф).
         const std::pair<int, QString> lines[] = {
-            {0, "I = 0,6018 А"}, {1, "Iк = 1 A"}, {12, "cos(ф) = 0,997"}, {13, "кут(ф) = 4,3858°"}};
+            {0, "I = 0,6018 А"}, {1, "Iк = 1 А"}, {12, "cos(ф) = 0,997"}, {13, "кут(ф) = 4,3858°"}};
         for (const auto &[quantity, line] : lines)
             QCOMPARE(QString::fromStdString(ExploringQuantityText(point, quantity)), local(line));
         QCOMPARE(QString::fromStdString(ExploringQuantityText(Explore(nullptr, "200", 1200), 0)),
@@ -156,6 +159,74 @@ void TestExploringPoint::texts()
         QCOMPARE(QString::fromStdString(ExploringCaption("200", 1273)),
                  local("Дослідження: U = 200 В, C = 12,73 мкФ"));
     }
+}
+
+// Every capacitance from 0,00 to 25,99 typed with a comma or a point, with one decimal, two, or
+// trailing zeros, is the very hundredth typed: 0,29 is 29, where 0.29 · 100 truncates to 28.
+void TestExploringPoint::everyHundredthTypedIsTaken()
+{
+    for (char32_t current : {U',', U'.'}) {
+        SeparatorGuard separator(current);
+        for (int hundredths = 0; hundredths < 2600; ++hundredths) {
+            const std::string whole = std::to_string(hundredths / 100);
+            const int part = hundredths % 100;
+            const std::string two = std::string(1, char('0' + part / 10)) + char('0' + part % 10);
+            for (const char *comma : {",", "."}) {
+                std::vector<std::string> typed = {whole + comma + two,
+                                                  " " + whole + comma + two + "0 "};
+                if (part % 10 == 0)
+                    typed.push_back(whole + comma + two.substr(0, 1));
+                if (part == 0)
+                    typed.push_back(whole);
+                for (const std::string &text : typed) {
+                    const CapacitanceReading reading = ReadExploringCapacitance(text, 2600);
+                    QVERIFY2(reading.refusal.empty() && reading.hundredths == hundredths,
+                             text.c_str());
+                }
+            }
+            QCOMPARE(ReadExploringCapacitance(FieldHundredthsText(hundredths), 2600).hundredths,
+                     hundredths);
+        }
+    }
+}
+
+void TestExploringPoint::capacitanceRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QString example = " Введіть ємність у мікрофарадах: цифри, кома або крапка, наприклад "
+                            "12,5 чи 12.5.";
+    QTest::newRow("empty") << "  "
+                           << "Введіть ємність у мікрофарадах, наприклад 12,5.";
+    QTest::newRow("a thousandth") << "12,345"
+                                  << "Крок ємності — 0,01 мкФ: після коми не більше "
+                                     "двох цифр.";
+    QTest::newRow("a thousandth after zeros") << "1.0001"
+                                              << "Крок ємності — 0,01 мкФ: після коми "
+                                                 "не більше двох цифр.";
+    QTest::newRow("above the range") << "25,47"
+                                     << "Найбільша ємність тут — 25,46 мкФ.";
+    QTest::newRow("far above") << "99999999999999999999"
+                               << "Найбільша ємність тут — 25,46 мкФ.";
+    QTest::newRow("negative") << "-1"
+                              << "Ємність не буває від'ємною." + example;
+    QTest::newRow("two separators") << "1,2.3"
+                                    << "«1,2.3» — не число: у ньому два роздільники." + example;
+    QTest::newRow("a unit") << "12 мкФ"
+                            << "«12 мкФ» — не число." + example;
+    QTest::newRow("an exponent") << "1E1"
+                                 << "«1E1» — не число." + example;
+    QTest::newRow("a separator alone") << ","
+                                       << "«,» — не число." + example;
+}
+
+void TestExploringPoint::capacitanceRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    SeparatorGuard separator(U',');
+    const CapacitanceReading reading = ReadExploringCapacitance(typed.toStdString(), 2546);
+    QCOMPARE(QString::fromStdString(reading.refusal), refusal);
 }
 
 QTEST_GUILESS_MAIN(TestExploringPoint)

@@ -17,23 +17,36 @@ private slots:
     void exploringRange_data();
     void exploringRange();
     void resonanceOfTheWorkedCoil();
+    void noiseAroundZeroIsZero_data();
+    void noiseAroundZeroIsZero();
+    void experimentsCount_data();
+    void experimentsCount();
 };
 
-// A heading names the unit the page writes after the number (a Latin "A" after Iк, a Cyrillic
-// "А" after I), and a value reads as its caption rounds it; the degrees' sign follows the number
-// without a space, and a quantity without a unit has neither a comma nor a blank for one.
+// A heading names the unit in Cyrillic letters ("А" after every current, though the experiment
+// page writes a Latin "A" after Iк and Iс), and a value reads as its caption rounds it; the
+// degrees' sign follows the number without a space, and a quantity without a unit has neither a
+// comma nor a blank for one.
 void TestJournalTable::quantityTexts_data()
 {
     QTest::addColumn<int>("quantity");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("text");
-    QTest::newRow("I") << int(qI) << 0.88622692545 << "I, А" << "0,8862 А";
-    QTest::newRow("Iк") << int(qIk) << 0.2 << "Iк, A" << "0,2 A";
-    QTest::newRow("Xc") << int(qXc) << 3183.0988618 << "Xc, Ом" << "3183,1 Ом";
-    QTest::newRow("bc") << int(qBc) << 0.00031415926 << "bc, См" << "0,00031 См";
-    QTest::newRow("cos(ф)") << int(qCosPhi) << 0.6 << "cos(ф)" << "0,6";
-    QTest::newRow("кут(ф)") << int(qPhi) << -36.869897645 << "кут(ф), °" << "-36,87°";
+    QTest::newRow("I") << int(qI) << 0.88622692545 << "I, А"
+                       << "0,8862 А";
+    QTest::newRow("Iк") << int(qIk) << 0.2 << "Iк, А"
+                        << "0,2 А";
+    QTest::newRow("Iс") << int(qIc) << 0.4 << "Iс, А"
+                        << "0,4 А";
+    QTest::newRow("Xc") << int(qXc) << 3183.0988618 << "Xc, Ом"
+                        << "3183,1 Ом";
+    QTest::newRow("bc") << int(qBc) << 0.00031415926 << "bc, См"
+                        << "0,00031 См";
+    QTest::newRow("cos(ф)") << int(qCosPhi) << 0.6 << "cos(ф)"
+                            << "0,6";
+    QTest::newRow("кут(ф)") << int(qPhi) << -36.869897645 << "кут(ф), °"
+                            << "-36,87°";
 }
 
 void TestJournalTable::quantityTexts()
@@ -108,6 +121,78 @@ void TestJournalTable::resonanceOfTheWorkedCoil()
     coil.parameters.bk = 0.004;
     coil.f = 0;
     QVERIFY(!ResonanceMicrofarads(coil));
+}
+
+// A value that rounds to 0 beside numbers of so many decimals is 0 with those decimals, not a
+// tail of rounding noise in the exponent form; anything else is written as its caption writes it.
+void TestJournalTable::noiseAroundZeroIsZero_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("b at resonance, beside 0,003 and 0,004") << -1.3e-7 << 0 << 3 << "0,000";
+    QTest::newRow("positive noise") << 2.2e-19 << 4 << 1 << "0,0";
+    QTest::newRow("beside whole numbers") << -4.5e-6 << 4 << 0 << "0";
+    QTest::newRow("an angle of noise") << 3.1e-6 << 5 << 4 << "0,0000";
+    QTest::newRow("small but no noise at those decimals") << 8e-5 << 4 << 5 << "8E-5";
+    QTest::newRow("no exponent: as the caption writes it") << 0.00031 << 0 << 1 << "0,00031";
+    QTest::newRow("a plain value") << -36.869897645 << 5 << 4 << "-36,87";
+    QTest::newRow("zero itself") << 0.0 << 4 << 2 << "0";
+}
+
+void TestJournalTable::noiseAroundZeroIsZero()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    SeparatorGuard guard(U',');
+    QCOMPARE(QString::fromStdString(NumberBeside(value, precision, decimals)), text);
+    QCOMPARE(DecimalsOf(RoundedNumberText(0.004, 0)), 3);
+    QCOMPARE(DecimalsOf("1,5E-7"), 0);
+
+    // In a row: Q at resonance beside Qк and Qс of one decimal, the angle beside nothing.
+    ExperimentRecord record;
+    record.precisions.fill(4);
+    record.precisions[qPhi] = 5;
+    record.values[qQk] = 159.9;
+    record.values[qQc] = 160.0;
+    record.values[qQ] = -2.8421709430404007e-14;
+    record.values[qPhi] = 1.1e-14;
+    QCOMPARE(QuantityText(record, qQ), std::string("0,0"));
+    QCOMPARE(QuantityText(record, qPhi), std::string("0,0000"));
+    QCOMPARE(JournalCells(7, {1, record})[4 + qQ], std::string("0,0"));
+}
+
+void TestJournalTable::experimentsCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    for (const auto &[count, text] :
+         std::initializer_list<std::pair<int, const char *>>{{0, "0 дослідів"},
+                                                             {1, "1 дослід"},
+                                                             {2, "2 досліди"},
+                                                             {4, "4 досліди"},
+                                                             {5, "5 дослідів"},
+                                                             {11, "11 дослідів"},
+                                                             {12, "12 дослідів"},
+                                                             {14, "14 дослідів"},
+                                                             {13, "13 дослідів"},
+                                                             {21, "21 дослід"},
+                                                             {22, "22 досліди"},
+                                                             {25, "25 дослідів"},
+                                                             {111, "111 дослідів"},
+                                                             {101, "101 дослід"},
+                                                             {1000, "1000 дослідів"}})
+        QTest::newRow(text) << count << QString::fromUtf8(text);
+}
+
+void TestJournalTable::experimentsCount()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(ExperimentsCountText(count)), text);
 }
 
 QTEST_APPLESS_MAIN(TestJournalTable)

@@ -3,12 +3,13 @@
 // and the resonance line on the charts.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSlider>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QtTest>
 #include <cmath>
 
@@ -19,6 +20,7 @@
 #include "support/error_box_catcher.h"
 #include "support/journal_steps.h"
 #include "support/separator_guard.h"
+#include "support/type_text.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart_view.h"
@@ -84,13 +86,21 @@ private slots:
     void badInputSaysWhyInsteadOfFailing();
     void failingCoilTestKeepsTheLastCoil();
     void resonanceLineOnTheCharts();
+    void selectedRowIsTheExploringPoint();
+    void capacitanceFieldTakesWhatIsTyped_data();
+    void capacitanceFieldTakesWhatIsTyped();
+    void tableGrowsWithTheWindow();
     void closedWhileAFieldIsEdited();
 
 private:
     // The journal, opened by its button if it is not yet.
     JournalWindow *Journal() const { return OpenJournal(window); }
-    QTableWidget *table() const { return Journal()->findChild<QTableWidget *>("measurementTable"); }
-    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+    QTableView *table() const { return Journal()->findChild<QTableView *>("measurementTable"); }
+    int rowCount() const { return table()->model()->rowCount(); }
+    QString cell(int row, int column) const
+    {
+        return table()->model()->index(row, column).data().toString();
+    }
 
     void testCoil(const char *current = "0,5") { TestWorkedCoil(window, current); }
     void experiment(const QString &U, const QString &C) { DoExperiment(window, U, C); }
@@ -98,6 +108,7 @@ private:
     {
         Journal()->findChild<QSlider *>("capacitanceSlider")->setValue(hundredths);
     }
+    QString pointText() const { return Journal()->findChild<QLabel *>("exploringPoint")->text(); }
     QString exploring(int quantity) const
     {
         return Journal()
@@ -128,7 +139,7 @@ void TestJournalWindow::buttonAndShortcutOpenIt()
     QVERIFY(QTest::qWaitForWindowExposed(journal));
     QVERIFY(journal->isWindow());
     QVERIFY(!window.form()->isAncestorOf(journal));
-    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(rowCount(), 2);
     QCOMPARE(cell(0, 1), QStringLiteral("1"));
     QCOMPARE(cell(1, 1), QStringLiteral("2"));
     QCOMPARE(cell(1, 3), QStringLiteral("13"));
@@ -182,8 +193,8 @@ void TestJournalWindow::rowOnlyAfterAFullReveal()
     ErrorBoxCatcher boxes;
     experiment(voltage, "1");
     QCOMPARE(boxes.count(), voltage == "200" ? 0 : 1);
-    QCOMPARE(table()->rowCount(), rows);
-    QCOMPARE(int(Journal()->rows().size()), rows);
+    QCOMPARE(rowCount(), rows);
+    QCOMPARE(int(Journal()->model().rows().size()), rows);
 }
 
 void TestJournalWindow::cellsAreTheCaptionsNumbers_data()
@@ -200,7 +211,7 @@ void TestJournalWindow::cellsAreTheCaptionsNumbers()
     testCoil(separator == U',' ? "0,5" : "0.5");
     experiment("230", "7");
 
-    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(rowCount(), 1);
     QCOMPARE(cell(0, 0), QStringLiteral("1"));
     QCOMPARE(cell(0, 1), QStringLiteral("1"));
     QCOMPARE(cell(0, 2), QStringLiteral("230"));
@@ -214,8 +225,8 @@ void TestJournalWindow::cellsAreTheCaptionsNumbers()
                  qPrintable(caption + " / " + number));
         QVERIFY(!number.contains(separator == U',' ? '.' : ','));
     }
-    // The heading of a column names its unit as the page writes it.
-    QCOMPARE(table()->horizontalHeaderItem(5)->text(), QStringLiteral("Iк, A"));
+    // The heading of a column names its unit, in Cyrillic letters.
+    QCOMPARE(table()->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Iк, А"));
     // The coil as its captions show it.
     for (int i = 0; i < CoilTestRecord::kParameters; ++i)
         QCOMPARE(Journal()->findChild<QLabel *>(QStringLiteral("coilParameter%1").arg(i))->text(),
@@ -229,7 +240,7 @@ void TestJournalWindow::newCoilTestKeepsTheRows()
     experiment("200", "10");
     testCoil("0,4");  // another coil: Zк 250 Ом
     experiment("200", "10");
-    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(rowCount(), 2);
     QCOMPARE(cell(0, 1), QStringLiteral("1"));
     QCOMPARE(cell(1, 1), QStringLiteral("2"));
     QVERIFY(cell(0, 5) != cell(1, 5));  // Iк of each coil
@@ -242,13 +253,15 @@ void TestJournalWindow::deleteAndClear()
     testCoil();
     for (const char *C : {"5", "10", "15"})
         experiment("200", C);
-    QCOMPARE(table()->rowCount(), 3);
+    QCOMPARE(rowCount(), 3);
+    auto *undo = Journal()->findChild<QPushButton *>("undoButton");
+    QVERIFY(!undo->isEnabled());
 
-    // The Delete key takes the selected row; the rest are numbered again.
+    // The Delete key takes the selected row; the rest keep their numbers.
     table()->selectRow(1);
     QTest::keyClick(table(), Qt::Key_Delete);
-    QCOMPARE(table()->rowCount(), 2);
-    QCOMPARE(cell(1, 0), QStringLiteral("2"));
+    QCOMPARE(rowCount(), 2);
+    QCOMPARE(cell(1, 0), QStringLiteral("3"));
     QCOMPARE(cell(1, 3), QStringLiteral("15"));
     // The button takes every selected row.
     auto *remove = Journal()->findChild<QPushButton *>("deleteButton");
@@ -256,18 +269,39 @@ void TestJournalWindow::deleteAndClear()
     table()->selectRow(0);
     QVERIFY(remove->isEnabled());
     remove->click();
-    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(rowCount(), 1);
     QCOMPARE(cell(0, 3), QStringLiteral("15"));
 
     // Clearing asks first; a "no" keeps everything.
     auto *clear = Journal()->findChild<QPushButton *>("clearButton");
     AnswerQuestionWith(QStringLiteral("Скасувати"));
     clear->click();
-    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(rowCount(), 1);
     AnswerQuestionWith(QStringLiteral("Очистити"));
     clear->click();
-    QCOMPARE(table()->rowCount(), 0);
+    QCOMPARE(rowCount(), 0);
     QVERIFY(!clear->isEnabled());
+
+    // Ctrl+Z brings back the clear, then the button the deletes, each row with its number.
+    QVERIFY(undo->isEnabled());
+    Journal()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Journal()));
+    QTest::keyClick(table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rowCount(), 1);
+    QCOMPARE(cell(0, 0), QStringLiteral("3"));
+    undo->click();
+    undo->click();
+    QCOMPARE(rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(cell(row, 0), QString::number(row + 1));
+    QVERIFY(!undo->isEnabled());
+    // Nothing is brought back once the window has been closed.
+    table()->selectRow(0);
+    remove->click();
+    QVERIFY(undo->isEnabled());
+    Journal()->close();
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!Journal()->model().nextUndo());
 }
 
 // At the experiment's voltage and capacitance the exploring quantities read exactly as the row.
@@ -280,16 +314,23 @@ void TestJournalWindow::exploringGivesTheExperimentsTexts()
     QCOMPARE(slider->value(), 1273);
     QCOMPARE(slider->maximum(), 2546);
     experiment("150", "12");
+    // The new row is shown, the slider at its capacitance; moved away and back, the slider's
+    // own point is computed there.
+    QCOMPARE(slider->value(), 1200);
+    explore(1000);
     explore(1200);
-    QCOMPARE(Journal()->findChild<QDoubleSpinBox *>("capacitanceField")->text(),
-             QStringLiteral("12,00 мкФ"));
+    QCOMPARE(Journal()->findChild<QLineEdit *>("capacitanceField")->text(),
+             QStringLiteral("12,00"));
+    QVERIFY(pointText().startsWith(QStringLiteral("Точка повзунка: U = 150 В, C = 12 мкФ")));
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
         const QString expected =
             QString::fromUtf8(kExperimentQuantities[i].name) + " = " + cell(0, 4 + i);
         QVERIFY2(exploring(i).startsWith(expected), qPrintable(exploring(i)));
     }
     // The field moves the slider too.
-    Journal()->findChild<QDoubleSpinBox *>("capacitanceField")->setValue(3.5);
+    auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
+    field->setText("3,5");
+    emit field->returnPressed();
     QCOMPARE(slider->value(), 350);
 }
 
@@ -305,7 +346,7 @@ void TestJournalWindow::diagramOfTheWorkedExperiment()
     QCOMPARE(picture.input.gk, 0.003);
     QCOMPARE(picture.input.bk, 0.004);
     QCOMPARE(picture.I, cell(0, 4) + QStringLiteral(" А"));
-    QCOMPARE(picture.Ic, cell(0, 6) + QStringLiteral(" A"));
+    QCOMPARE(picture.Ic, cell(0, 6) + QStringLiteral(" А"));
     QVERIFY(picture.caption.contains(QStringLiteral("Дослід № 1")));
     QVERIFY(picture.note.isEmpty());
     const PhasorDiagramLayout layout =
@@ -384,11 +425,11 @@ void TestJournalWindow::failingCoilTestKeepsTheLastCoil()
         window.find<BitBtn>("BitBtn3")->click();
         QCOMPARE(boxes.count(), 1);
     }
-    QCOMPARE(int(journal->coilTests().size()), 1);
+    QCOMPARE(int(journal->model().coilTests().size()), 1);
     QCOMPARE(journal->findChild<QLabel *>("coilParameter1")->text(), QStringLiteral("Rк=120 Ом"));
     QCOMPARE(exploring(0), before);
     experiment("200", "12");
-    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(rowCount(), 1);
     QCOMPARE(cell(0, 1), QStringLiteral("1"));
 }
 
@@ -437,13 +478,122 @@ void TestJournalWindow::closedWhileAFieldIsEdited()
     testCoil();
     JournalWindow *journal = Journal();
     QVERIFY(QTest::qWaitForWindowActive(journal));
-    auto *field = journal->findChild<QDoubleSpinBox *>("capacitanceField");
+    auto *field = journal->findChild<QLineEdit *>("capacitanceField");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_End);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_5);
     window.close();
     QVERIFY(!FindJournal());
+}
+
+// Selecting a row moves the exploring point to its U and C: the diagram and the panel show the
+// same experiment and say which; the slider shows its own point and says so.
+void TestJournalWindow::selectedRowIsTheExploringPoint()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    experiment("150", "10,5");
+    experiment("200", "20");  // above C₀: no resonance, however the angle is written
+    auto *slider = Journal()->findChild<QSlider *>("capacitanceSlider");
+    auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
+    auto *diagram = Journal()->findChild<PhasorDiagram *>("phasorDiagram");
+    QVERIFY(pointText().startsWith(QStringLiteral("Дослід № 2 (останній)")));
+    QVERIFY(diagram->content().note.isEmpty());
+    QVERIFY(Journal()->findChild<QLabel *>("exploringNote")->text().isEmpty());
+
+    table()->selectRow(0);
+    QCOMPARE(slider->value(), 1050);
+    QCOMPARE(field->text(), QStringLiteral("10,5"));
+    QVERIFY(pointText().startsWith(QStringLiteral("Дослід № 1 (вибраний рядок): U = 150 В")));
+    QVERIFY(diagram->content().caption.startsWith(QStringLiteral("Дослід № 1: U = 150 В")));
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
+        QVERIFY2(exploring(i).startsWith(QString::fromUtf8(kExperimentQuantities[i].name) + " = " +
+                                         cell(0, 4 + i)),
+                 qPrintable(exploring(i)));
+    QCOMPARE(diagram->content().I, cell(0, 4) + QStringLiteral(" А"));
+
+    // The slider: its own point at the experiment page's voltage, the row no longer selected.
+    explore(1273);
+    QVERIFY(table()->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(pointText(), QStringLiteral("Точка повзунка: U = 200 В, C = 12,73 мкФ"));
+    QVERIFY(diagram->content().caption.startsWith(QStringLiteral("Дослідження: U = 200 В")));
+    QVERIFY(diagram->content().note.contains(QStringLiteral("Резонанс струмів")));
+    QCOMPARE(exploring(0), QStringLiteral("I = 0,6 А"));
+}
+
+void TestJournalWindow::capacitanceFieldTakesWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("hundredths");  // -1: refused
+    QTest::addColumn<QString>("why");
+    QTest::newRow("comma") << "12,5" << 1250 << "";
+    QTest::newRow("point") << "12.5" << 1250 << "";
+    QTest::newRow("the hard hundredth") << "0,29" << 29 << "";
+    QTest::newRow("trailing zeros") << "7.250" << 725 << "";
+    QTest::newRow("a thousandth") << "12,345" << -1 << "0,01 мкФ";
+    QTest::newRow("above 2·C₀") << "30" << -1 << "25,46 мкФ";
+    QTest::newRow("negative") << "-1" << -1 << "від'ємною";
+    QTest::newRow("letters") << "12 мкФ" << -1 << "не число";
+    QTest::newRow("empty") << "" << -1 << "Введіть ємність";
+}
+
+// "12.5" is 12,50 under a decimal comma, and what cannot be taken is said beside the field,
+// which keeps what was typed.
+void TestJournalWindow::capacitanceFieldTakesWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, hundredths);
+    QFETCH(QString, why);
+    SeparatorGuard separator(U',');
+    testCoil();
+    auto *slider = Journal()->findChild<QSlider *>("capacitanceSlider");
+    auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
+    auto *message = Journal()->findChild<QLabel *>("capacitanceMessage");
+    Journal()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Journal()));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar c : typed)
+        TypeText(field, QString(c));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(slider->value(), hundredths < 0 ? 1273 : hundredths);
+    QCOMPARE(message->isVisible(), hundredths < 0);
+    QVERIFY2(message->text().contains(why), qPrintable(message->text()));
+    // The slider takes the field over, and the message goes.
+    explore(100);
+    QCOMPARE(field->text(), QStringLiteral("1,00"));
+    QVERIFY(!message->isVisible());
+}
+
+// The table is as tall as its rows need while the diagram keeps its share, and a larger window
+// gives it the room for more.
+void TestJournalWindow::tableGrowsWithTheWindow()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    JournalWindow *journal = Journal();
+    journal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(journal));
+    journal->resize(1000, 900);
+    const auto rowsShown = [this] {
+        return table()->viewport()->height() / table()->verticalHeader()->defaultSectionSize();
+    };
+    auto *diagram = journal->findChild<PhasorDiagram *>("phasorDiagram");
+    for (int C = 1; C <= 5; ++C)
+        experiment("200", QString::number(C));
+    QTRY_VERIFY(!table()->verticalScrollBar()->isVisible());
+    QVERIFY(rowsShown() >= 5);
+    const int diagramWithFewRows = diagram->height();
+    for (int C = 6; C <= 40; ++C)
+        experiment("200", QString::number(C));
+    QTRY_VERIFY2(rowsShown() >= 7, qPrintable(QString::number(rowsShown())));
+    QVERIFY(diagram->height() < diagramWithFewRows);
+    const int small = rowsShown();
+    journal->resize(1000, 1300);
+    QTRY_VERIFY2(rowsShown() >= small + 10,
+                 qPrintable(QStringLiteral("%1 rows, then %2").arg(small).arg(rowsShown())));
 }
 
 QTEST_MAIN(TestJournalWindow)

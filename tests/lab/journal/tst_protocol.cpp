@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "core/number_text.h"
+#include "lab/journal/journal_document.h"
 #include "lab/journal/journal_window.h"
 #include "lab/journal/protocol_document.h"
 #include "lab/journal/protocol_page.h"
@@ -191,7 +192,7 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
         const QString caption = window.find<StaticText>(name)->text();
         QVERIFY2(text.contains(caption), qPrintable(caption));
     }
-    const std::vector<JournalRow> &rows = FindJournal()->rows();
+    const std::vector<JournalRow> rows = FindJournal()->model().journalRows();
     QCOMPARE(int(rows.size()), 2);
     for (int r = 0; r < 2; ++r)
         for (const std::string &cell : JournalCells(r + 1, rows[r]))
@@ -270,7 +271,7 @@ void TestProtocol::longTableGoesOnUnderItsHeading()
             record.values[i] = n + i / 100.0;
             record.precisions[i] = 4;
         }
-        FindJournal()->addExperiment(record);
+        FindJournal()->document()->model().addExperiment(record);
     }
     const auto document = Protocol()->document();
     const QString heading = QStringLiteral("U, В");
@@ -329,9 +330,11 @@ void TestProtocol::diagramsOfTheRowsAroundResonance()
     const QString text = savedPdfText();
     QVERIFY(text.contains(QStringLiteral("Дослід № 1: U = 200 В, C = 5 мкФ")));
     QVERIFY(!text.contains(QStringLiteral("Дослід № 5: U = 200 В")));
-    // Taking rows away brings the rows around resonance back.
-    FindJournal()->removeRows({0});
-    QCOMPARE(Protocol()->diagramRows(), (std::vector<int>{1, 2, 4}));  // 12, 13, 14
+    // Deleting a row keeps the student's choice of the others: only the deleted one leaves it.
+    FindJournal()->document()->model().deleteRows({1});
+    QCOMPARE(Protocol()->diagramRows(), (std::vector<int>{1, 2}));  // № 3 and № 4
+    QCOMPARE(ticked(), (std::vector<int>{1, 2}));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Дослід № 2: U = 200 В, C = 20 мкФ"));
 }
 
 void TestProtocol::printerGetsTheSamePages()
@@ -375,15 +378,17 @@ void TestProtocol::csvReadsBackToTheJournalAndTheCharts()
     const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const auto records = ReadCsvText(bytes.toStdString());
-    const std::vector<JournalRow> &rows = FindJournal()->rows();
+    const std::vector<JournalRow> rows = FindJournal()->model().journalRows();
     QCOMPARE(records[0], std::vector<std::string>{"Таблиця вимірювань"});
     QCOMPARE(records[1], JournalHeadings());
+    // The table's numbers are the program's full number texts (15 significant digits, as the
+    // coil parameter store writes them), not the shortest texts that read back to the doubles.
     for (int r = 0; r < 2; ++r) {
         const ExperimentRecord &e = rows[r].experiment;
-        QCOMPARE(CsvNumberValue(records[2 + r][2]), std::optional<double>(ReadNumberText(e.U)));
-        QCOMPARE(CsvNumberValue(records[2 + r][3]), std::optional<double>(ReadNumberText(e.C)));
+        QCOMPARE(records[2 + r][2], FullNumberText(ReadNumberText(e.U)));
+        QCOMPARE(records[2 + r][3], FullNumberText(ReadNumberText(e.C)));
         for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
-            QCOMPARE(CsvNumberValue(records[2 + r][4 + i]), std::optional<double>(e.values[i]));
+            QCOMPARE(records[2 + r][4 + i], FullNumberText(e.values[i]));
     }
     // Then the currents' chart, the one with points: its title, its headings, its points.
     ChartView *chart = window.find<ChartView>("Chart1");
@@ -446,7 +451,7 @@ void TestProtocol::failedSaveKeepsTheOlderFile()
         QCOMPARE(ReadAll(path), older);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), missingFolder ? 0 : 1);
     // The journal and the charts lose nothing.
-    QCOMPARE(int(FindJournal()->rows().size()), 1);
+    QCOMPARE(int(FindJournal()->model().rows().size()), 1);
     QCOMPARE(window.find<ChartView>("Chart1")->series().first()->count(), 151);
 }
 

@@ -45,8 +45,8 @@ private slots:
     void defaultDiagramRows();
     void emptyJournalSaysSoInWords();
     void fullJournal();
-    void csvReadsBackToTheSameCellsAndDoubles_data();
-    void csvReadsBackToTheSameCellsAndDoubles();
+    void csvHoldsTheCellsAndFullNumberTexts_data();
+    void csvHoldsTheCellsAndFullNumberTexts();
     void fileName();
 };
 
@@ -137,20 +137,20 @@ void TestProtocolContent::fullJournal()
     QCOMPARE(c.conclusions, std::string("Струм найменший при C₀."));
 }
 
-void TestProtocolContent::csvReadsBackToTheSameCellsAndDoubles_data()
+void TestProtocolContent::csvHoldsTheCellsAndFullNumberTexts_data()
 {
     QTest::addColumn<char32_t>("separator");
     QTest::newRow("comma") << U',';
     QTest::newRow("point") << U'.';
 }
 
-void TestProtocolContent::csvReadsBackToTheSameCellsAndDoubles()
+void TestProtocolContent::csvHoldsTheCellsAndFullNumberTexts()
 {
     QFETCH(char32_t, separator);
     SeparatorGuard guard(separator);
     const std::string point = separator == U',' ? "," : ".";
     std::vector<JournalRow> rows = {Row("200", "12" + point + "73"), Row("230", "7", 0)};
-    // Values whose shortest texts need every digit, and small and large ones.
+    // Values whose shortest texts have a binary tail, and small and large ones.
     rows[0].experiment.values[0] = 0.1 + 0.2;
     rows[0].experiment.values[9] = 0.0040000000000000001;
     rows[1].experiment.values[13] = -36.86989764584402;
@@ -177,10 +177,13 @@ void TestProtocolContent::csvReadsBackToTheSameCellsAndDoubles()
                  std::optional<double>(ReadNumberText(rows[r].experiment.U)));
         QCOMPARE(CsvNumberValue(fields[3]),
                  std::optional<double>(ReadNumberText(rows[r].experiment.C)));
+        // The quantities as the program's full number texts: 15 significant digits.
         for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
-            QCOMPARE(CsvNumberValue(fields[4 + i]),
-                     std::optional<double>(rows[r].experiment.values[i]));
+            QCOMPARE(fields[4 + i], FullNumberText(rows[r].experiment.values[i]));
     }
+    // Not the binary tail of the shortest round trip ("0,30000000000000004").
+    QCOMPARE(records[2][4], "0" + point + "3");
+    QCOMPARE(records[3][4 + 3], "123456789012" + point + "5");
     QCOMPARE(CsvNumberValue(records[2][1]), std::optional<double>(1));
     QCOMPARE(records[3][1], std::string("—"));
     QCOMPARE(records[2][3], "12" + point + "73");

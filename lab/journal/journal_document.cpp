@@ -1,0 +1,62 @@
+#include "lab/journal/journal_document.h"
+
+#include <QFileInfo>
+
+#include "toolkit/save_file.h"
+
+JournalDocument::JournalDocument(QObject *parent) : QObject(parent), recovery_(model_)
+{
+    setObjectName(QStringLiteral("journalDocument"));
+    model_.setListener([this](unsigned parts) { modelChanged(parts); });
+}
+
+JournalDocument::~JournalDocument()
+{
+    model_.setListener({});
+}
+
+void JournalDocument::modelChanged(unsigned parts)
+{
+    if (modified())
+        recovery_.schedule();
+    else
+        recovery_.discard();
+    emit changed(parts);
+    if (modified() != wasModified_) {
+        wasModified_ = modified();
+        emit fileStateChanged();
+    }
+}
+
+bool JournalDocument::save(const QString &path, QString *failure)
+{
+    if (!SaveFileAtomically(path, JournalFileBytes(model_), failure))
+        return false;
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    savedRevision_ = model_.revision();
+    wasModified_ = false;
+    recovery_.discard();
+    emit fileStateChanged();
+    return true;
+}
+
+JournalFileReading JournalDocument::open(const QString &path)
+{
+    JournalFileReading reading = ReadJournalFileAt(path);
+    if (!reading.opened)
+        return reading;
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    // Saved as it is now: the journal is the file's until the next change.
+    savedRevision_ = model_.revision() + 1;
+    wasModified_ = false;
+    model_.replaceWith(reading.opened->journal);
+    emit fileStateChanged();
+    return reading;
+}
+
+void JournalDocument::restore(const JournalModel &journal)
+{
+    filePath_.clear();
+    model_.replaceWith(journal);
+    emit fileStateChanged();
+}
