@@ -28,7 +28,7 @@ fi
 apt-get install -y -qq "./$deb" >/dev/null
 mapfile -t files < <(dpkg -L rezonans)
 for f in /usr/bin/rezonans "/usr/share/applications/$id.desktop" \
-  "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
+  "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/mime/packages/$id.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
   /usr/share/doc/rezonans/copyright /usr/share/man/man1/rezonans.1.gz; do
   test -f "$f" || { echo "not installed: $f" >&2; exit 1; }
 done
@@ -39,6 +39,10 @@ for size in 16 22 24 32 48 64 128 256; do
     exit 1
   }
 done
+
+# The journal's file type is known to the machine once shared-mime-info's trigger has run.
+mime=/usr/share/mime/application/x-rezonans-journal.xml
+test -f "$mime" || { echo "the journal's file type is not registered: $mime" >&2; exit 1; }
 
 echo "== start the installed program"
 # From the root folder with the platform alone in the environment, so that nothing of the

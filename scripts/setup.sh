@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   fonts-paratype fonts-liberation2 fonts-dejavu-core
   xvfb xauth
-  dpkg-dev file desktop-file-utils appstream lintian
+  dpkg-dev file desktop-file-utils shared-mime-info appstream lintian
   poppler-utils
 )
 
