@@ -32,7 +32,6 @@ namespace {
 constexpr int kMostDiagrams = 3;
 constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
 constexpr int kRefreshDelayMs = 150;
-constexpr int kChartsWatchMs = 1000;
 
 QString Utf8(const std::string &text)
 {
@@ -172,13 +171,13 @@ ProtocolPage::ProtocolPage(const JournalWindow *journal, QWidget *parent)
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(kRefreshDelayMs);
     connect(refreshTimer_, &QTimer::timeout, this, &ProtocolPage::refresh);
-    // The charts grow while a sweep runs; the preview follows while it is shown.
-    chartsWatch_ = new QTimer(this);
-    chartsWatch_->setInterval(kChartsWatchMs);
-    connect(chartsWatch_, &QTimer::timeout, this, [this] {
-        if (chartsSignature() != chartsSeen_)
-            refresh();
-    });
+    // The charts grow while a sweep runs and change as they are zoomed or given other looks;
+    // the preview follows while it is shown, laid out once for all the changes of one turn of
+    // the event loop (a sweep tick adds three points).
+    chartsFollow_ = new QTimer(this);
+    chartsFollow_->setSingleShot(true);
+    chartsFollow_->setInterval(0);
+    connect(chartsFollow_, &QTimer::timeout, this, &ProtocolPage::refresh);
 
     connect(nameField_, &QLineEdit::textChanged, this, &ProtocolPage::scheduleRefresh);
     connect(groupField_, &QLineEdit::textChanged, this, &ProtocolPage::scheduleRefresh);
@@ -196,7 +195,24 @@ ProtocolPage::~ProtocolPage() = default;
 void ProtocolPage::setCharts(ChartsSource charts)
 {
     charts_ = std::move(charts);
+    followCharts();
     refresh();
+}
+
+void ProtocolPage::followCharts()
+{
+    for (const QMetaObject::Connection &connection : chartConnections_)
+        disconnect(connection);
+    chartConnections_.clear();
+    for (const ChartView *chart : charts())
+        chartConnections_.append(
+            connect(chart, &ChartView::changed, this, &ProtocolPage::chartChanged));
+}
+
+void ProtocolPage::chartChanged()
+{
+    if (isVisible())
+        chartsFollow_->start();
 }
 
 QList<const ChartView *> ProtocolPage::charts() const
@@ -207,17 +223,6 @@ QList<const ChartView *> ProtocolPage::charts() const
             if (chart)
                 charts.append(chart);
     return charts;
-}
-
-QString ProtocolPage::chartsSignature() const
-{
-    QString signature;
-    for (const ChartView *chart : charts()) {
-        for (const LineSeries *series : chart->series())
-            signature += QString::number(series->count()) + u',';
-        signature += QStringLiteral("%1x%2;").arg(chart->width()).arg(chart->height());
-    }
-    return signature;
 }
 
 ProtocolContent ProtocolPage::content() const
@@ -307,10 +312,10 @@ void ProtocolPage::scheduleRefresh()
 void ProtocolPage::refresh()
 {
     refreshTimer_->stop();
+    chartsFollow_->stop();
     // Laid out again only where it is seen; showing the page lays it out.
     if (!isVisible())
         return;
-    chartsSeen_ = chartsSignature();
     preview_->setDocument(document());
 }
 
@@ -400,12 +405,11 @@ void ProtocolPage::changeEvent(QEvent *event)
 void ProtocolPage::showEvent(QShowEvent *event)
 {
     refresh();
-    chartsWatch_->start();
     QWidget::showEvent(event);
 }
 
 void ProtocolPage::hideEvent(QHideEvent *event)
 {
-    chartsWatch_->stop();
+    chartsFollow_->stop();
     QWidget::hideEvent(event);
 }

@@ -88,14 +88,15 @@ private:
     void refresh();
     QList<const ChartView *> charts() const;
     QString suggestedName(const QString &suffix) const;
-    QString chartsSignature() const;
+    void followCharts();
+    void chartChanged();
 
     const JournalWindow *journal_;
     ChartsSource charts_;
     std::vector<int> diagramRows_;
     bool rowsChosenByStudent_ = false;
     std::size_t knownRows_ = 0;
-    QString chartsSeen_;
+    QList<QMetaObject::Connection> chartConnections_;
 
     QLineEdit *nameField_ = nullptr;
     QLineEdit *groupField_ = nullptr;
@@ -107,5 +108,5 @@ private:
     QPushButton *csvButton_ = nullptr;
     ProtocolPreview *preview_ = nullptr;
     QTimer *refreshTimer_ = nullptr;
-    QTimer *chartsWatch_ = nullptr;
+    QTimer *chartsFollow_ = nullptr;  // one refresh for a burst of the charts' changes
 };
