@@ -11,6 +11,7 @@
 #include "core/failure.h"
 #include "toolkit/chart_description.h"
 #include "toolkit/chart_export.h"
+#include "toolkit/chart_layer.h"
 #include "toolkit/chart_painter.h"
 #include "toolkit/colours.h"
 #include "toolkit/error_box.h"
@@ -75,6 +76,9 @@ struct ChartView::Private {
     std::optional<ChartRanges> manualBeforePan;
 
     QMenu *menu = nullptr;  // made at its first use, "chartMenu"
+
+    ChartLayer layer;
+    bool layerCached = true;
 
     ChartRanges targetRanges() const { return manual ? *manual : model.ownRanges(); }
 
@@ -430,6 +434,24 @@ QPointF ChartView::pixelOf(double x, double y, const LineSeries *series) const
                              chart.seriesDepth(d->series.indexOf(series)));
 }
 
+void ChartView::setLayerCached(bool on)
+{
+    d->layerCached = on;
+    if (!on)
+        d->layer.clear();
+    update();
+}
+
+bool ChartView::layerCached() const
+{
+    return d->layerCached;
+}
+
+qsizetype ChartView::layerBytes() const
+{
+    return d->layer.bytes();
+}
+
 QSize ChartView::sizeHint() const
 {
     return {780, 500};
@@ -438,7 +460,10 @@ QSize ChartView::sizeHint() const
 void ChartView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    render(painter, size());
+    if (d->layerCached)
+        d->layer.paint(painter, d->model, d->shownRanges(), QSizeF(size()));
+    else
+        render(painter, size());
     if (d->drag == Private::Drag::Zoom && d->currentPos != d->pressPos) {
         // The rectangle being dragged, over the chart and not part of it (no copy shows it).
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -446,6 +471,13 @@ void ChartView::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(d->pressPos, d->currentPos).normalized());
     }
+}
+
+void ChartView::hideEvent(QHideEvent *event)
+{
+    // A chart that is not seen keeps no images; shown again, it makes them anew.
+    d->layer.clear();
+    QWidget::hideEvent(event);
 }
 
 void ChartView::resizeEvent(QResizeEvent *event)

@@ -24,6 +24,10 @@
 // - setBottomMaximum() refuses a value below the bottom axis's minimum with the failure
 //   "Axis Maximum Value must be >= Minimum"; copyToClipboard() fails with "Cannot open
 //   clipboard" where the clipboard refuses.
+//
+// On the screen the parts of the chart that stay from one sweep tick to the next are painted
+// once into cached images and reused (chart_layer.h); the screen shows exactly the pixels that
+// painting it whole would.
 
 #include <QColor>
 #include <QFont>
@@ -133,7 +137,7 @@ public:
     QString verticalMarkerLabel() const;
 
     // Draws the whole chart, as it looks now, into a rectangle of `size` at the painter's
-    // origin, without what the pages lay on it.
+    // origin, without the screen's cached images and without what the pages lay on it.
     void render(QPainter &painter, const QSize &size) const;
     // A fresh image of the chart as it looks now, at its present size, drawn onto white, with
     // what the pages lay on it (the legends). At a device pixel ratio of 2 the image has twice
@@ -160,6 +164,13 @@ public:
     // The same for a point of `series`: in 3D the front edge of that series' ribbon.
     QPointF pixelOf(double x, double y, const LineSeries *series) const;
 
+    // The screen's cached images (chart_layer.h): on unless switched off (tests compare the
+    // screen both ways, the benchmark measures both). What they hold now, in bytes: nothing
+    // while the chart is hidden or painted whole.
+    void setLayerCached(bool on);
+    bool layerCached() const;
+    qsizetype layerBytes() const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -168,6 +179,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,0 +1,75 @@
+#pragma once
+// The chart on the screen, frame after frame. What does not change from one sweep tick to the
+// next is painted once into images at the screen's pixel ratio and reused:
+// - the backdrop: the background (its colour or the gradient), the 3D walls and the titles,
+//   renewed when the size, the looks, the titles or their fonts, or the place of the plot
+//   change;
+// - the layer: the backdrop with the scale over it (grid, axes, marks and their texts), renewed
+//   as well when the ranges the axes show change (zoom, panning, and an automatic maximum that
+//   a new point moves) or the decimal separator of the marks.
+// Only the series and the marker are painted over the layer every frame, in that order.
+//
+// A sweep moves the bottom axis's automatic maximum at every tick, so each of its frames has a
+// scale of its own: such a frame lays the backdrop and paints the scale straight onto the
+// screen, and the layer is made only when a second frame shows the same scale (a repaint with
+// nothing new, the rectangle of a zoom being dragged, the series changing under a fixed scale).
+// The layout of the chart is kept with the frame it was worked out for.
+//
+// What the screen shows is pixel for pixel what ChartPainter::paint() draws: the images are
+// painted by the same functions at the same scale and laid on whole device pixels. Where that
+// cannot hold (a painter that turns, shears or lays the chart between device pixels, or a
+// background that lets what is beneath show through), the chart is painted whole.
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <optional>
+
+#include "toolkit/chart_model.h"
+#include "toolkit/chart_painter.h"
+
+class QPainter;
+
+class ChartLayer {
+public:
+    // Paints the chart, the axes showing `ranges`, into the rectangle of `size` at the painter's
+    // origin, with the images where they hold. The first frame after clear() paints it whole.
+    void paint(QPainter &painter, const ChartModel &model, const ChartRanges &ranges,
+               const QSizeF &size);
+    // Lets the images go (the chart is hidden, or painted whole from now on).
+    void clear();
+    // What the images hold now, in bytes.
+    qsizetype bytes() const;
+
+private:
+    // What a frame's layout and scale are painted from.
+    struct Frame {
+        QSizeF size;
+        ChartSettings settings;
+        ChartRanges ranges;
+        char32_t separator = 0;
+        qreal scale = 0;
+        QSize pixels;
+        QImage::Format format = QImage::Format_Invalid;
+        bool operator==(const Frame &) const = default;
+    };
+    // What the backdrop is painted from: the frame but its ranges, and where the plot lies.
+    struct Backdrop {
+        QSizeF size;
+        ChartSettings settings;
+        qreal scale = 0;
+        QSize pixels;
+        QImage::Format format = QImage::Format_Invalid;
+        QRectF plot;
+        QRectF front;
+        bool operator==(const Backdrop &) const = default;
+    };
+
+    std::optional<Frame> frame_;  // of the last frame painted
+    ChartLayout layout_;          // of frame_
+    bool frameRepeated_ = false;  // frame_ has been painted before the last frame
+    QImage backdrop_;
+    std::optional<Backdrop> backdropKey_;
+    QImage layer_;  // the scale of frame_ over the backdrop, when made
+    bool layerMade_ = false;
+};
