@@ -10,16 +10,16 @@
 
 namespace {
 
-// The painter's scale from the chart's pixels to the device's, where it maps them on whole
-// device pixels: no turn or shear, the same scale both ways, the origin on a device pixel.
-std::optional<qreal> WholePixelScale(const QPainter &painter)
+// Where the painter puts the chart, where it maps the chart's pixels on whole device pixels:
+// no turn or shear, the same scale both ways, the origin on a device pixel within the device.
+std::optional<ChartLayer::Placement> PlacementOf(const QPainter &painter)
 {
     const QTransform t = painter.deviceTransform();
     if (t.type() > QTransform::TxScale || !(t.m11() > 0) || t.m22() != t.m11())
         return std::nullopt;
-    if (t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+    if (t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) || t.dx() < 0 || t.dy() < 0)
         return std::nullopt;
-    return t.m11();
+    return ChartLayer::Placement{t.m11(), QPoint(int(t.dx()), int(t.dy()))};
 }
 
 // Whether the background covers whatever lies beneath the chart.
@@ -44,30 +44,44 @@ QImage::Format FormatFor(const QPainter &painter)
     return QImage::Format_RGB32;
 }
 
-// An image of `pixels` at the scale in `format`, reusing the one there is where it fits.
-void Reshape(QImage &image, QSize pixels, qreal scale, QImage::Format format)
+// An image that holds the chart's `pixels` where the painter puts them on its device, in
+// `format`, reusing the one there is where it fits. Painted where they lie on the device, the
+// chart's pixels come out as on the device: Qt's gradients are not the same a few rows lower.
+void Reshape(QImage &image, const ChartLayer::Placement &placement, QSize pixels,
+             QImage::Format format)
 {
-    if (image.size() != pixels || image.format() != format)
-        image = QImage(pixels, format);
-    image.setDevicePixelRatio(scale);
+    const QSize size(placement.origin.x() + pixels.width(), placement.origin.y() + pixels.height());
+    if (image.size() != size || image.format() != format)
+        image = QImage(size, format);
+    image.setDevicePixelRatio(placement.scale);
 }
 
-// Lays an image made at the painter's scale on the chart's rectangle, pixel on pixel. Where the
-// screen's clip is not one rectangle (the widgets laid on the chart are cut out of it), Qt would
-// lay the image through the clip's spans, several times slower than copying its rows; laid once
-// within each of the clip's rectangles, it is copied.
-void Lay(QPainter &painter, const QImage &image)
+// A painter on such an image, with the chart's origin where the device has it.
+void Begin(QPainter &painter, QImage &image, const ChartLayer::Placement &placement)
 {
+    painter.begin(&image);
+    painter.translate(QPointF(placement.origin) / placement.scale);
+}
+
+// Lays the chart's pixels of such an image on the chart, pixel on pixel. Where the screen's clip
+// is not one rectangle (the widgets laid on the chart are cut out of it), Qt would lay the image
+// through the clip's spans, several times slower than copying its rows; laid once within each
+// of the clip's rectangles, it is copied.
+void Lay(QPainter &painter, const QImage &image, const ChartLayer::Placement &placement,
+         QSize pixels)
+{
+    const QRectF target(QPointF(0, 0), QSizeF(pixels) / placement.scale);
+    const QRectF source(QPointF(placement.origin), QSizeF(pixels));
     const QRegion clip = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
     if (clip.rectCount() <= 1 || painter.hasClipping()) {
-        painter.drawImage(QPointF(0, 0), image);
+        painter.drawImage(target, image, source);
         return;
     }
     const QTransform toChart = painter.deviceTransform().inverted();
     for (const QRect &rect : clip) {
         painter.save();
         painter.setClipRect(toChart.mapRect(QRectF(rect)));
-        painter.drawImage(QPointF(0, 0), image);
+        painter.drawImage(target, image, source);
         painter.restore();
     }
 }
@@ -77,16 +91,16 @@ void Lay(QPainter &painter, const QImage &image)
 void ChartLayer::paint(QPainter &painter, const ChartModel &model, const ChartRanges &ranges,
                        const QSizeF &size)
 {
-    const std::optional<qreal> scale = WholePixelScale(painter);
-    const QSize pixels(int(std::ceil(size.width() * scale.value_or(0))),
-                       int(std::ceil(size.height() * scale.value_or(0))));
-    if (!scale || !Opaque(model.settings) || pixels.isEmpty()) {
+    const std::optional<Placement> placement = PlacementOf(painter);
+    const qreal scale = placement ? placement->scale : 0;
+    const QSize pixels(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)));
+    if (!placement || !Opaque(model.settings) || pixels.isEmpty()) {
         clear();
         ChartPainter(model, ranges, size).paint(painter);
         return;
     }
 
-    const Frame frame{size,   model.settings,    ranges, DecimalSeparator(), *scale,
+    const Frame frame{size,   model.settings,    ranges, DecimalSeparator(), *placement,
                       pixels, FormatFor(painter)};
     if (frame_ == frame) {
         frameRepeated_ = true;
@@ -99,27 +113,29 @@ void ChartLayer::paint(QPainter &painter, const ChartModel &model, const ChartRa
     const ChartPainter chart(model, ranges, size, layout_);
 
     if (!layerMade_) {
-        const Backdrop backdrop{size,         model.settings, *scale,       pixels,
+        const Backdrop backdrop{size,         model.settings, *placement,   pixels,
                                 frame.format, layout_.plot,   layout_.front};
         if (backdropKey_ != backdrop) {
-            Reshape(backdrop_, pixels, *scale, frame.format);
-            QPainter onBackdrop(&backdrop_);
+            Reshape(backdrop_, *placement, pixels, frame.format);
+            QPainter onBackdrop;
+            Begin(onBackdrop, backdrop_, *placement);
             chart.paintBackdrop(onBackdrop);
             backdropKey_ = backdrop;
         }
         if (frameRepeated_) {
-            Reshape(layer_, pixels, *scale, frame.format);
+            Reshape(layer_, *placement, pixels, frame.format);
             std::memcpy(layer_.bits(), backdrop_.constBits(), std::size_t(layer_.sizeInBytes()));
-            QPainter onLayer(&layer_);
+            QPainter onLayer;
+            Begin(onLayer, layer_, *placement);
             chart.paintScale(onLayer);
             layerMade_ = true;
         } else {
-            Lay(painter, backdrop_);
+            Lay(painter, backdrop_, *placement, pixels);
             chart.paintScale(painter);
         }
     }
     if (layerMade_)
-        Lay(painter, layer_);
+        Lay(painter, layer_, *placement, pixels);
     chart.paintSeries(painter);
     chart.paintMarker(painter);
 }

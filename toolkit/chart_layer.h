@@ -16,12 +16,16 @@
 // The layout of the chart is kept with the frame it was worked out for.
 //
 // What the screen shows is pixel for pixel what ChartPainter::paint() draws: the images are
-// painted by the same functions at the same scale and laid on whole device pixels. Where that
-// cannot hold (a painter that turns, shears or lays the chart between device pixels, or a
-// background that lets what is beneath show through), the chart is painted whole.
+// painted by the same functions at the same scale, with the chart where the device has it
+// (Qt's gradients are not the same a few rows lower, so an image holds the device's rows and
+// columns from its origin to the chart's end), and laid on whole device pixels. Where that
+// cannot hold (a painter that turns, shears or lays the chart between device pixels or beyond
+// the device's origin, or a background that lets what is beneath show through), the chart is
+// painted whole.
 
 #include <QImage>
 #include <QRectF>
+#include <QPoint>
 #include <QSize>
 #include <optional>
 
@@ -41,6 +45,14 @@ public:
     // What the images hold now, in bytes.
     qsizetype bytes() const;
 
+    // Where a painter puts the chart on its device: the scale from the chart's pixels to the
+    // device's, and the device pixel of the chart's origin.
+    struct Placement {
+        qreal scale = 0;
+        QPoint origin;
+        bool operator==(const Placement &) const = default;
+    };
+
 private:
     // What a frame's layout and scale are painted from.
     struct Frame {
@@ -48,7 +60,7 @@ private:
         ChartSettings settings;
         ChartRanges ranges;
         char32_t separator = 0;
-        qreal scale = 0;
+        Placement placement;
         QSize pixels;
         QImage::Format format = QImage::Format_Invalid;
         bool operator==(const Frame &) const = default;
@@ -57,7 +69,7 @@ private:
     struct Backdrop {
         QSizeF size;
         ChartSettings settings;
-        qreal scale = 0;
+        Placement placement;
         QSize pixels;
         QImage::Format format = QImage::Format_Invalid;
         QRectF plot;

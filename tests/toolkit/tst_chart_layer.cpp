@@ -26,11 +26,20 @@ struct Look {
     bool gradient;
 };
 
-// A chart like the currents' page's, in a look.
-std::unique_ptr<ChartView> MakeChart(const Look &look, bool cached)
+// A chart like the currents' page's, in a look, on a page that holds it where the page control
+// holds the pages' charts: what the screen shows of the chart depends on where it lies (Qt's
+// gradients are not the same painted a few rows lower).
+struct ChartOnPage {
+    std::unique_ptr<QWidget> page;
+    ChartView *chart;
+};
+
+ChartOnPage MakeChart(const Look &look, bool cached)
 {
-    auto chart = std::make_unique<ChartView>();
-    chart->resize(780, 500);
+    auto page = std::make_unique<QWidget>();
+    page->resize(788, 528);
+    auto *chart = new ChartView(page.get());
+    chart->setGeometry(4, 24, 780, 500);
     chart->setTitle(QStringLiteral("Графік залежності струмів І, Ік, Іс"));
     ChartAxisSettings bottom;
     bottom.title = QStringLiteral("Ємність конденсатора С (мкФ)");
@@ -46,25 +55,26 @@ std::unique_ptr<ChartView> MakeChart(const Look &look, bool cached)
     chart->setGradientVisible(look.gradient);
     chart->setLayerCached(cached);
     // A legend entry laid on the chart, as the pages have: the chart's clip is cut around it.
-    auto *legend = new QWidget(chart.get());
+    auto *legend = new QWidget(chart);
     legend->setGeometry(10, 470, 17, 17);
     legend->setAutoFillBackground(true);
     legend->setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette = legend->palette();
     palette.setColor(QPalette::Window, clRed);
     legend->setPalette(palette);
-    return chart;
+    return {std::move(page), chart};
 }
 
-// What a screen of that pixel ratio shows of the widget: its paint event, and its children.
-QImage Screen(ChartView &chart, qreal ratio)
+// What a screen of that pixel ratio shows of the page: the chart's paint event, and its
+// children.
+QImage Screen(const ChartOnPage &on, qreal ratio)
 {
     if (ratio == 1)
-        return chart.grab().toImage();
-    QImage image(chart.size() * ratio, QImage::Format_RGB32);
+        return on.page->grab().toImage();
+    QImage image(on.page->size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(clBlack);
-    static_cast<QWidget &>(chart).render(&image);
+    on.page->render(&image);
     return image;
 }
 
@@ -122,20 +132,22 @@ void TestChartLayer::sameAsPaintedWhole_data()
     QTest::newRow("3D with the gradient") << depthGradient << qreal(1);
     QTest::newRow("print style") << print << qreal(1);
     QTest::newRow("3D with the gradient, pixel ratio 2") << depthGradient << qreal(2);
-    QTest::newRow("3D, pixel ratio 1.5") << depth << qreal(1.5);
+    QTest::newRow("gradient, pixel ratio 1.5") << gradient << qreal(1.5);
 }
 
 void TestChartLayer::sameAsPaintedWhole()
 {
     QFETCH(Look, look);
     QFETCH(qreal, ratio);
-    const auto cached = MakeChart(look, true);
-    const auto whole = MakeChart(look, false);
+    const ChartOnPage withImages = MakeChart(look, true);
+    const ChartOnPage paintedWhole = MakeChart(look, false);
+    ChartView *cached = withImages.chart;
+    ChartView *whole = paintedWhole.chart;
 
     const auto compare = [&](const char *step) {
-        const QImage expected = Screen(*whole, ratio);
+        const QImage expected = Screen(paintedWhole, ratio);
         for (int repeat = 0; repeat < 3; ++repeat) {
-            QVERIFY2(Screen(*cached, ratio) == expected,
+            QVERIFY2(Screen(withImages, ratio) == expected,
                      qPrintable(QStringLiteral("%1, frame %2").arg(step).arg(repeat + 1)));
         }
         // The frames came from the images, not from painting the chart whole.
