@@ -108,13 +108,17 @@ void ChartLayer::paint(QPainter &painter, const ChartModel &model, const ChartRa
         frame_ = frame;
         layout_ = LayOutChart(model.settings, ranges, size);
         frameRepeated_ = false;
-        layerMade_ = false;
+        if (upperHolds_ == Upper::Layer)
+            upperHolds_ = Upper::Nothing;
     }
     const ChartPainter chart(model, ranges, size, layout_);
+    const Backdrop backdrop{size,         model.settings, *placement,   pixels,
+                            frame.format, layout_.plot,   layout_.front};
+    const LeftScale left{backdrop, ranges.left, frame.separator};
 
-    if (!layerMade_) {
-        const Backdrop backdrop{size,         model.settings, *placement,   pixels,
-                                frame.format, layout_.plot,   layout_.front};
+    if (upperHolds_ == Upper::Layer) {
+        Lay(painter, upper_, *placement, pixels);
+    } else {
         if (backdropKey_ != backdrop) {
             Reshape(backdrop_, *placement, pixels, frame.format);
             QPainter onBackdrop;
@@ -122,20 +126,35 @@ void ChartLayer::paint(QPainter &painter, const ChartModel &model, const ChartRa
             chart.paintBackdrop(onBackdrop);
             backdropKey_ = backdrop;
         }
-        if (frameRepeated_) {
-            Reshape(layer_, *placement, pixels, frame.format);
-            std::memcpy(layer_.bits(), backdrop_.constBits(), std::size_t(layer_.sizeInBytes()));
-            QPainter onLayer;
-            Begin(onLayer, layer_, *placement);
-            chart.paintScale(onLayer);
-            layerMade_ = true;
+        bool leftInUpper = upperHolds_ == Upper::LeftScale && upperLeft_ == left;
+        if (!leftInUpper && (frameRepeated_ || lastLeft_ == left)) {
+            // The left axis will be seen again: over the backdrop in the upper image.
+            Reshape(upper_, *placement, pixels, frame.format);
+            std::memcpy(upper_.bits(), backdrop_.constBits(), std::size_t(upper_.sizeInBytes()));
+            QPainter onUpper;
+            Begin(onUpper, upper_, *placement);
+            chart.paintLeftScale(onUpper);
+            upperHolds_ = Upper::LeftScale;
+            upperLeft_ = left;
+            leftInUpper = true;
+        }
+        if (leftInUpper && frameRepeated_) {
+            // The whole scale will be seen again: the rest of it over the left axis.
+            QPainter onUpper;
+            Begin(onUpper, upper_, *placement);
+            chart.paintBottomScale(onUpper);
+            onUpper.end();
+            upperHolds_ = Upper::Layer;
+            Lay(painter, upper_, *placement, pixels);
+        } else if (leftInUpper) {
+            Lay(painter, upper_, *placement, pixels);
+            chart.paintBottomScale(painter);
         } else {
             Lay(painter, backdrop_, *placement, pixels);
             chart.paintScale(painter);
         }
     }
-    if (layerMade_)
-        Lay(painter, layer_, *placement, pixels);
+    lastLeft_ = left;
     chart.paintSeries(painter);
     chart.paintMarker(painter);
 }
@@ -146,11 +165,13 @@ void ChartLayer::clear()
     frameRepeated_ = false;
     backdrop_ = QImage();
     backdropKey_.reset();
-    layer_ = QImage();
-    layerMade_ = false;
+    upper_ = QImage();
+    upperHolds_ = Upper::Nothing;
+    upperLeft_.reset();
+    lastLeft_.reset();
 }
 
 qsizetype ChartLayer::bytes() const
 {
-    return backdrop_.sizeInBytes() + layer_.sizeInBytes();
+    return backdrop_.sizeInBytes() + upper_.sizeInBytes();
 }

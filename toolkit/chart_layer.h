@@ -77,11 +77,25 @@ private:
         bool operator==(const Backdrop &) const = default;
     };
 
-    std::optional<Frame> frame_;  // of the last frame painted
-    ChartLayout layout_;          // of frame_
-    bool frameRepeated_ = false;  // frame_ has been painted before the last frame
+    // What the left axis's part of the scale is painted from: the backdrop's frame and the
+    // left axis's range.
+    struct LeftScale {
+        Backdrop backdrop;
+        AxisRange left;
+        char32_t separator = 0;
+        bool operator==(const LeftScale &) const = default;
+    };
+    // What the upper image holds over the backdrop: nothing yet, the left axis's part of the
+    // scale for upperLeft_, or the whole scale for frame_ (the layer).
+    enum class Upper { Nothing, LeftScale, Layer };
+
+    std::optional<Frame> frame_;         // of the last frame painted
+    ChartLayout layout_;                 // of frame_
+    bool frameRepeated_ = false;         // frame_ has been painted before the last frame
+    std::optional<LeftScale> lastLeft_;  // of the last frame painted
     QImage backdrop_;
     std::optional<Backdrop> backdropKey_;
-    QImage layer_;  // the scale of frame_ over the backdrop, when made
-    bool layerMade_ = false;
+    QImage upper_;
+    Upper upperHolds_ = Upper::Nothing;
+    std::optional<LeftScale> upperLeft_;
 };

@@ -154,10 +154,8 @@ void ChartPainter::paintBackdrop(QPainter &painter) const
 
 void ChartPainter::paintScale(QPainter &painter) const
 {
-    painter.save();
-    paintGrid(painter);
-    paintAxes(painter);
-    painter.restore();
+    paintLeftScale(painter);
+    paintBottomScale(painter);
 }
 
 void ChartPainter::paintSeries(QPainter &painter) const
@@ -208,59 +206,96 @@ void ChartPainter::paintWalls(QPainter &painter) const
     painter.setBrush(Qt::NoBrush);
 }
 
-void ChartPainter::paintGrid(QPainter &painter) const
+bool ChartPainter::bottomMinorGrid() const
 {
-    const ChartLayout &l = layout_;
-    const ChartAxisSettings &leftAxis = model_.settings.leftAxis;
-    const ChartAxisSettings &bottomAxis = model_.settings.bottomAxis;
-    const QRectF &f = l.front;
-    const double d = l.depth;
-    const QRectF backWall = f.translated(d, -d);
-
-    // A mark of the left axis: a line across the back wall and, in 3D, one across the left wall.
-    auto leftLine = [&](double y) {
-        y = std::round(y);
-        painter.drawLine(QPointF(backWall.left(), y - d), QPointF(backWall.right(), y - d));
-        if (d > 0)
-            painter.drawLine(QPointF(f.left(), y), QPointF(f.left() + d, y - d));
-    };
-    // A mark of the bottom axis: up the back wall and, in 3D, back across the floor.
-    auto bottomLine = [&](double x) {
-        x = std::round(x);
-        painter.drawLine(QPointF(x + d, backWall.top()), QPointF(x + d, backWall.bottom()));
-        if (d > 0)
-            painter.drawLine(QPointF(x, f.bottom()), QPointF(x + d, f.bottom() - d));
-    };
-
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (leftAxis.minorGridCount > 0 && l.leftStep > 0) {
-        painter.setPen(QPen(leftAxis.minorGridColour, 1, Qt::DotLine));
-        for (double v : MinorMarks(l.left.range, l.leftStep, leftAxis.minorGridCount))
-            leftLine(l.left.toPixel(v));
-    }
-    if (bottomAxis.minorGridCount > 0 && l.bottomStep > 0) {
-        painter.setPen(QPen(bottomAxis.minorGridColour, 1, Qt::DotLine));
-        for (double v : MinorMarks(l.bottom.range, l.bottomStep, bottomAxis.minorGridCount))
-            bottomLine(l.bottom.toPixel(v));
-    }
-    painter.setPen(QPen(kMajorGridColour, 1, Qt::DotLine));
-    for (double v : l.leftMarks)
-        leftLine(l.left.toPixel(v));
-    for (double v : l.bottomMarks)
-        bottomLine(l.bottom.toPixel(v));
+    return model_.settings.bottomAxis.minorGridCount > 0 && layout_.bottomStep > 0;
 }
 
-void ChartPainter::paintAxes(QPainter &painter) const
+void ChartPainter::leftGridLine(QPainter &painter, double y) const
+{
+    // Across the back wall and, in 3D, across the left wall.
+    const QRectF &f = layout_.front;
+    const double d = layout_.depth;
+    const QRectF backWall = f.translated(d, -d);
+    y = std::round(y);
+    painter.drawLine(QPointF(backWall.left(), y - d), QPointF(backWall.right(), y - d));
+    if (d > 0)
+        painter.drawLine(QPointF(f.left(), y), QPointF(f.left() + d, y - d));
+}
+
+void ChartPainter::bottomGridLine(QPainter &painter, double x) const
+{
+    // Up the back wall and, in 3D, back across the floor.
+    const QRectF &f = layout_.front;
+    const double d = layout_.depth;
+    const QRectF backWall = f.translated(d, -d);
+    x = std::round(x);
+    painter.drawLine(QPointF(x + d, backWall.top()), QPointF(x + d, backWall.bottom()));
+    if (d > 0)
+        painter.drawLine(QPointF(x, f.bottom()), QPointF(x + d, f.bottom() - d));
+}
+
+void ChartPainter::paintLeftMajorGrid(QPainter &painter) const
+{
+    painter.setPen(QPen(kMajorGridColour, 1, Qt::DotLine));
+    for (double v : layout_.leftMarks)
+        leftGridLine(painter, layout_.left.toPixel(v));
+}
+
+void ChartPainter::paintLeftScale(QPainter &painter) const
 {
     const ChartLayout &l = layout_;
+    const ChartAxisSettings &axis = model_.settings.leftAxis;
+    const QFont &markFont = model_.settings.markFont;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (axis.minorGridCount > 0 && l.leftStep > 0) {
+        painter.setPen(QPen(axis.minorGridColour, 1, Qt::DotLine));
+        for (double v : MinorMarks(l.left.range, l.leftStep, axis.minorGridCount))
+            leftGridLine(painter, l.left.toPixel(v));
+    }
+    // Where the bottom axis has minor lines, they lie under the major lines of both axes.
+    if (!bottomMinorGrid())
+        paintLeftMajorGrid(painter);
+
+    // The marks, outside the plot, and their texts. Where a mark meets the plot's left edge,
+    // the frame is drawn over it later, as it is over the grid.
+    painter.setPen(QPen(clBlack, 1));
+    painter.setFont(markFont);
+    const QFontMetricsF metrics(markFont);
+    const QRectF &f = l.front;
+    for (qsizetype i = 0; i < l.leftMarks.size(); ++i) {
+        const double y = std::round(l.left.toPixel(l.leftMarks[i]));
+        painter.drawLine(QPointF(f.left() - kTickLength, y), QPointF(f.left(), y));
+        const double right = f.left() - kTickLength - kLabelGap;
+        const QRectF box(0, y - metrics.height() / 2, right, metrics.height());
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, l.leftTexts[i]);
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintBottomScale(QPainter &painter) const
+{
+    const ChartLayout &l = layout_;
+    const ChartAxisSettings &axis = model_.settings.bottomAxis;
     const QFont &markFont = model_.settings.markFont;
     const QRectF &f = l.front;
     const double d = l.depth;
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(clBlack, 1));
-    painter.setBrush(Qt::NoBrush);
+    if (bottomMinorGrid()) {
+        painter.setPen(QPen(axis.minorGridColour, 1, Qt::DotLine));
+        for (double v : MinorMarks(l.bottom.range, l.bottomStep, axis.minorGridCount))
+            bottomGridLine(painter, l.bottom.toPixel(v));
+        paintLeftMajorGrid(painter);
+    }
+    painter.setPen(QPen(kMajorGridColour, 1, Qt::DotLine));
+    for (double v : l.bottomMarks)
+        bottomGridLine(painter, l.bottom.toPixel(v));
 
     // The back wall's frame, and in 3D the edges of the walls that join it to the front plane.
+    painter.setPen(QPen(clBlack, 1));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(f.translated(d, -d));
     if (d > 0) {
         painter.drawLine(f.topLeft(), ChartLayout::back(f.topLeft(), d));
@@ -272,13 +307,6 @@ void ChartPainter::paintAxes(QPainter &painter) const
 
     painter.setFont(markFont);
     const QFontMetricsF metrics(markFont);
-    for (qsizetype i = 0; i < l.leftMarks.size(); ++i) {
-        const double y = std::round(l.left.toPixel(l.leftMarks[i]));
-        painter.drawLine(QPointF(f.left() - kTickLength, y), QPointF(f.left(), y));
-        const double right = f.left() - kTickLength - kLabelGap;
-        const QRectF box(0, y - metrics.height() / 2, right, metrics.height());
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, l.leftTexts[i]);
-    }
     for (qsizetype i = 0; i < l.bottomMarks.size(); ++i) {
         const double x = std::round(l.bottom.toPixel(l.bottomMarks[i]));
         painter.drawLine(QPointF(x, f.bottom()), QPointF(x, f.bottom() + kTickLength));
@@ -287,6 +315,7 @@ void ChartPainter::paintAxes(QPainter &painter) const
                          metrics.height());
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, l.bottomTexts[i]);
     }
+    painter.restore();
 }
 
 void ChartPainter::paintSeriesFlat(QPainter &painter) const

@@ -73,7 +73,14 @@ public:
     // stays while the axes' ranges change, as long as the plot stays where it is.
     void paintBackdrop(QPainter &painter) const;
     // The grid and the axes with their marks and the marks' texts: what follows the ranges.
+    // The left axis's part and then the bottom axis's part.
     void paintScale(QPainter &painter) const;
+    // The left axis's grid lines, marks and texts, which follow the left range alone (its
+    // major lines go with the bottom axis's part where that axis has minor lines).
+    void paintLeftScale(QPainter &painter) const;
+    // The rest of the scale: the bottom axis's grid lines, the frame and the walls' edges,
+    // the bottom axis's marks and texts.
+    void paintBottomScale(QPainter &painter) const;
     // The curves: lines when flat, ribbons in 3D.
     void paintSeries(QPainter &painter) const;
     // The vertical marker and its label, over the curves.
@@ -86,8 +93,10 @@ public:
 private:
     void paintBackground(QPainter &painter) const;
     void paintWalls(QPainter &painter) const;
-    void paintGrid(QPainter &painter) const;
-    void paintAxes(QPainter &painter) const;
+    bool bottomMinorGrid() const;
+    void leftGridLine(QPainter &painter, double y) const;
+    void bottomGridLine(QPainter &painter, double x) const;
+    void paintLeftMajorGrid(QPainter &painter) const;
     void paintTitles(QPainter &painter) const;
     void paintSeriesFlat(QPainter &painter) const;
     void paintSeriesRibbons(QPainter &painter) const;

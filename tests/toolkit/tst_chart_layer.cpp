@@ -24,6 +24,7 @@ struct Look {
     QColor background;
     bool view3D;
     bool gradient;
+    bool bottomMinorLines = false;
 };
 
 // A chart like the currents' page's, in a look, on a page that holds it where the page control
@@ -43,6 +44,7 @@ ChartOnPage MakeChart(const Look &look, bool cached)
     chart->setTitle(QStringLiteral("Графік залежності струмів І, Ік, Іс"));
     ChartAxisSettings bottom;
     bottom.title = QStringLiteral("Ємність конденсатора С (мкФ)");
+    bottom.minorGridCount = look.bottomMinorLines ? 1 : 0;
     chart->setBottomAxis(bottom);
     ChartAxisSettings left;
     left.title = QStringLiteral("Струми І, Ік, Іс (А)");
@@ -131,6 +133,7 @@ void TestChartLayer::sameAsPaintedWhole_data()
     QTest::newRow("gradient") << gradient << qreal(1);
     QTest::newRow("3D with the gradient") << depthGradient << qreal(1);
     QTest::newRow("print style") << print << qreal(1);
+    QTest::newRow("minor lines on both axes") << Look{clWhite, true, false, true} << qreal(1);
     QTest::newRow("3D with the gradient, pixel ratio 2") << depthGradient << qreal(2);
     QTest::newRow("gradient, pixel ratio 1.5") << gradient << qreal(1.5);
 }
@@ -139,68 +142,101 @@ void TestChartLayer::sameAsPaintedWhole()
 {
     QFETCH(Look, look);
     QFETCH(qreal, ratio);
-    const ChartOnPage withImages = MakeChart(look, true);
-    const ChartOnPage paintedWhole = MakeChart(look, false);
-    ChartView *cached = withImages.chart;
-    ChartView *whole = paintedWhole.chart;
+    // One frame after each step, as in a sweep, where each frame's scale is new and the images
+    // keep the part of it that stays; then three, where the whole scale is made into an image
+    // and laid.
+    for (const int frames : {1, 3}) {
+        const ChartOnPage withImages = MakeChart(look, true);
+        const ChartOnPage paintedWhole = MakeChart(look, false);
+        ChartView *cached = withImages.chart;
+        ChartView *whole = paintedWhole.chart;
 
-    const auto compare = [&](const char *step) {
-        const QImage expected = Screen(paintedWhole, ratio);
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            QVERIFY2(Screen(withImages, ratio) == expected,
-                     qPrintable(QStringLiteral("%1, frame %2").arg(step).arg(repeat + 1)));
+        const auto compare = [&](const char *step, int repeats) {
+            const QImage expected = Screen(paintedWhole, ratio);
+            for (int repeat = 0; repeat < repeats; ++repeat) {
+                QVERIFY2(Screen(withImages, ratio) == expected,
+                         qPrintable(QStringLiteral("%1, frame %2 of %3")
+                                        .arg(step)
+                                        .arg(repeat + 1)
+                                        .arg(repeats)));
+            }
+            // The frames came from the images, not from painting the chart whole.
+            QVERIFY(cached->layerBytes() > 0);
+        };
+        const auto both = [&](const char *step, const std::function<void(ChartView &)> &change,
+                              int repeats) {
+            change(*cached);
+            change(*whole);
+            compare(step, repeats);
+        };
+
+        compare("no points", frames);
+        // A sweep's points one by one, a frame each as a sweep shows them: the bottom axis's
+        // automatic maximum grows at every point, the left one at the first and the last.
+        const auto point = [](int i) {
+            return [i](ChartView &c) {
+                c.series()[0]->addXY(1 + 0.5 * i, 0.2 + 0.02 * i, clRed);
+                c.series()[1]->addXY(1 + 0.5 * i, 0.35 - 0.01 * i, i == 4 ? clBlue : clGreen);
+            };
+        };
+        for (int i = 0; i < 8; ++i)
+            both("a point", point(i), 1);
+        {
+            // The left axis's marks read 0,05 0,1 … or 0.05 0.1 …
+            SeparatorGuard other(DecimalSeparator() == U',' ? U'.' : U',');
+            both(
+                "the other decimal separator", [](ChartView &c) { c.update(); }, frames);
         }
-        // The frames came from the images, not from painting the chart whole.
-        QVERIFY(cached->layerBytes() > 0);
-    };
-    const auto both = [&](const char *step, const std::function<void(ChartView &)> &change) {
-        change(*cached);
-        change(*whole);
-        compare(step);
-    };
+        both("the last point", point(8), frames);
+        // A point that raises the left axis's maximum from tenths to hundreds: marks every
+        // 0.05 become marks every 20, their texts widen, and the plot and the 3D walls move.
+        both(
+            "the left maximum raised", [](ChartView &c) { c.series()[0]->addXY(5.5, 130, clRed); },
+            frames);
+        both(
+            "the marker",
+            [](ChartView &c) { c.setVerticalMarker(3.2, QStringLiteral("C₀ = 3,2 мкФ")); }, frames);
 
-    compare("no points");
-    // A sweep's points one by one: the bottom axis's automatic maximum grows at every point.
-    for (int i = 0; i <= 8; ++i) {
-        both("a point", [i](ChartView &c) {
-            c.series()[0]->addXY(1 + 0.5 * i, 0.2 + 0.02 * i, clRed);
-            c.series()[1]->addXY(1 + 0.5 * i, 0.35 - 0.01 * i, i == 4 ? clBlue : clGreen);
-        });
-    }
-    {
-        // The left axis's marks read 0,05 0,1 … or 0.05 0.1 …
-        SeparatorGuard other(DecimalSeparator() == U',' ? U'.' : U',');
-        both("the other decimal separator", [](ChartView &c) { c.update(); });
-    }
-    // A point that raises the left axis's maximum from tenths to hundreds: marks every 0.05
-    // become marks every 20, their texts widen, and the plot and the 3D walls move right.
-    both("the left maximum raised", [](ChartView &c) { c.series()[0]->addXY(5.5, 130, clRed); });
-    both("the marker",
-         [](ChartView &c) { c.setVerticalMarker(3.2, QStringLiteral("C₀ = 3,2 мкФ")); });
+        // Zoomed into a rectangle frame by frame, panned, and back.
+        const QPoint from = cached->pixelOf(2, 100).toPoint();
+        const QPoint to = cached->pixelOf(4, 20).toPoint();
+        both(
+            "the zoom's drag", [&](ChartView &c) { Drag(c, Qt::LeftButton, from, to); }, frames);
+        int zoomFrames = 0;
+        while (NextFrame(*cached) && NextFrame(*whole)) {
+            ++zoomFrames;
+            compare("a frame of the zoom", frames);
+        }
+        QCOMPARE(zoomFrames, 8);
+        both(
+            "panned", [&](ChartView &c) { Drag(c, Qt::RightButton, from, from + QPoint(-30, 20)); },
+            frames);
+        both(
+            "the zoom undone", [](ChartView &c) { c.undoZoom(); }, frames);
 
-    // Zoomed into a rectangle frame by frame, panned, and back.
-    const QPoint from = cached->pixelOf(2, 100).toPoint();
-    const QPoint to = cached->pixelOf(4, 20).toPoint();
-    both("the zoom's drag", [&](ChartView &c) { Drag(c, Qt::LeftButton, from, to); });
-    int frames = 0;
-    while (NextFrame(*cached) && NextFrame(*whole)) {
-        ++frames;
-        compare("a frame of the zoom");
+        both(
+            "resized", [](ChartView &c) { c.resize(611, 389); }, frames);
+        // Elsewhere on the page: the gradient's rows come out otherwise there.
+        both(
+            "moved", [](ChartView &c) { c.move(10, 30); }, frames);
+        both(
+            "another title", [](ChartView &c) { c.setTitle(QStringLiteral("Графік")); }, frames);
+        both(
+            "another title colour", [](ChartView &c) { c.setTitleFont(c.titleFont(), clMaroon); },
+            frames);
+        both(
+            "other gradient colours",
+            [](ChartView &c) { c.setGradientColours(clWhite, FromBgr(0xFFFF80)); }, frames);
+        both(
+            "the other depth", [](ChartView &c) { c.setView3D(!c.view3D()); }, frames);
+        both(
+            "the series cleared",
+            [](ChartView &c) {
+                for (LineSeries *s : c.series())
+                    s->clear();
+            },
+            frames);
     }
-    QCOMPARE(frames, 8);
-    both("panned", [&](ChartView &c) { Drag(c, Qt::RightButton, from, from + QPoint(-30, 20)); });
-    both("the zoom undone", [](ChartView &c) { c.undoZoom(); });
-
-    both("resized", [](ChartView &c) { c.resize(611, 389); });
-    both("another title", [](ChartView &c) { c.setTitle(QStringLiteral("Графік")); });
-    both("another title colour", [](ChartView &c) { c.setTitleFont(c.titleFont(), clMaroon); });
-    both("other gradient colours",
-         [](ChartView &c) { c.setGradientColours(clWhite, FromBgr(0xFFFF80)); });
-    both("the other depth", [](ChartView &c) { c.setView3D(!c.view3D()); });
-    both("the series cleared", [](ChartView &c) {
-        for (LineSeries *s : c.series())
-            s->clear();
-    });
 }
 
 // Only a chart that is shown keeps images, two of its size at its pixel ratio (the backdrop
