@@ -1,19 +1,20 @@
 #pragma once
-// The chart on the screen, frame after frame. What does not change from one sweep tick to the
-// next is painted once into images at the screen's pixel ratio and reused:
+// The chart on the screen, frame after frame. What does not change from one frame to the next
+// is painted once into two images at the screen's pixel ratio and reused:
 // - the backdrop: the background (its colour or the gradient), the 3D walls and the titles,
-//   renewed when the size, the looks, the titles or their fonts, or the place of the plot
-//   change;
-// - the layer: the backdrop with the scale over it (grid, axes, marks and their texts), renewed
-//   as well when the ranges the axes show change (zoom, panning, and an automatic maximum that
-//   a new point moves) or the decimal separator of the marks.
-// Only the series and the marker are painted over the layer every frame, in that order.
+//   renewed when the size, the settings, the place of the plot or of the chart change;
+// - over the backdrop, the upper image holds either the left axis's part of the scale (its grid
+//   lines, marks and texts), made when two frames in a row show the same left axis, or the
+//   whole scale (the layer), made when a frame repeats; renewed as well when the ranges the
+//   axes show change (zoom, panning, an automatic maximum that a new point moves) or the
+//   decimal separator of the marks.
+// What neither holds is painted over them every frame, the series and the marker always.
 //
 // A sweep moves the bottom axis's automatic maximum at every tick, so each of its frames has a
-// scale of its own: such a frame lays the backdrop and paints the scale straight onto the
-// screen, and the layer is made only when a second frame shows the same scale (a repaint with
-// nothing new, the rectangle of a zoom being dragged, the series changing under a fixed scale).
-// The layout of the chart is kept with the frame it was worked out for.
+// scale of its own, while the left axis mostly stays: a tick lays the left axis over the
+// backdrop and paints the bottom axis's part of the scale. A repaint with nothing new, the
+// rectangle of a zoom being dragged, lays the layer. The layout of the chart is kept with the
+// frame it was worked out for.
 //
 // What the screen shows is pixel for pixel what ChartPainter::paint() draws: the images are
 // painted by the same functions at the same scale, with the chart where the device has it
