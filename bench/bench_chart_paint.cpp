@@ -4,6 +4,11 @@
 // median of several runs, each run the mean of many paints; the ratio is the median of the
 // ratios within each run.
 //
+// Two paints of the chart: the widget's paint of a frame as the screen gets it, its cached
+// images holding (the backdrop and the scale laid as they are, the series and the marker
+// painted over them), which is what the goal is about; and the chart painted whole, as every
+// frame was before the cache and as the copies and files still are.
+//
 // Two clocks: the processor time of the whole process, and the wall time. Qt's raster engine
 // hands large fills (the background, the 3D faces) to threads of its own, so the time of the
 // painting thread alone leaves part of the work out. The processor time is what the paint
@@ -103,17 +108,32 @@ int main(int argc, char **argv)
         }
     };
 
+    struct Figures {
+        std::vector<double> cpu, wall, cpuRatios, wallRatios;
+        void add(const Times &t, const Times &f)
+        {
+            cpu.push_back(t.cpu);
+            wall.push_back(t.wall);
+            cpuRatios.push_back(t.cpu / f.cpu);
+            wallRatios.push_back(t.wall / f.wall);
+        }
+    };
     struct Look {
         const char *name;
         bool view3D;
         bool gradient;
-        std::vector<double> cpu, wall;
-        std::vector<double> cpuRatios, wallRatios;
+        Figures cached, whole;
     };
-    std::vector<Look> looks{{"2D, plain background", false, false, {}, {}, {}, {}},
-                            {"2D, gradient", false, true, {}, {}, {}, {}},
-                            {"3D, plain background", true, false, {}, {}, {}, {}},
-                            {"3D, gradient", true, true, {}, {}, {}, {}}};
+    std::vector<Look> looks{{"2D, plain background", false, false, {}, {}},
+                            {"2D, gradient", false, true, {}, {}},
+                            {"3D, plain background", true, false, {}, {}},
+                            {"3D, gradient", true, true, {}, {}}};
+    // The widget's own paint event, into the image as into the screen.
+    const auto frame = [&](QImage &target) { static_cast<QWidget &>(chart).render(&target); };
+    const auto whole = [&](QImage &target) {
+        QPainter painter(&target);
+        chart.render(painter, target.size());
+    };
     // Runs of the floor and of every look take turns, so that a busy spell of the machine
     // weighs on all of them alike; each ratio is taken within one round.
     QImage image(780, 500, QImage::Format_RGB32);
@@ -126,32 +146,35 @@ int main(int argc, char **argv)
         for (Look &look : looks) {
             chart.setView3D(look.view3D);
             chart.setGradientVisible(look.gradient);
-            const Times t = Run(
-                [&](QImage &target) {
-                    QPainter painter(&target);
-                    chart.render(painter, target.size());
-                },
-                image);
-            look.cpu.push_back(t.cpu);
-            look.wall.push_back(t.wall);
-            look.cpuRatios.push_back(t.cpu / f.cpu);
-            look.wallRatios.push_back(t.wall / f.wall);
+            // The first frame of a new look lays its backdrop, the second makes its layer.
+            frame(image);
+            frame(image);
+            look.cached.add(Run(frame, image), f);
+            look.whole.add(Run(whole, image), f);
         }
     }
-    constexpr double kGoal = 3.0;  // the chart at most 3 x the floor
+    constexpr double kGoal = 2.0;  // a frame at most 2 x the floor
     std::printf("Time per paint, median of %d runs of %d paints: processor time of the process "
                 "(all threads), wall time\n",
                 kRuns, kPaintsPerRun);
     std::printf("floor: three plain polylines of 151 points, 780 x 500: %.3f ms, %.3f ms\n",
                 Median(floorCpu), Median(floorWall));
     bool met = true;
+    const auto print = [](const char *what, const Figures &figures) {
+        std::printf("  %-44s %.3f ms, %.3f ms  (%.2f x, %.2f x the floor)\n", what,
+                    Median(figures.cpu), Median(figures.wall), Median(figures.cpuRatios),
+                    Median(figures.wallRatios));
+    };
     for (const Look &look : looks) {
-        const double cpuRatio = Median(look.cpuRatios), wallRatio = Median(look.wallRatios);
-        met = met && cpuRatio <= kGoal && wallRatio <= kGoal;
-        std::printf("chart, %-22s %.3f ms, %.3f ms  (%.2f x, %.2f x the floor)\n", look.name,
-                    Median(look.cpu), Median(look.wall), cpuRatio, wallRatio);
+        met = met && Median(look.cached.cpuRatios) <= kGoal &&
+              Median(look.cached.wallRatios) <= kGoal;
+        std::printf("chart, %s:\n", look.name);
+        print("a frame on the screen, its images holding", look.cached);
+        print("painted whole, without the images", look.whole);
     }
-    std::printf("goal, every look at most %.0f x the floor by both clocks: %s\n", kGoal,
+    std::printf("goal, a frame in every look at most %.0f x the floor by both clocks: %s\n", kGoal,
                 met ? "met" : "MISSED");
+    std::printf("the chart's cached images at 780 x 500, pixel ratio 1: %lld bytes\n",
+                static_cast<long long>(chart.layerBytes()));
     return 0;
 }

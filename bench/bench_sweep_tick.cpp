@@ -2,6 +2,12 @@
 // tick's conversions and formulas, three points added, the sweep capacitance written) and the
 // repaint of the chart that shows them, over whole 151-point sweeps, flat and in 3D with the
 // gradient. A tick has 100 ms; the figure says how much of it the program uses.
+//
+// Every tick moves the bottom axis's automatic maximum, so the chart's cached layer is never
+// reused within a sweep: a tick's repaint lays the cached backdrop and paints the scale, the
+// series and the marker over it. The same sweeps with the chart painted whole at every frame
+// (as before the cache) take turns with them, so that the two meet the same spells of a busy
+// machine; the ratio is the median of the ratios of the two within each pair of sweeps.
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +26,18 @@
 #include "toolkit/page_control.h"
 #include "toolkit/static_text.h"
 
+namespace {
+
+constexpr int kSweepsPerLook = 7;
+
+double Percentile(QList<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[qMin(values.size() - 1, int(share * values.size()))];
+}
+
+}  // namespace
+
 class SweepTickBench {
 public:
     explicit SweepTickBench(TForm1 &form) : form_(form) {}
@@ -36,11 +54,16 @@ public:
         form_.StaticText35->setText(QStringLiteral("1"));
     }
 
-    // Per tick of one whole sweep: handler alone and handler plus repaint, in microseconds.
-    void sweep(bool depth, QList<double> &handler, QList<double> &withPaint)
+    void setLook(bool depth)
     {
         form_.Chart1->setView3D(depth);
         form_.Chart1->setGradientVisible(depth);
+    }
+
+    // Per tick of one whole sweep: handler alone and handler plus repaint, in microseconds.
+    void sweep(bool cached, QList<double> &handler, QList<double> &withPaint)
+    {
+        form_.Chart1->setLayerCached(cached);
         form_.Button1Click();
         QElapsedTimer clock;
         while (form_.Timer1->isActive()) {
@@ -54,19 +77,11 @@ public:
         }
     }
 
+    qsizetype layerBytes() const { return form_.Chart1->layerBytes(); }
+
 private:
     TForm1 &form_;
 };
-
-namespace {
-
-double Percentile(QList<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values[qMin(values.size() - 1, int(share * values.size()))];
-}
-
-}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -83,17 +98,34 @@ int main(int argc, char **argv)
     bench.fillStore();
 
     for (bool depth : {false, true}) {
-        QList<double> handler, withPaint;
-        for (int run = 0; run < 5; ++run)
-            bench.sweep(depth, handler, withPaint);
-        std::printf("%s: %lld ticks\n", depth ? "3D with gradient" : "flat",
+        bench.setLook(depth);
+        QList<double> handler, cached, whole, ratios;
+        for (int run = 0; run < kSweepsPerLook; ++run) {
+            QList<double> handled, withCache, painted, ignored;
+            bench.sweep(true, handled, withCache);
+            bench.sweep(false, ignored, painted);
+            handler << handled;
+            cached << withCache;
+            whole << painted;
+            ratios << Percentile(withCache, 0.5) / Percentile(painted, 0.5);
+        }
+        std::printf("%s: %lld ticks each way\n", depth ? "3D with gradient" : "flat",
                     static_cast<long long>(handler.size()));
         std::printf(
             "  timer handler (tick, three points, capacitance): median %.1f us, 90%% %.1f us\n",
             Percentile(handler, 0.5), Percentile(handler, 0.9));
         std::printf(
             "  handler + repaint of the chart:                   median %.1f us, 90%% %.1f us\n",
-            Percentile(withPaint, 0.5), Percentile(withPaint, 0.9));
+            Percentile(cached, 0.5), Percentile(cached, 0.9));
+        std::printf(
+            "  the same, the chart painted whole:                median %.1f us, 90%% %.1f us\n",
+            Percentile(whole, 0.5), Percentile(whole, 0.9));
+        std::printf("  cached against whole, median of %d pairs of sweeps: %.2f\n", kSweepsPerLook,
+                    Percentile(ratios, 0.5));
     }
+    QList<double> handled, painted;
+    bench.sweep(true, handled, painted);
+    std::printf("the chart's cached images after a sweep: %lld bytes\n",
+                static_cast<long long>(bench.layerBytes()));
     return 0;
 }

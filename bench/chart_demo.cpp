@@ -4,7 +4,7 @@
 // Shows the chart in a window of the chart pages' size (drag to zoom, drag back to undo, right
 // button to pan); --animate adds one point per series every 100 ms as a sweep does; --points
 // draws only the first n points; --marker draws the resonance marker at x µF; --save writes the
-// clipboard picture to a file and quits.
+// clipboard image to a file and quits.
 
 #include <QApplication>
 #include <QTimer>
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     if (save >= 0 && save + 1 < args.size()) {
         for (const DemoPoint &p : points)
             add(p);
-        return chart.picture().save(args[save + 1]) ? 0 : 1;
+        return chart.image().save(args[save + 1]) ? 0 : 1;
     }
 
     QTimer sweep;

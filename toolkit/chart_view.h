@@ -1,34 +1,33 @@
 #pragma once
-// The chart of a graph page: a title, a bottom and a left axis with titles, line series whose
-// points carry their own colours, and the looks a student can choose (flat or 3D, plain
-// background or gradient). Painted by us with QPainter; the screen and the clipboard copy go
-// through the one render() below.
+// The chart of a graph page as a widget: it keeps what the chart shows (a ChartModel: a title, a
+// bottom and a left axis with titles, line series whose points carry their own colours, the
+// looks a student can choose, a marker), shows it through the chart painter, and takes the
+// student's input. Exporting it (the clipboard, picture files, the points) is chart_export's.
 //
 // What the pages rely on:
-// - A series keeps its points in ascending x: a new point goes after every point whose x is
-//   not greater. The line between two points is drawn in the colour of the later point; no
-//   marks at the points, no value labels. Adding or clearing redraws the chart.
-// - An automatic axis maximum is the largest value among the chart's points on that axis, 0
-//   while there are none, worked out again at every redraw.
-// - The back wall is transparent: the background colour, or the gradient when it is shown,
-//   lies behind the curves. The legend is never drawn (the pages lay their own on top).
-// - The 3D view gives walls and series a depth of 10 % of the chart (of the plot area's height):
-//   the walls recede up and to the right, and each series is a ribbon in a slice of that depth
-//   of its own, the first series in front.
+// - A series keeps its points in ascending x (see chart_model.h). Adding or clearing redraws
+//   the chart.
+// - An automatic axis maximum follows the points at every redraw.
 // - A rectangle dragged with the left button from top left to bottom right zooms into it,
 //   animated in 8 steps; dragged the other way it undoes the zoom, restoring the axes as they
 //   were before the first zoom. The right button drags the view (panning); a panned chart,
 //   like a zoomed one, keeps its axes where they were left until the zoom is undone.
 // - A right click (pressed and released without moving beyond the drag threshold) opens a menu:
-//   "Копіювати" copies the picture as the copy buttons do; "Зберегти зображення…" saves the
-//   picture as PNG (at twice the chart's size in pixels, for sharpness), SVG or PDF; "Зберегти
+//   "Копіювати" copies the image as the copy buttons do; "Зберегти зображення…" saves the
+//   image as PNG (at twice the chart's size in pixels, for sharpness), SVG or PDF; "Зберегти
 //   точки (CSV)…" saves the points of every series. The keyboard's menu key opens it too, when
 //   the chart has the focus. A failed save is said in a warning box of the chart's window.
 // - Screen readers speak the title as the chart's name, and as its description the title, the
 //   number of points and the last point, kept current as points come and go.
+// - changed() is emitted whenever what the chart shows changes: points, looks, axes, titles,
+//   marker, zoom and panning (every frame of the zoom's animation), size, decimal separator.
 // - setBottomMaximum() refuses a value below the bottom axis's minimum with the failure
 //   "Axis Maximum Value must be >= Minimum"; copyToClipboard() fails with "Cannot open
 //   clipboard" where the clipboard refuses.
+//
+// On the screen the parts of the chart that stay from one sweep tick to the next are painted
+// once into cached images and reused (chart_layer.h); the screen shows exactly the pixels that
+// painting it whole would.
 
 #include <QColor>
 #include <QFont>
@@ -39,18 +38,14 @@
 #include <optional>
 
 #include "core/csv_table.h"
+#include "toolkit/chart_model.h"
 
 class QMenu;
 class QPainter;
 class ChartView;
 
-struct ChartPoint {
-    double x = 0;
-    double y = 0;
-    QColor colour;
-};
-
-// A line series of a chart. Its objectName is the layout's name ("Series1").
+// A line series of a chart: a handle to one series of the chart's model. Its objectName is the
+// layout's name ("Series1").
 class LineSeries : public QObject {
     Q_OBJECT
     Q_PROPERTY(int count READ count)
@@ -62,34 +57,24 @@ public:
     void clear();
 
     // What the series' values are called in saved points ("Iк (А)"); none: the left axis's title.
-    QString title() const { return title_; }
-    void setTitle(const QString &title) { title_ = title; }
+    QString title() const;
+    void setTitle(const QString &title);
 
-    int count() const { return int(points_.size()); }
-    const QList<ChartPoint> &points() const { return points_; }
+    int count() const { return int(points().size()); }
+    const QList<ChartPoint> &points() const;
 
-    // The series' own colour, used where it has no points yet (for instance in tests' legends).
-    QColor seriesColour() const { return colour_; }
-    void setSeriesColour(const QColor &colour) { colour_ = colour; }
+    // The series' own colour, used where its points have none (and for instance in tests'
+    // legends).
+    QColor seriesColour() const;
+    void setSeriesColour(const QColor &colour);
 
 private:
     friend class ChartView;
-    explicit LineSeries(ChartView *chart);
+    LineSeries(ChartView *chart, qsizetype index);
+    const ChartSeries &data() const;
 
     ChartView *chart_;
-    QList<ChartPoint> points_;
-    QColor colour_;
-    QString title_;
-};
-
-// One axis of the chart: a title, a fixed minimum, and a maximum that is fixed or automatic.
-struct ChartAxisSettings {
-    QString title;
-    double minimum = 0;
-    double maximum = 0;
-    bool automaticMaximum = true;
-    int minorGridCount = 0;  // dotted lines between two major marks, 0 for none
-    QColor minorGridColour;
+    qsizetype index_;  // in the chart's model
 };
 
 class ChartView : public QWidget {
@@ -102,6 +87,11 @@ class ChartView : public QWidget {
 public:
     explicit ChartView(QWidget *parent = nullptr);
     ~ChartView() override;
+
+    // What the chart shows, and the ranges its axes show now (after automatic maxima, zoom and
+    // panning); the painter draws the two.
+    const ChartModel &model() const;
+    ChartRanges shownRanges() const;
 
     QString title() const;
     void setTitle(const QString &title);
@@ -146,32 +136,26 @@ public:
     std::optional<double> verticalMarker() const;
     QString verticalMarkerLabel() const;
 
-    // Draws the whole chart into a rectangle of `size` at the painter's origin; the screen and
-    // the copy both draw through here.
+    // Draws the whole chart, as it looks now, into a rectangle of `size` at the painter's
+    // origin, without the screen's cached images and without what the pages lay on it.
     void render(QPainter &painter, const QSize &size) const;
-    // A fresh picture of the chart as it looks now, at its present size, drawn onto white, with
+    // A fresh image of the chart as it looks now, at its present size, drawn onto white, with
     // what the pages lay on it (the legends). At a device pixel ratio of 2 the image has twice
     // the pixels each way, drawn as sharply as the screen of that ratio would show it.
-    QImage picture(qreal devicePixelRatio = 1) const;
-    // The same picture, its background included, scaled into `target` of any painter
-    // (a PDF or a printer keeps it vector): laid out at the chart's present size, as it looks.
+    QImage image(qreal devicePixelRatio = 1) const;
+    // The same image, its background included, scaled into `target` of any painter (a PDF or a
+    // printer keeps it vector): laid out at the chart's present size, as it looks.
     void paint(QPainter &painter, const QRectF &target) const;
-    // The picture as the bytes of a file.
-    enum class PictureFormat { Png, Svg, Pdf };
-    QByteArray pictureFile(PictureFormat format) const;
-    // Every series' points: a column of x and one of y for each series, headed by the axes'
-    // titles (a series' own title, where it has one, heads its y). Where every series has its
-    // points at the same x, as a sweep adds them, the series share one x column; otherwise each
-    // has its own x column before its y, and a shorter series' rows end in empty cells.
+    // Every series' points as a table (see ChartPointsTable).
     CsvTable pointsTable() const;
-    // The picture onto the clipboard, replacing what it held. Fails where the clipboard does
-    // not hold the very picture it was just given: no clipboard on the platform, or on X11
-    // another program keeping the clipboard selection.
+    // The image onto the clipboard, replacing what it held. Fails where the clipboard does not
+    // hold the very image it was just given: no clipboard on the platform, or on X11 another
+    // program keeping the clipboard selection.
     void copyToClipboard() const;
 
     // The menu's saves: ask where (ChooseSavePath), write the file whole or not at all, and say
     // a failure in a warning box of the chart's window.
-    void savePicture();
+    void saveImage();
     void savePoints();
 
     // Where a data point lands in the widget's pixels with the present axes and view (the
@@ -180,10 +164,23 @@ public:
     // The same for a point of `series`: in 3D the front edge of that series' ribbon.
     QPointF pixelOf(double x, double y, const LineSeries *series) const;
 
+    // The screen's cached images (chart_layer.h): on unless switched off (tests compare the
+    // screen both ways, the benchmark measures both). What they hold now, in bytes: nothing
+    // while the chart is hidden or painted whole.
+    void setLayerCached(bool on);
+    bool layerCached() const;
+    qsizetype layerBytes() const;
+
     QSize sizeHint() const override;
+
+signals:
+    // What the chart shows has changed; it is repainted at the next turn of the event loop.
+    void changed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -192,9 +189,9 @@ protected:
 
 private:
     friend class LineSeries;
-    void seriesChanged();
-    void describe();
-    void paintPicture(QPainter &painter) const;
+    // Repaints and tells whoever follows the chart; with `describe`, also renews what screen
+    // readers hear of it.
+    void showChange(bool describe = false);
     void openMenu(const QPoint &globalPos);
     void copyFromMenu();
 

@@ -35,7 +35,6 @@ namespace {
 
 constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
 constexpr int kRefreshDelayMs = 150;
-constexpr int kChartsWatchMs = 1000;
 
 }  // namespace
 
@@ -170,13 +169,13 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(kRefreshDelayMs);
     connect(refreshTimer_, &QTimer::timeout, this, &ProtocolPage::refresh);
-    // The charts grow while a sweep runs; the preview follows while it is shown.
-    chartsWatch_ = new QTimer(this);
-    chartsWatch_->setInterval(kChartsWatchMs);
-    connect(chartsWatch_, &QTimer::timeout, this, [this] {
-        if (chartsSignature() != chartsSeen_)
-            refresh();
-    });
+    // The charts grow while a sweep runs and change as they are zoomed or given other looks;
+    // the preview follows while it is shown, laid out once for all the changes of one turn of
+    // the event loop (a sweep tick adds three points).
+    chartsFollow_ = new QTimer(this);
+    chartsFollow_->setSingleShot(true);
+    chartsFollow_->setInterval(0);
+    connect(chartsFollow_, &QTimer::timeout, this, &ProtocolPage::refresh);
 
     connect(nameField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(groupField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
@@ -195,7 +194,24 @@ ProtocolPage::~ProtocolPage() = default;
 void ProtocolPage::setCharts(ChartsSource charts)
 {
     charts_ = std::move(charts);
+    followCharts();
     refresh();
+}
+
+void ProtocolPage::followCharts()
+{
+    for (const QMetaObject::Connection &connection : chartConnections_)
+        disconnect(connection);
+    chartConnections_.clear();
+    for (const ChartView *chart : charts())
+        chartConnections_.append(
+            connect(chart, &ChartView::changed, this, &ProtocolPage::chartChanged));
+}
+
+void ProtocolPage::chartChanged()
+{
+    if (isVisible())
+        chartsFollow_->start();
 }
 
 QList<const ChartView *> ProtocolPage::charts() const
@@ -206,17 +222,6 @@ QList<const ChartView *> ProtocolPage::charts() const
             if (chart)
                 charts.append(chart);
     return charts;
-}
-
-QString ProtocolPage::chartsSignature() const
-{
-    QString signature;
-    for (const ChartView *chart : charts()) {
-        for (const LineSeries *series : chart->series())
-            signature += QString::number(series->count()) + u',';
-        signature += QStringLiteral("%1x%2;").arg(chart->width()).arg(chart->height());
-    }
-    return signature;
 }
 
 ProtocolContent ProtocolPage::content() const
@@ -339,10 +344,10 @@ void ProtocolPage::scheduleRefresh()
 void ProtocolPage::refresh()
 {
     refreshTimer_->stop();
+    chartsFollow_->stop();
     // Laid out again only where it is seen; showing the page lays it out.
     if (!isVisible())
         return;
-    chartsSeen_ = chartsSignature();
     preview_->setDocument(document());
 }
 
@@ -437,12 +442,11 @@ void ProtocolPage::changeEvent(QEvent *event)
 void ProtocolPage::showEvent(QShowEvent *event)
 {
     refresh();
-    chartsWatch_->start();
     QWidget::showEvent(event);
 }
 
 void ProtocolPage::hideEvent(QHideEvent *event)
 {
-    chartsWatch_->stop();
+    chartsFollow_->stop();
     QWidget::hideEvent(event);
 }

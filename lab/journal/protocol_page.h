@@ -88,11 +88,12 @@ private:
     void refresh();
     QList<const ChartView *> charts() const;
     QString suggestedName(const QString &suffix) const;
-    QString chartsSignature() const;
+    void followCharts();
+    void chartChanged();
 
     JournalDocument *journal_;
     ChartsSource charts_;
-    QString chartsSeen_;
+    QList<QMetaObject::Connection> chartConnections_;
 
     QLineEdit *nameField_ = nullptr;
     QLineEdit *groupField_ = nullptr;
@@ -104,5 +105,5 @@ private:
     QPushButton *csvButton_ = nullptr;
     ProtocolPreview *preview_ = nullptr;
     QTimer *refreshTimer_ = nullptr;
-    QTimer *chartsWatch_ = nullptr;
+    QTimer *chartsFollow_ = nullptr;  // one refresh for a burst of the charts' changes
 };

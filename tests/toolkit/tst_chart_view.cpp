@@ -7,12 +7,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -23,6 +25,7 @@
 #include "support/separator_guard.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
+#include "toolkit/fonts.h"
 #include "toolkit/save_file.h"
 
 namespace {
@@ -158,6 +161,8 @@ private slots:
     void minorGridOnlyWhereAsked();
     void marksUseTheDecimalSeparator();
     void titleIsBlue();
+    void changedWhenWhatItShowsChanges_data();
+    void changedWhenWhatItShowsChanges();
     void bottomMaximumRefusedBelowMinimum_data();
     void bottomMaximumRefusedBelowMinimum();
     void zoomIsAnimatedAndUndone();
@@ -169,8 +174,8 @@ private slots:
     void rightClickOpensTheMenu_data();
     void rightClickOpensTheMenu();
     void copyFromTheMenu();
-    void savedPicture_data();
-    void savedPicture();
+    void savedImage_data();
+    void savedImage();
     void savedPoints_data();
     void savedPoints();
     void failedOrCancelledSave();
@@ -209,7 +214,7 @@ void TestChartView::automaticMaximaFollowThePoints()
     auto chart = MakeChart();
     QCOMPARE(chart->bottomShownMaximum(), 0.0);
     QCOMPARE(chart->leftShownMaximum(), 0.0);
-    chart->picture();  // an empty chart draws
+    chart->image();  // an empty chart draws
 
     LineSeries *a = chart->addSeries(QStringLiteral("Series1"), clRed);
     LineSeries *b = chart->addSeries(QStringLiteral("Series2"), clGreen);
@@ -245,7 +250,7 @@ void TestChartView::lineTakesTheColourOfItsLaterPoint()
     s->addXY(5, 0.5, clRed);
     s->addXY(10, 0.5, clGreen);
     s->addXY(10, 1, clGreen);  // gives the left axis room above the line
-    const QImage image = chart->picture();
+    const QImage image = chart->image();
     QCOMPARE(PixelAt(image, chart->pixelOf(2.5, 0.5)), clRed);
     QCOMPARE(PixelAt(image, chart->pixelOf(7.5, 0.5)), clGreen);
     // No marks at the points: just off the line beside a point, the background.
@@ -271,7 +276,7 @@ void TestChartView::backgroundShowsBehindThePlot()
     AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
     FixLeftAxis(*chart);
     chart->setBackgroundColour(background);
-    const QImage image = chart->picture();
+    const QImage image = chart->image();
     QCOMPARE(image.size(), QSize(780, 500));
     QCOMPARE(PixelAt(image, {2, 2}), shown);
     QCOMPARE(PixelAt(image, {777, 497}), shown);
@@ -286,7 +291,7 @@ void TestChartView::gradientRunsFromTopToBottom()
     FixLeftAxis(*chart);
     chart->setBackgroundColour(clWhite);
     chart->setGradientVisible(true);
-    const QImage image = chart->picture();
+    const QImage image = chart->image();
     const QColor top = FromBgr(0xFFFF80);
     QCOMPARE(PixelAt(image, {2, 0}), top);
     QCOMPARE(PixelAt(image, {777, 0}), top);
@@ -297,7 +302,7 @@ void TestChartView::gradientRunsFromTopToBottom()
     QVERIFY(middle.blue() < top.blue() && middle.blue() > clSilver.blue());
 
     chart->setGradientVisible(false);
-    QCOMPARE(PixelAt(chart->picture(), {2, 0}), clWhite);
+    QCOMPARE(PixelAt(chart->image(), {2, 0}), clWhite);
 }
 
 void TestChartView::depthOfTheThreeDView()
@@ -310,7 +315,7 @@ void TestChartView::depthOfTheThreeDView()
     const QPointF flatBottom = chart->pixelOf(0, 0);
 
     chart->setView3D(true);
-    const QImage image = chart->picture();
+    const QImage image = chart->image();
     // The front plane gives up a tenth of the plot's height to the depth, at its top.
     const double depth = chart->pixelOf(0, 1).y() - flatTop.y();
     QCOMPARE(depth, std::round((flatBottom.y() - flatTop.y()) * 0.1));
@@ -351,13 +356,13 @@ void TestChartView::minorGridOnlyWhereAsked()
             silver += image.pixelColor(x, int(std::round(from.y()))) == clSilver;
         return silver;
     };
-    QCOMPARE(silverOnRow(chart->picture()), 0);
+    QCOMPARE(silverOnRow(chart->image()), 0);
 
     left.minorGridCount = 9;
     left.minorGridColour = clSilver;
     chart->setLeftAxis(left);
     // Dotted: every other pixel or so of the row, never all of it.
-    const int silver = silverOnRow(chart->picture());
+    const int silver = silverOnRow(chart->image());
     const int length = int(chart->pixelOf(1.5, 0).x() - chart->pixelOf(0.5, 0).x());
     QVERIFY2(silver > length / 4 && silver < length, qPrintable(QString::number(silver)));
 }
@@ -369,13 +374,13 @@ void TestChartView::marksUseTheDecimalSeparator()
     QImage withPoint, withComma;
     {
         SeparatorGuard guard(U'.');
-        withPoint = chart->picture();
+        withPoint = chart->image();
     }
     {
         SeparatorGuard guard(U',');
-        withComma = chart->picture();
+        withComma = chart->image();
     }
-    // The pictures differ only in the left marks' texts.
+    // The images differ only in the left marks' texts.
     const int plotLeft = int(chart->pixelOf(0, 0).x());
     const QRect marks(0, 0, plotLeft - 6, 500);
     const QRect rest(plotLeft, 0, 780 - plotLeft, 500);
@@ -387,7 +392,7 @@ void TestChartView::titleIsBlue()
 {
     auto chart = MakeChart();
     QCOMPARE(chart->titleFont().pixelSize(), 13);
-    const QImage image = chart->picture();
+    const QImage image = chart->image();
     // Letters are smoothed into the background: count the pixels that are mostly blue.
     int blue = 0;
     for (int y = 0; y < 30; ++y) {
@@ -397,6 +402,98 @@ void TestChartView::titleIsBlue()
         }
     }
     QVERIFY(blue > 20);
+}
+
+using ChartChange = std::function<void(ChartView &)>;
+
+void TestChartView::changedWhenWhatItShowsChanges_data()
+{
+    QTest::addColumn<ChartChange>("change");
+    QTest::addColumn<bool>("changed");
+    const auto row = [](const char *name, ChartChange change, bool changed) {
+        QTest::newRow(name) << change << changed;
+    };
+    row(
+        "a point", [](ChartView &c) { c.series()[0]->addXY(11, 0.5, clRed); }, true);
+    row(
+        "the points cleared", [](ChartView &c) { c.series()[0]->clear(); }, true);
+    row(
+        "3D", [](ChartView &c) { c.setView3D(true); }, true);
+    row(
+        "the gradient", [](ChartView &c) { c.setGradientVisible(true); }, true);
+    row(
+        "the gradient's colours", [](ChartView &c) { c.setGradientColours(clRed, clBlue); }, true);
+    row(
+        "the background", [](ChartView &c) { c.setBackgroundColour(clWhite); }, true);
+    row(
+        "the title", [](ChartView &c) { c.setTitle(QStringLiteral("Кут")); }, true);
+    row(
+        "the title's font", [](ChartView &c) { c.setTitleFont(ArialFont(-20), clRed); }, true);
+    row(
+        "an axis", [](ChartView &c) { FixLeftAxis(c); }, true);
+    row(
+        "the end field's maximum", [](ChartView &c) { c.setBottomMaximum(16); }, true);
+    row(
+        "the marker", [](ChartView &c) { c.setVerticalMarker(4.5, QStringLiteral("C₀")); }, true);
+    row(
+        "no marker, as before", [](ChartView &c) { c.setVerticalMarker(std::nullopt); }, false);
+    row(
+        "a series' colour", [](ChartView &c) { c.series()[0]->setSeriesColour(clBlue); }, true);
+    // Only the saved points show it.
+    row(
+        "a series' title", [](ChartView &c) { c.series()[0]->setTitle(QStringLiteral("I")); },
+        false);
+    row(
+        "the size", [](ChartView &c) { c.resize(600, 400); }, true);
+    row(
+        "a frame of a zoom",
+        [](ChartView &c) {
+            Drag(c, Qt::LeftButton, c.pixelOf(2, 0.5).toPoint(), c.pixelOf(6, 0.1).toPoint());
+            QMetaObject::invokeMethod(c.findChild<QTimer *>(QStringLiteral("zoomAnimation")),
+                                      "timeout");
+        },
+        true);
+    row(
+        "panned",
+        [](ChartView &c) {
+            Drag(c, Qt::RightButton, c.pixelOf(5, 0.25).toPoint(), c.pixelOf(2, 0.25).toPoint());
+        },
+        true);
+    row(
+        "the zoom's rectangle being dragged",
+        [](ChartView &c) {
+            const QPoint at = c.pixelOf(2, 0.5).toPoint();
+            QMouseEvent press(QEvent::MouseButtonPress, at, c.mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&c, &press);
+            QMouseEvent move(QEvent::MouseMove, at + QPoint(50, 50), c.mapToGlobal(at),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&c, &move);
+        },
+        false);
+    row(
+        "other regional settings",
+        [](ChartView &c) {
+            QEvent event(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(&c, &event);
+        },
+        true);
+}
+
+// Whoever follows the chart (the protocol's preview) hears of every change of what it shows,
+// and of nothing else.
+void TestChartView::changedWhenWhatItShowsChanges()
+{
+    QFETCH(ChartChange, change);
+    QFETCH(bool, changed);
+    auto chart = MakeChart();
+    AddFlatLine(*chart, QStringLiteral("Series1"), clRed);
+    // Shown, so that a resize is one at once (a hidden widget hears of it when it is shown).
+    chart->setAttribute(Qt::WA_DontShowOnScreen);
+    chart->show();
+    QSignalSpy spy(chart.get(), &ChartView::changed);
+    change(*chart);
+    QCOMPARE(spy.count() > 0, changed);
 }
 
 void TestChartView::bottomMaximumRefusedBelowMinimum_data()
@@ -514,7 +611,7 @@ void TestChartView::copyIsTheChartOnTheClipboard()
     chart->copyToClipboard();
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(600, 400));
-    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), chart->picture());
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), chart->image());
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 }
 
@@ -543,7 +640,7 @@ void TestChartView::verticalMarker()
     if (!std::isnan(at))
         chart->setVerticalMarker(at, QStringLiteral("C₀ = 4,5 мкФ"));
 
-    const QImage image = chart->picture();
+    const QImage image = chart->image();
     // The column of 4,5 (halfway between two grid lines), from below the label to the line.
     const int x = int(std::floor(chart->pixelOf(4.5, 0).x()));
     const int top = int(chart->pixelOf(4.5, 0.8).y());
@@ -624,10 +721,10 @@ void TestChartView::copyFromTheMenu()
     QVERIFY(OpenMenu(*chart));
     OpenMenu(*chart)->findChild<QAction *>(QStringLiteral("copyAction"))->trigger();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             chart->picture());
+             chart->image());
 }
 
-void TestChartView::savedPicture_data()
+void TestChartView::savedImage_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("filter");
@@ -638,10 +735,10 @@ void TestChartView::savedPicture_data()
     QTest::newRow("no extension: the filter's format") << "графік" << 2 << QByteArray("pdf");
 }
 
-// The saved picture is the chart with its legend: the PNG pixel for pixel the chart's own
-// picture at twice its size, the SVG drawing the same curve where the chart has it, the PDF one
+// The saved image is the chart with its legend: the PNG pixel for pixel the chart's own
+// image at twice its size, the SVG drawing the same curve where the chart has it, the PDF one
 // page of the chart's size.
-void TestChartView::savedPicture()
+void TestChartView::savedImage()
 {
     QFETCH(QString, name);
     QFETCH(int, filter);
@@ -657,7 +754,7 @@ void TestChartView::savedPicture()
     const QString path = dir.filePath(name);
 
     ChosenPath chosen(path, filter);
-    chart->savePicture();
+    chart->saveImage();
     QCOMPARE(chosen.caption, QStringLiteral("Зберегти зображення"));
     QCOMPARE(chosen.filters, (QStringList{QStringLiteral("Зображення PNG (*.png)"),
                                           QStringLiteral("Рисунок SVG (*.svg)"),
@@ -669,7 +766,7 @@ void TestChartView::savedPicture()
         QImage saved;
         QVERIFY(saved.loadFromData(bytes, "PNG"));
         QCOMPARE(saved.size(), QSize(1560, 1000));
-        QImage expected = chart->picture(2);
+        QImage expected = chart->image(2);
         expected.setDevicePixelRatio(1);
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), expected);
     } else if (format == "svg") {
@@ -757,7 +854,7 @@ void TestChartView::failedOrCancelledSave()
         const QString path = dir.filePath(QStringLiteral("немає/графік.png"));
         ChosenPath chosen(path);
         ErrorBoxCatcher box;
-        chart->savePicture();
+        chart->saveImage();
         QCOMPARE(box.count(), 1);
         QCOMPARE(box.title(), QStringLiteral("Помилка запису"));
         QCOMPARE(box.text(), QStringLiteral("Не вдалося записати файл «%1»: папки «%2» немає.")
@@ -767,7 +864,7 @@ void TestChartView::failedOrCancelledSave()
     {
         ChosenPath cancelled{QString()};
         ErrorBoxCatcher box;
-        chart->savePicture();
+        chart->saveImage();
         chart->savePoints();
         QCOMPARE(box.count(), 0);
     }

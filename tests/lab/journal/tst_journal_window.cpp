@@ -455,7 +455,7 @@ void TestJournalWindow::resonanceLineOnTheCharts()
     for (int C = 1; C <= 30; ++C)
         chart->series().first()->addXY(C, 0.5, clRed);
     const auto blackInColumn = [chart](double x) {
-        const QImage image = chart->picture();
+        const QImage image = chart->image();
         const int column = int(std::floor(chart->pixelOf(x, 0).x()));
         const QRect plot = chart->rect().adjusted(0, 40, 0, -60);
         int black = 0;

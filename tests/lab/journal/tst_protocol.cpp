@@ -242,6 +242,15 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
     QVERIFY(!previewText().contains(phase->title()));
     phase->series().first()->addXY(1, 10, clRed);
     QTRY_VERIFY(previewText().contains(phase->title()));
+    // The points of a sweep tick come as one burst of changes: laid out once, after it.
+    const ProtocolDocument *before = preview->document();
+    for (int C = 2; C <= 4; ++C)
+        phase->series().first()->addXY(C, 20, clRed);
+    QCOMPARE(preview->document(), before);
+    QTRY_VERIFY(preview->document() != before);
+    const ProtocolDocument *after = preview->document();
+    QCoreApplication::processEvents();
+    QCOMPARE(preview->document(), after);
 }
 
 void TestProtocol::emptyJournalSaysSoInWords()

@@ -1,0 +1,87 @@
+#pragma once
+// What a chart shows, apart from any widget or painting: its title and fonts, its axes, its line
+// series with their points, its looks (flat or 3D, plain background or gradient) and its vertical
+// marker. The chart widget keeps one; the chart painter draws one; the export writes one out.
+//
+// - A series keeps its points in ascending x: a new point goes after every point whose x is not
+//   greater. The line between two points takes the colour of the later point.
+// - An automatic axis maximum is the largest value among the chart's points on that axis (points
+//   that are not numbers stretch nothing), 0 while there are none.
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "toolkit/chart_scale.h"
+
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+    QColor colour;
+};
+
+// One axis of the chart: a title, a fixed minimum, and a maximum that is fixed or automatic.
+struct ChartAxisSettings {
+    QString title;
+    double minimum = 0;
+    double maximum = 0;
+    bool automaticMaximum = true;
+    int minorGridCount = 0;  // dotted lines between two major marks, 0 for none
+    QColor minorGridColour;
+
+    bool operator==(const ChartAxisSettings &) const = default;
+};
+
+// The points of one line series.
+struct ChartSeries {
+    QColor colour;  // where a point has no valid colour of its own
+    QString title;  // what its values are called in saved points; none: the left axis's title
+    QList<ChartPoint> points;
+
+    // Puts the point after every point whose x is not greater.
+    void add(const ChartPoint &point);
+};
+
+// Everything a chart shows but its points and its marker: the part that stays the same while a
+// sweep adds points.
+struct ChartSettings {
+    QString title;
+    QFont titleFont;
+    QColor titleColour;
+    QFont axisTitleFont;
+    QFont markFont;
+    ChartAxisSettings bottomAxis;
+    ChartAxisSettings leftAxis;
+    bool view3D = false;
+    bool gradientVisible = false;
+    QColor gradientTop;
+    QColor gradientBottom;
+    QColor background;
+
+    bool operator==(const ChartSettings &) const = default;
+};
+
+// The ranges the two axes show.
+struct ChartRanges {
+    AxisRange bottom;
+    AxisRange left;
+
+    bool operator==(const ChartRanges &) const = default;
+};
+
+// The ranges between two, `t` of the way from `from` to `to`.
+ChartRanges Interpolate(const ChartRanges &from, const ChartRanges &to, double t);
+
+struct ChartModel {
+    ChartSettings settings;
+    QList<ChartSeries> series;  // painted in this order; in 3D the first in front
+    // A dashed vertical line at this value of the bottom axis, with its label beside its top.
+    std::optional<double> marker;
+    QString markerLabel;
+
+    // The ranges the axes show of themselves: their settings with the automatic maxima of the
+    // present points. A maximum below the minimum shows as an empty range at the minimum.
+    ChartRanges ownRanges() const;
+};
