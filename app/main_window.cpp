@@ -48,14 +48,16 @@ TForm1::TForm1(QWidget *parent)
     TabSheet3 = PageControl1->addPage(QStringLiteral("Дослідження резонансу струмів"),
                                       QStringLiteral("TabSheet3"));
     TabSheet4 = PageControl1->addPage(QStringLiteral("Запитання"), QStringLiteral("TabSheet4"));
-    TabSheet5 =
-        PageControl1->addPage(QStringLiteral("Параметри графіків"), QStringLiteral("TabSheet5"));
-    TabSheet6 = PageControl1->addPage(QStringLiteral("Графік 1"), QStringLiteral("TabSheet6"));
-    TabSheet7 = PageControl1->addPage(QStringLiteral("Графік 2"), QStringLiteral("TabSheet7"));
+    // The graph settings and chart pages start with their tabs hidden.
+    TabSheet5 = PageControl1->addPage(QStringLiteral("Параметри графіків"),
+                                      QStringLiteral("TabSheet5"), false);
+    TabSheet6 =
+        PageControl1->addPage(QStringLiteral("Графік 1"), QStringLiteral("TabSheet6"), false);
+    TabSheet7 =
+        PageControl1->addPage(QStringLiteral("Графік 2"), QStringLiteral("TabSheet7"), false);
     // The layout's caption of the third graph page, misspelt as it stands.
-    TabSheet8 = PageControl1->addPage(QStringLiteral("Грфік 3"), QStringLiteral("TabSheet8"));
-    for (QWidget *page : {TabSheet5, TabSheet6, TabSheet7, TabSheet8})
-        PageControl1->setTabVisible(page, false);
+    TabSheet8 =
+        PageControl1->addPage(QStringLiteral("Грфік 3"), QStringLiteral("TabSheet8"), false);
     PageControl1->setCurrentPage(TabSheet1);
 
     BuildTabSheet1();

@@ -78,15 +78,28 @@ PageControl::PageControl(QWidget *parent) : QWidget(parent)
     });
 }
 
-QWidget *PageControl::addPage(const QString &caption, const QString &objectName)
+QWidget *PageControl::addPage(const QString &caption, const QString &objectName, bool tabShown)
 {
     auto *widget = new QWidget(this);
     widget->setObjectName(objectName);
     widget->setAutoFillBackground(true);
     widget->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     widget->hide();
-    pages_.append(Page{widget, caption, true});
-    rebuildTabs();
+    pages_.append(Page{widget, caption, tabShown});
+    // The new page is the last, so its tab goes at the end of the strip and the others stay as
+    // they are: the strip comes out as a rebuild would make it, without measuring every tab
+    // again for every page added.
+    if (tabShown) {
+        rebuilding_ = true;
+        {
+            const QSignalBlocker blocker(strip_);
+            strip_->addTab(caption);
+            const int tab = tabOfPage(current_);
+            strip_->setCurrentIndex(tab >= 0 ? tab : 0);
+            strip_->setNoSelection(tab < 0);
+        }
+        rebuilding_ = false;
+    }
     if (current_ < 0)
         changeCurrent(0);
     return widget;

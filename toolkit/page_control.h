@@ -39,8 +39,9 @@ public:
 
     explicit PageControl(QWidget *parent);
 
-    // Adds a page at the end of the order, its tab shown. The first page becomes current.
-    QWidget *addPage(const QString &caption, const QString &objectName);
+    // Adds a page at the end of the order, its tab shown or hidden. The first page becomes
+    // current.
+    QWidget *addPage(const QString &caption, const QString &objectName, bool tabShown = true);
 
     int count() const { return int(pages_.size()); }
     QWidget *page(int index) const { return pages_.value(index).widget; }
