@@ -7,24 +7,47 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-// The one filter rule of a PNG row: the byte is the difference from a prediction made of its
-// left neighbour `a`, the byte above `b` and the one above left `c`.
-uchar Predicted(uchar filter, int a, int b, int c)
+// A PNG row stores each byte as its difference from a prediction made, by the row's filter, of
+// its left neighbour `a`, the byte above `b` and the one above left `c` (0 beyond the picture's
+// edges). This is the fourth filter's prediction, the nearest of the three to a + b - c.
+int Paeth(int a, int b, int c)
+{
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// Undoes the filter of one row of `width` bytes, from `in` into `out`; `above` is the row
+// above, already undone (zeros above the first). False for a filter that does not exist.
+bool Unfilter(uchar filter, const uchar *in, const uchar *above, uchar *out, int width)
 {
     switch (filter) {
-    case 1: return uchar(a);
-    case 2: return uchar(b);
-    case 3: return uchar((a + b) / 2);
-    case 4: {
-        const int p = a + b - c;
-        const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-        return uchar(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
-    }
-    default: return 0;
+    case 0: std::copy(in, in + width, out); return true;
+    case 1:
+        out[0] = in[0];
+        for (int x = 1; x < width; ++x)
+            out[x] = uchar(in[x] + out[x - 1]);
+        return true;
+    case 2:
+        for (int x = 0; x < width; ++x)
+            out[x] = uchar(in[x] + above[x]);
+        return true;
+    case 3:
+        out[0] = uchar(in[0] + above[0] / 2);
+        for (int x = 1; x < width; ++x)
+            out[x] = uchar(in[x] + (out[x - 1] + above[x]) / 2);
+        return true;
+    case 4:
+        out[0] = uchar(in[0] + Paeth(0, above[0], 0));
+        for (int x = 1; x < width; ++x)
+            out[x] = uchar(in[x] + Paeth(out[x - 1], above[x], above[x - 1]));
+        return true;
+    default: return false;
     }
 }
 
@@ -84,21 +107,16 @@ QImage ReadPalettePng(const QByteArray &file)
 
     QImage image(width, height, QImage::Format_Indexed8);
     image.setColorTable(colours);
-    const uchar *above = nullptr;
+    const QByteArray zeros(width, '\0');
+    const auto *above = reinterpret_cast<const uchar *>(zeros.constData());
     for (int y = 0; y < height; ++y) {
         const auto *in = reinterpret_cast<const uchar *>(rows.constData()) + y * rowBytes;
         const uchar filter = *in++;
-        if (filter > 4)
-            return {};
         uchar *out = image.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const int a = x > 0 ? out[x - 1] : 0;
-            const int b = above ? above[x] : 0;
-            const int c = above && x > 0 ? above[x - 1] : 0;
-            out[x] = uchar(in[x] + Predicted(filter, a, b, c));
-            if (out[x] >= colours.size())
-                return {};
-        }
+        if (!Unfilter(filter, in, above, out, width))
+            return {};
+        if (*std::max_element(out, out + width) >= colours.size())
+            return {};  // a colour the palette does not have
         above = out;
     }
     return image;
