@@ -47,5 +47,11 @@ inline constexpr const char *kControlQuestions[] = {
 // "Лабораторна робота №1.7"
 std::string ExerciseName();
 
+// The institution in one line, and its faculty and department as a title page of a report
+// writes them: "Факультет енергетики та автоматики", "Кафедра електротехніки та електроніки".
+std::string InstitutionName();
+std::string FacultyLine();
+std::string DepartmentLine();
+
 // A control question in one line, without the questions page's line breaks.
 std::string QuestionInOneLine(const char *question);

@@ -6,6 +6,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "lab/course_texts.h"
+#include "lab/journal/journal_table.h"
 
 namespace {
 
@@ -30,30 +31,75 @@ std::optional<double> Readable(const std::string &text)
     }
 }
 
+// "рядки 1–7, 9", "рядок 3": the numbers of the rows, runs of consecutive numbers joined.
+std::string RowsText(const std::vector<int> &numbers)
+{
+    std::string runs;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        if (!runs.empty())
+            runs += ", ";
+        runs += std::to_string(numbers[i]);
+        if (j > i)
+            runs += (j == i + 1 ? ", " : "–") + std::to_string(numbers[j]);
+        i = j + 1;
+    }
+    return (numbers.size() == 1 ? "рядок " : "рядки ") + runs;
+}
+
 }  // namespace
 
 ProtocolContent MakeProtocolContent(const ProtocolInput &input)
 {
     ProtocolContent c;
-    c.course = kCourseName;
+    c.institution = {InstitutionName(), FacultyLine(), DepartmentLine()};
+    c.course = std::string("Дисципліна: ") + kCourseName;
     c.work = ExerciseName();
     c.title = kExerciseTitle;
-    const std::string name = Trimmed(input.name), group = Trimmed(input.group);
-    c.studentLine = "Студент: " + (name.empty() ? std::string("—") : name) +
-                    "     Група: " + (group.empty() ? std::string("—") : group);
+    const std::string name = Trimmed(input.name), group = Trimmed(input.group),
+                      teacher = Trimmed(input.teacher);
+    c.performedBy = "Виконав(ла): студент(ка) групи " + (group.empty() ? kBlankLine : group) +
+                    "   " + (name.empty() ? kBlankLine : name);
+    c.checkedBy = "Перевірив(ла): " + (teacher.empty() ? std::string() : teacher + "   ") +
+                  kBlankLine + " (підпис)";
     c.date = "Дата: " + input.date;
+    c.gradeLabel = "Оцінка";
     for (std::size_t i = 0; i < std::size(kExerciseAims); ++i)
         c.aims.push_back(std::to_string(i + 1) + ". " + kExerciseAims[i]);
 
-    if (input.coil) {
-        const CoilTestRecord &coil = *input.coil;
-        c.coilHeading = "Випробування котушки № " + std::to_string(input.coilNumber);
-        c.coilReadings = CoilReadingsText(coil);
-        c.coilResults.assign(coil.shownTexts.begin(), coil.shownTexts.end());
-    } else {
-        c.coilHeading = "Випробування котушки";
-        c.coilReadings = "Котушку не випробувано: показів приладів і параметрів котушки немає.";
+    // The coil tests the rows were made with, and the latest, which the charts use.
+    const int coilCount = int(input.coilTests.size());
+    for (int number = 1; number <= coilCount; ++number) {
+        std::vector<int> rows;
+        for (std::size_t i = 0; i < input.rows.size(); ++i)
+            if (input.rows[i].coilTest == number)
+                rows.push_back(i < input.numbers.size() ? input.numbers[i] : int(i) + 1);
+        if (rows.empty() && number != coilCount)
+            continue;
+        const CoilTestRecord &coil = input.coilTests[std::size_t(number) - 1];
+        ProtocolCoilTest shown;
+        shown.number = number;
+        shown.heading = "Випробування котушки № " + std::to_string(number);
+        shown.readings = CoilReadingsText(coil);
+        shown.results.assign(coil.shownTexts.begin(), coil.shownTexts.end());
+        if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
+            shown.resonance = "Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = " +
+                              RoundedNumberText(*c0, 4) + " мкФ.";
+        shown.rowsNote = rows.empty()
+                             ? std::string("З цією котушкою дослідів у таблиці немає.")
+                             : "З цією котушкою зроблено " + RowsText(rows) + " таблиці.";
+        c.coilTests.push_back(std::move(shown));
     }
+    if (c.coilTests.empty())
+        c.coilNote = "Котушку не випробувано: показів приладів і параметрів котушки немає.";
+    else
+        c.resonanceNote =
+            "Cрез = 1 / (ω²·Lк) — резонансна ємність ідеальної котушки, без її активного опору; "
+            "у колі зі справжньою котушкою резонанс струмів (I найменший, cos φ = 1, φ = 0) настає "
+            "при C₀ = bк / ω, меншій за Cрез, бо активний опір Rк зменшує реактивну провідність "
+            "котушки bк = Xк / (Rк² + Xк²) проти 1 / Xк.";
 
     c.tableHeadings = JournalHeadings();
     for (std::size_t i = 0; i < input.rows.size(); ++i)
@@ -164,4 +210,52 @@ std::string CsvSectionsText(const std::vector<CsvSection> &sections)
         text += (i == 0 ? kByteOrderMark : std::string("\r\n")) + part;
     }
     return text.empty() ? kByteOrderMark : text;
+}
+
+CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,
+                           const std::vector<CoilTestRecord> &coilTests)
+{
+    CsvTable table;
+    table.headings = {"Випробування №",  "Змінний струм: Uк, В", "Змінний струм: Ік, А",
+                      "f, Гц",           "Постійний струм: Uк, В", "Постійний струм: Ік, А",
+                      "Zк, Ом",          "Rк, Ом",               "Xк, Ом",
+                      "Lк, Гн",          "Cрез, мкФ",            "gк, См",
+                      "bк, См",          "Yк, См",               "cos(ф)к",
+                      "C₀, мкФ"};
+    const auto number = [](std::vector<CsvCell> &cells, double value) {
+        cells.emplace_back(std::in_place_type<std::string>, FullNumberText(value));
+    };
+    for (const ProtocolCoilTest &test : shown) {
+        if (test.number < 1 || test.number > int(coilTests.size()))
+            continue;
+        const CoilTestRecord &coil = coilTests[std::size_t(test.number) - 1];
+        std::vector<CsvCell> cells;
+        number(cells, test.number);
+        for (const std::string &reading : coil.readings) {
+            if (const std::optional<double> value = Readable(reading))
+                number(cells, *value);
+            else
+                cells.emplace_back(std::in_place_type<std::string>, reading);
+        }
+        const CoilParameters &p = coil.parameters;
+        for (double value : {p.Zk, p.Rk, p.Xk, p.Lk, p.Cres, p.gk, p.bk, p.Yk, p.cosPhik})
+            number(cells, value);
+        if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
+            number(cells, *c0);
+        else
+            cells.emplace_back(std::in_place_type<std::string>, std::string());
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
+std::string ProtocolChartTitle(const std::string &title)
+{
+    // The main window's two misspellings of "ємності" (capacity), with a plain "е".
+    static const std::string wrong = "емності", right = "ємності";
+    std::string text = title;
+    for (std::size_t at = text.find(wrong); at != std::string::npos;
+         at = text.find(wrong, at + right.size()))
+        text.replace(at, wrong.size(), right);
+    return text;
 }

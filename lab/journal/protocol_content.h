@@ -13,25 +13,41 @@
 // What the student typed and the journal holds when the protocol is made.
 struct ProtocolInput {
     std::string name, group, conclusions;  // as typed, UTF-8
+    std::string teacher;                   // who checks the work, as typed; may be empty
     std::string date;                      // "16.12.2026"
-    std::optional<CoilTestRecord> coil;    // the latest coil test, none before the first
-    int coilNumber = 0;                    // its number in the journal (1, 2, …)
+    std::vector<CoilTestRecord> coilTests;  // coil test № n is coilTests[n - 1]
     std::vector<JournalRow> rows;
     std::vector<int> numbers;      // each row's number in the journal; none: 1, 2, … in order
     std::vector<int> diagramRows;  // 0-based positions of the rows whose diagrams are shown
 };
 
+// One coil test as the protocol writes it.
+struct ProtocolCoilTest {
+    int number = 0;
+    std::string heading;                   // "Випробування котушки № 2"
+    std::string readings;                  // the five readings in a sentence
+    std::vector<std::string> results;      // the nine captions' texts
+    std::string resonance;                 // "C₀ = bк / ω = 50,93 мкФ"; empty where there is none
+    std::string rowsNote;                  // which rows of the table were made with it
+};
+
+// A line to fill in by hand where the student typed nothing.
+inline constexpr const char *kBlankLine = "______________________";
+
 struct ProtocolContent {
-    std::string course;       // the course, as the main window's title names it
+    std::vector<std::string> institution;  // the institution, its faculty and its department
+    std::string course;       // "Дисципліна: …", as the main window's title names it
     std::string work;         // "Лабораторна робота №1.7"
     std::string title;        // the exercise, as the information page names it
-    std::string studentLine;  // "Студент: … Група: …", a dash for what was not typed
+    std::string performedBy;  // "Виконав(ла): студент(ка) групи ЕА-21 Петренко Іван"
+    std::string checkedBy;    // "Перевірив(ла): … ______________ (підпис)"
     std::string date;         // "Дата: 16.12.2026"
+    std::string gradeLabel;   // "Оцінка"
     std::vector<std::string> aims;
 
-    std::string coilHeading;               // "Випробування котушки № 2"
-    std::string coilReadings;              // the five readings in a sentence; the reason where none
-    std::vector<std::string> coilResults;  // the nine captions' texts; none without a test
+    std::vector<ProtocolCoilTest> coilTests;  // those the rows refer to and the latest
+    std::string coilNote;     // instead of the coil tests where there is none
+    std::string resonanceNote;  // Cрез of the coil test against C₀ of the circuit
 
     std::vector<std::string> tableHeadings;
     std::vector<std::vector<std::string>> tableRows;  // the journal's cells
@@ -72,3 +88,12 @@ struct CsvSection {
     CsvTable table;
 };
 std::string CsvSectionsText(const std::vector<CsvSection> &sections);
+
+// The coil tests as a table for the CSV file, one line each: its number, the five readings
+// as read from their texts and the nine parameters and C₀ in full precision.
+CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,
+                           const std::vector<CoilTestRecord> &coilTests);
+
+// A chart's title as the protocol and its files write it: the main window's titles keep their
+// own spelling on the screen ("емності"), ours are written correctly ("ємності").
+std::string ProtocolChartTitle(const std::string &title);

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgRenderer>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -123,27 +124,111 @@ void ProtocolDocument::addHeading(const QString &text, double roomAfter)
     y_ += height + 1.5 * kMm;
 }
 
-void ProtocolDocument::addCoil(const ProtocolContent &content)
+void ProtocolDocument::addText(const QRectF &rect, const QString &text, const QFont &font,
+                               int flags)
+{
+    Item item;
+    item.rect = rect;
+    item.text = text;
+    item.font = font;
+    item.flags = flags | Qt::TextDontClip;
+    pages_.back().push_back(item);
+}
+
+void ProtocolDocument::addTitleBlock(const ProtocolContent &c)
+{
+    for (const std::string &line : c.institution)
+        addParagraph(QStringFromUtf8(line), Font(11), 0, Qt::AlignHCenter);
+    y_ += 4 * kMm;
+    addParagraph(QStringFromUtf8(c.course), Font(11), 0, Qt::AlignHCenter);
+    y_ += 8 * kMm;
+    addParagraph(QStringFromUtf8(c.work), Font(15, true), 0, Qt::AlignHCenter);
+    addParagraph(QStringFromUtf8(c.title), Font(15, true), 0, Qt::AlignHCenter);
+    y_ += 8 * kMm;
+
+    // Who did the work, who checks it and when, with the box for the grade on the right.
+    const QFont font = Font(11);
+    const double line = QFontMetricsF(font).lineSpacing() * 1.6;
+    const double boxWidth = 38 * kMm, boxHeight = 3 * line;
+    const double textWidth = kWidth - boxWidth - 6 * kMm;
+    const double top = y_;
+    const QString lines[] = {QStringFromUtf8(c.performedBy), QStringFromUtf8(c.checkedBy),
+                             QStringFromUtf8(c.date)};
+    for (int i = 0; i < 3; ++i)
+        addText(QRectF(kLeft, top + i * line, textWidth, line), lines[i], font,
+                Qt::AlignLeft | Qt::AlignVCenter);
+    Item box;
+    box.kind = Item::Frame;
+    box.rect = QRectF(kLeft + kWidth - boxWidth, top, boxWidth, boxHeight);
+    pages_.back().push_back(box);
+    addText(QRectF(box.rect.left(), top, boxWidth, line), QStringFromUtf8(c.gradeLabel), font,
+            Qt::AlignHCenter | Qt::AlignVCenter);
+    y_ = top + boxHeight;
+}
+
+void ProtocolDocument::addCircuits()
+{
+    // The two circuits as the coil test page and the experiment page draw them, side by side,
+    // each under its caption.
+    struct Circuit {
+        const char *resource;
+        const char *caption;
+        QSizeF size;
+    };
+    static const Circuit circuits[] = {
+        {":/images/coil_test.svg", "Схема випробування котушки", QSizeF(237, 113)},
+        {":/images/lab_setup.svg", "Схема дослідження резонансу струмів", QSizeF(221, 118)},
+    };
+    const QFont caption = Font(10);
+    const double captionHeight = QFontMetricsF(caption).lineSpacing();
+    const double gap = 8 * kMm, width = (kWidth - gap) / 2;
+    double height = 0;
+    for (const Circuit &circuit : circuits)
+        height = std::max(height, width * circuit.size.height() / circuit.size.width());
+    addHeading(QStringLiteral("Схеми дослідів"), captionHeight + height);
+    for (int i = 0; i < 2; ++i) {
+        const double x = kLeft + i * (width + gap);
+        addText(QRectF(x, y_, width, captionHeight), QString::fromUtf8(circuits[i].caption),
+                caption, Qt::AlignHCenter | Qt::AlignVCenter);
+        Item drawing;
+        drawing.kind = Item::Drawing;
+        const double h = width * circuits[i].size.height() / circuits[i].size.width();
+        drawing.rect = QRectF(x, y_ + captionHeight + (height - h) / 2, width, h);
+        drawing.text = QString::fromUtf8(circuits[i].resource);
+        pages_.back().push_back(drawing);
+    }
+    y_ += captionHeight + height;
+}
+
+void ProtocolDocument::addCoilTests(const ProtocolContent &content)
 {
     const QFont body = Font(10.5);
-    addHeading(QStringFromUtf8(content.coilHeading), 2 * QFontMetricsF(body).lineSpacing());
-    addParagraph(QStringFromUtf8(content.coilReadings), body);
-    if (content.coilResults.empty())
+    const double bodyLine = QFontMetricsF(body).lineSpacing();
+    if (content.coilTests.empty()) {
+        addHeading(QStringLiteral("Випробування котушки"), bodyLine);
+        addParagraph(QStringFromUtf8(content.coilNote), body);
         return;
-    y_ += 1.5 * kMm;
-    // Three columns as on the coil test page: impedances, admittances, the rest.
-    const double lineHeight = QFontMetricsF(body).lineSpacing() * 1.15;
-    ensureRoom(3 * lineHeight);
-    const double column = kWidth / 3;
-    for (int i = 0; i < int(content.coilResults.size()); ++i) {
-        Item item;
-        item.rect = QRectF(kLeft + (i / 3) * column, y_ + (i % 3) * lineHeight, column, lineHeight);
-        item.text = QStringFromUtf8(content.coilResults[i]);
-        item.font = body;
-        item.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
-        pages_.back().push_back(item);
     }
-    y_ += 3 * lineHeight;
+    const double lineHeight = bodyLine * 1.15;
+    for (const ProtocolCoilTest &test : content.coilTests) {
+        // A coil test stays on one page: its readings, its parameters and its C₀.
+        addHeading(QStringFromUtf8(test.heading), 3 * bodyLine + 3 * lineHeight + 1.5 * kMm);
+        addParagraph(QStringFromUtf8(test.readings), body);
+        y_ += 1.5 * kMm;
+        // Three columns as on the coil test page: impedances, admittances, the rest.
+        ensureRoom(3 * lineHeight);
+        const double column = kWidth / 3;
+        for (int i = 0; i < int(test.results.size()); ++i)
+            addText(QRectF(kLeft + (i / 3) * column, y_ + (i % 3) * lineHeight, column,
+                           lineHeight),
+                    QStringFromUtf8(test.results[i]), body, Qt::AlignLeft | Qt::AlignVCenter);
+        y_ += 3 * lineHeight + 1.5 * kMm;
+        if (!test.resonance.empty())
+            addParagraph(QStringFromUtf8(test.resonance), body);
+        addParagraph(QStringFromUtf8(test.rowsNote), body);
+    }
+    y_ += 1.5 * kMm;
+    addParagraph(QStringFromUtf8(content.resonanceNote), Font(10));
 }
 
 void ProtocolDocument::addTable(const ProtocolContent &content)
@@ -237,20 +322,14 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
     const QFont body = Font(10.5);
     const double bodyLine = QFontMetricsF(body).lineSpacing();
 
-    // The title block.
-    addParagraph(QStringFromUtf8(c.course), Font(11), 0, Qt::AlignHCenter);
-    y_ += 6 * kMm;
-    addParagraph(QStringFromUtf8(c.work), Font(15, true), 0, Qt::AlignHCenter);
-    addParagraph(QStringFromUtf8(c.title), Font(15, true), 0, Qt::AlignHCenter);
-    y_ += 6 * kMm;
-    addParagraph(QStringFromUtf8(c.studentLine), Font(11));
-    addParagraph(QStringFromUtf8(c.date), Font(11));
+    addTitleBlock(c);
 
     addHeading(QStringFromUtf8(kAimsHeading), bodyLine);
     for (const std::string &aim : c.aims)
         addParagraph(QStringFromUtf8(aim), body, 4 * kMm);
 
-    addCoil(c);
+    addCircuits();
+    addCoilTests(c);
 
     addHeading(QStringLiteral("Таблиця вимірювань"), 3 * bodyLine);
     if (c.tableRows.empty())
@@ -283,7 +362,7 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
         item.kind = Item::Chart;
         item.rect = QRectF(kLeft, y_, kWidth, height);
         item.index = i;
-        item.text = chart->title();
+        item.text = QStringFromUtf8(ProtocolChartTitle(Utf8FromQString(chart->title())));
         pages_.back().push_back(item);
         y_ += height + 3 * kMm;
     }
@@ -340,6 +419,11 @@ void ProtocolDocument::paintPage(QPainter &painter, int page, const QRectF &targ
             break;
         }
         case Item::Chart: charts_[item.index]->paint(painter, item.rect); break;
+        case Item::Drawing: {
+            QSvgRenderer drawing(item.text);
+            drawing.render(&painter, item.rect);
+            break;
+        }
         }
     }
 
@@ -380,6 +464,15 @@ QByteArray ProtocolDocument::pdf() const
             return {};
     }
     return buffer.data();
+}
+
+QList<QRectF> ProtocolDocument::pageRects(int page) const
+{
+    QList<QRectF> rects;
+    if (page >= 0 && page < pageCount())
+        for (const Item &item : pages_[page])
+            rects.append(item.rect);
+    return rects;
 }
 
 QStringList ProtocolDocument::pageTexts(int page) const

@@ -42,15 +42,17 @@ public:
 
     // The texts of a page in the order they are drawn, a chart by its title.
     QStringList pageTexts(int page) const;
+    // Where everything of a page stands (texts, frames, pictures), in 1/1200 inch.
+    QList<QRectF> pageRects(int page) const;
 
 private:
     struct Item {
-        enum Kind { Text, Frame, Diagram, Chart } kind = Text;
+        enum Kind { Text, Frame, Diagram, Chart, Drawing } kind = Text;
         QRectF rect;
         QString text;
         QFont font;
         int flags = 0;
-        int index = 0;  // of the diagram or the chart
+        int index = 0;  // of the diagram or the chart; a drawing's resource is its text
         bool shaded = false;
     };
     using Page = std::vector<Item>;
@@ -62,10 +64,14 @@ private:
                         int alignment = Qt::AlignLeft);
     void addHeading(const QString &text, double roomAfter);
     void addTable(const ProtocolContent &content);
-    void addCoil(const ProtocolContent &content);
+    void addTitleBlock(const ProtocolContent &content);
+    void addCircuits();
+    void addCoilTests(const ProtocolContent &content);
+    void addText(const QRectF &rect, const QString &text, const QFont &font, int flags);
 
     QList<PhasorDiagramContent> diagrams_;
     QList<const ChartView *> charts_;
+    QStringList chartTitles_;
     QString title_;
     std::vector<Page> pages_;
     double y_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,10 +117,15 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     groupField_ = new QLineEdit(form);
     groupField_->setObjectName(QStringLiteral("studentGroupField"));
     groupField_->setPlaceholderText(QStringLiteral("Наприклад, ЕА-21"));
+    teacherField_ = new QLineEdit(form);
+    teacherField_->setObjectName(QStringLiteral("teacherField"));
+    teacherField_->setPlaceholderText(QStringLiteral("Необов'язково: прізвище та ініціали"));
     fields->addRow(QStringLiteral("&Студент:"), nameField_);
     fields->addRow(QStringLiteral("&Група:"), groupField_);
+    fields->addRow(QStringLiteral("Ви&кладач:"), teacherField_);
     SetAccessibleName(nameField_, QStringLiteral("Прізвище та ім'я студента"));
     SetAccessibleName(groupField_, QStringLiteral("Група"));
+    SetAccessibleName(teacherField_, QStringLiteral("Викладач, який перевіряє роботу"));
     formLayout->addLayout(fields);
 
     auto *rowsLabel =
@@ -152,7 +158,8 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     csvButton_ = new QPushButton(QStringLiteral("Зберегти CSV…"), form);
     csvButton_->setObjectName(QStringLiteral("saveCsvButton"));
     csvButton_->setToolTip(QStringLiteral(
-        "Таблицю вимірювань і точки графіків — в один файл для електронної таблиці"));
+        "Випробування котушки, таблицю вимірювань і точки графіків — в один файл для "
+        "електронної таблиці"));
     for (QPushButton *button : {pdfButton_, printButton_, csvButton_})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -179,6 +186,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
 
     connect(nameField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(groupField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
+    connect(teacherField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(conclusionsField_, &QPlainTextEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(rowsList_, &QListWidget::itemChanged, this, &ProtocolPage::diagramRowTicked);
     connect(pdfButton_, &QPushButton::clicked, this, &ProtocolPage::savePdf);
@@ -231,11 +239,9 @@ ProtocolContent ProtocolPage::content() const
     input.name = journal.fields().student;
     input.group = journal.fields().group;
     input.conclusions = journal.fields().conclusions;
+    input.teacher = journal.fields().teacher;
     input.date = Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    if (const CoilTestRecord *coil = journal.latestCoilTest()) {
-        input.coil = *coil;
-        input.coilNumber = int(journal.coilTests().size());
-    }
+    input.coilTests = journal.coilTests();
     input.rows = journal.journalRows();
     for (const JournalEntry &entry : journal.rows())
         input.numbers.push_back(entry.number);
@@ -284,11 +290,13 @@ void ProtocolPage::refillFields()
     // cursor.
     const ProtocolFields &fields = journal_->model().fields();
     const QSignalBlocker nameBlocker(nameField_), groupBlocker(groupField_),
-        conclusionsBlocker(conclusionsField_);
+        teacherBlocker(teacherField_), conclusionsBlocker(conclusionsField_);
     if (Utf8FromQString(nameField_->text()) != fields.student)
         nameField_->setText(QStringFromUtf8(fields.student));
     if (Utf8FromQString(groupField_->text()) != fields.group)
         groupField_->setText(QStringFromUtf8(fields.group));
+    if (Utf8FromQString(teacherField_->text()) != fields.teacher)
+        teacherField_->setText(QStringFromUtf8(fields.teacher));
     if (Utf8FromQString(conclusionsField_->toPlainText()) != fields.conclusions)
         conclusionsField_->setPlainText(QStringFromUtf8(fields.conclusions));
 }
@@ -298,6 +306,7 @@ void ProtocolPage::fieldsEdited()
     ProtocolFields fields = journal_->model().fields();
     fields.student = Utf8FromQString(nameField_->text());
     fields.group = Utf8FromQString(groupField_->text());
+    fields.teacher = Utf8FromQString(teacherField_->text());
     fields.conclusions = Utf8FromQString(conclusionsField_->toPlainText());
     journal_->model().setFields(fields);
 }
@@ -385,8 +394,9 @@ void ProtocolPage::print()
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Протокол лабораторної роботи №") +
-                       QStringFromUtf8(kExerciseNumber));
+    // The print dialog offers the document's name for printing to a file, its last dot taken
+    // for the start of an extension: the name of the saved PDF, whole, with its own.
+    printer.setDocName(QFileInfo(suggestedName(QStringLiteral("pdf"))).fileName());
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)
@@ -409,12 +419,17 @@ std::string ProtocolPage::csvText() const
     std::vector<int> numbers;
     for (const JournalEntry &entry : journal.rows())
         numbers.push_back(entry.number);
+    const ProtocolContent c = content();
+    if (!c.coilTests.empty())
+        sections.push_back(
+            {"Випробування котушки", CoilTestsCsvTable(c.coilTests, journal.coilTests())});
     sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
     for (const ChartView *chart : charts()) {
         const QList<LineSeries *> series = chart->series();
         if (std::any_of(series.begin(), series.end(),
                         [](const LineSeries *s) { return s->count() > 0; }))
-            sections.push_back({chart->title().toStdString(), chart->pointsTable()});
+            sections.push_back(
+                {ProtocolChartTitle(Utf8FromQString(chart->title())), chart->pointsTable()});
     }
     return CsvSectionsText(sections);
 }

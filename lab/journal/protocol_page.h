@@ -97,6 +97,7 @@ private:
 
     QLineEdit *nameField_ = nullptr;
     QLineEdit *groupField_ = nullptr;
+    QLineEdit *teacherField_ = nullptr;
     QPlainTextEdit *conclusionsField_ = nullptr;
     QListWidget *rowsList_ = nullptr;
     QLabel *rowsNote_ = nullptr;

@@ -31,6 +31,7 @@
 #include "toolkit/result_caption.h"
 #include "toolkit/save_file.h"
 #include "toolkit/static_text.h"
+#include "toolkit/utf8_text.h"
 
 namespace {
 
@@ -104,6 +105,25 @@ QString SuggestedName(const QString &student, const QString &suffix)
             .arg(student, QDate::currentDate().toString(Qt::ISODate), suffix));
 }
 
+// Whether everything of every page stands between the top and the bottom margin, clear of the
+// page number below them; says which block does not.
+bool WithinMargins(const ProtocolDocument &document)
+{
+    // A4 in 1/1200 inch with margins of 25 mm on the left, 15 mm on the right and at the top
+    // and 20 mm at the bottom, where the page number stands 10 mm above the edge.
+    constexpr double mm = 1200 / 25.4;
+    const QRectF area(25 * mm, 15 * mm, 170 * mm, (297 - 15 - 20) * mm);
+    if (ProtocolDocument::pageSize() != QSizeF(210 * mm, 297 * mm))
+        return false;
+    for (int page = 0; page < document.pageCount(); ++page)
+        for (const QRectF &rect : document.pageRects(page))
+            if (!area.contains(rect.adjusted(0.5, 0.5, -0.5, -0.5))) {
+                qWarning() << "page" << page + 1 << "has" << rect << "beyond" << area;
+                return false;
+            }
+    return true;
+}
+
 }  // namespace
 
 class TestProtocol : public QObject {
@@ -174,12 +194,15 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
 {
     QFETCH(char32_t, separator);
     SeparatorGuard guard(separator);
+    // Two coil tests, a row with each.
     testCoil(separator == U',' ? "0,5" : "0.5");
     experiment("230", "7");
+    testCoil(separator == U',' ? "0,4" : "0.4");
     experiment("200", separator == U',' ? "12,5" : "12.5");
     sweepPoints();
     Protocol()->findChild<QLineEdit *>("studentNameField")->setText("Петренко Іван");
     Protocol()->findChild<QLineEdit *>("studentGroupField")->setText("ЕА-21");
+    Protocol()->findChild<QLineEdit *>("teacherField")->setText("Коваленко О. П.");
     Protocol()->findChild<QPlainTextEdit *>("conclusionsField")->setPlainText("Струм найменший.");
 
     const QString text = savedPdfText();
@@ -188,25 +211,57 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
     QCOMPARE(suggestedPath, SuggestedName(QStringLiteral("Петренко Іван"), QStringLiteral("pdf")));
     QCOMPARE(offeredFilters, QStringList{QStringLiteral("Документ PDF (*.pdf)")});
     const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")));
+    // The texts in the order a reader meets them: where a text is looked for from the place of
+    // the one before, a block out of order is not found.
+    qsizetype at = 0;
+    const auto next = [&](const QString &expected) {
+        const qsizetype found = text.indexOf(expected, at);
+        if (found >= 0)
+            at = found + expected.size();
+        return found >= 0;
+    };
+    for (const char *expected :
+         {"ЗАРІЧАНСЬКИЙ ДЕРЖАВНИЙ ПОЛІТЕХНІЧНИЙ ІНСТИТУТ", "Факультет енергетики та автоматики",
+          "Кафедра електротехніки та електроніки",
+          "Електротехніка електроніка та мікропроцесорна техніка", "Лабораторна робота №1.7",
+          "ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ СТРУМІВ", "Виконав(ла): студент(ка) групи ЕА-21",
+          "Петренко Іван", "Оцінка", "Перевірив(ла): Коваленко О. П.", "(підпис)", "Мета роботи",
+          "Схема випробування котушки", "Схема дослідження резонансу струмів"})
+        QVERIFY2(next(QString::fromUtf8(expected)), expected);
+    // Every coil test with its readings, its nine captions as the page showed them and its C₀.
+    const JournalModel &journal = FindJournal()->model();
+    QCOMPARE(journal.coilTests().size(), std::size_t(2));
+    for (std::size_t n = 0; n < journal.coilTests().size(); ++n) {
+        const CoilTestRecord &coil = journal.coilTests()[n];
+        QVERIFY(next(QStringLiteral("Випробування котушки № %1").arg(n + 1)));
+        const qsizetype heading = at;
+        for (const std::string &shown : coil.shownTexts)
+            QVERIFY2(text.indexOf(QString::fromStdString(shown), heading) >= 0, shown.c_str());
+        QVERIFY(next(QStringFromUtf8(CoilReadingsText(coil)).split(u' ').first()));
+        QVERIFY(next(QStringLiteral("C₀ = bк / ω = ") +
+                     QStringFromUtf8(RoundedNumberText(*ResonanceMicrofarads(coil), 4))));
+    }
     for (const char *name : kCoilCaptionNames) {
         const QString caption = window.find<StaticText>(name)->text();
         QVERIFY2(text.contains(caption), qPrintable(caption));
     }
-    const std::vector<JournalRow> rows = FindJournal()->model().journalRows();
+    QVERIFY(next(QStringLiteral("Таблиця вимірювань")));
+    const std::vector<JournalRow> rows = journal.journalRows();
     QCOMPARE(int(rows.size()), 2);
+    QCOMPARE(rows[0].coilTest, 1);
+    QCOMPARE(rows[1].coilTest, 2);
     for (int r = 0; r < 2; ++r)
         for (const std::string &cell : JournalCells(r + 1, rows[r]))
             QVERIFY2(words.contains(QString::fromStdString(cell)), cell.c_str());
     for (const char *expected :
-         {"Електротехніка електроніка та мікропроцесорна техніка", "Лабораторна робота №1.7",
-          "ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ СТРУМІВ", "Студент: Петренко Іван", "Група: ЕА-21",
-          "Мета роботи", "Контрольні запитання", "Висновки", "Струм найменший.",
-          "Векторні діаграми і трикутники провідностей", "Дослід № 2: U = 200 В", "Графіки"})
-        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+         {"Векторні діаграми і трикутники провідностей", "Дослід № 2: U = 200 В", "Графіки",
+          "Контрольні запитання", "Висновки", "Струм найменший."})
+        QVERIFY2(next(QString::fromUtf8(expected)), expected);
     QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
 
     // A4, every page numbered, fonts embedded, and nothing drawn as a picture.
     const int pages = Protocol()->document()->pageCount();
+    QVERIFY(WithinMargins(*Protocol()->document()));
     const QString info = Tool(QStringLiteral("pdfinfo"), path);
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
              qPrintable(info));
@@ -235,13 +290,16 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
             texts += preview->document()->pageTexts(page);
         return texts.join(u'\n');
     };
-    QVERIFY(previewText().contains(QStringLiteral("Студент: Петренко Іван")));
+    QVERIFY(previewText().contains(QStringLiteral("Петренко Іван")));
     Protocol()->findChild<QLineEdit *>("studentNameField")->setText("Коваль Олена");
-    QTRY_VERIFY(previewText().contains(QStringLiteral("Студент: Коваль Олена")));
+    QTRY_VERIFY(previewText().contains(QStringLiteral("Коваль Олена")));
     ChartView *phase = window.find<ChartView>("Chart3");
-    QVERIFY(!previewText().contains(phase->title()));
+    // The protocol writes the chart's title correctly ("ємності"), the window as it stands.
+    const QString phaseTitle = QStringFromUtf8(ProtocolChartTitle(Utf8FromQString(phase->title())));
+    QVERIFY(phaseTitle != phase->title());
+    QVERIFY(!previewText().contains(phaseTitle));
     phase->series().first()->addXY(1, 10, clRed);
-    QTRY_VERIFY(previewText().contains(phase->title()));
+    QTRY_VERIFY(previewText().contains(phaseTitle));
     // The points of a sweep tick come as one burst of changes: laid out once, after it.
     const ProtocolDocument *before = preview->document();
     for (int C = 2; C <= 4; ++C)
@@ -306,6 +364,7 @@ void TestProtocol::longTableGoesOnUnderItsHeading()
     }
     QCOMPARE(seen.size(), kRows);
     QVERIFY2(tablePages >= 2, "the table fits one page: too few rows to test");
+    QVERIFY(WithinMargins(*document));
 }
 
 void TestProtocol::diagramsOfTheRowsAroundResonance()
@@ -386,8 +445,20 @@ void TestProtocol::csvReadsBackToTheJournalAndTheCharts()
     QCOMPARE(offeredFilters, QStringList{QStringLiteral("Таблиця CSV (*.csv)")});
     const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    const auto records = ReadCsvText(bytes.toStdString());
+    auto records = ReadCsvText(bytes.toStdString());
     const std::vector<JournalRow> rows = FindJournal()->model().journalRows();
+    // The coil test first, so that a spreadsheet has the whole exercise.
+    const JournalModel &journal = FindJournal()->model();
+    QCOMPARE(records[0], std::vector<std::string>{"Випробування котушки"});
+    const ProtocolContent content = Protocol()->content();
+    const CsvTable coils = CoilTestsCsvTable(content.coilTests, journal.coilTests());
+    QCOMPARE(records[1], coils.headings);
+    QCOMPARE(records[2][0], std::string("1"));
+    QCOMPARE(records[2][2], std::string(separator == U',' ? "0,5" : "0.5"));
+    QCOMPARE(CsvNumberValue(records[2][12]),
+             std::optional<double>(journal.coilTests()[0].parameters.bk));
+    QCOMPARE(records[3], std::vector<std::string>{std::string()});  // the line between
+    records.erase(records.begin(), records.begin() + 4);
     QCOMPARE(records[0], std::vector<std::string>{"Таблиця вимірювань"});
     QCOMPARE(records[1], JournalHeadings());
     // The table's numbers are the program's full number texts (15 significant digits, as the

@@ -45,6 +45,7 @@ private slots:
     void defaultDiagramRows();
     void emptyJournalSaysSoInWords();
     void fullJournal();
+    void chartTitles();
     void csvHoldsTheCellsAndFullNumberTexts_data();
     void csvHoldsTheCellsAndFullNumberTexts();
     void fileName();
@@ -90,51 +91,112 @@ void TestProtocolContent::emptyJournalSaysSoInWords()
     input.date = "16.12.2026";
     input.diagramRows = {0};  // a row that is not there is not shown
     const ProtocolContent c = MakeProtocolContent(input);
-    QVERIFY(c.coilResults.empty());
-    QCOMPARE(c.coilReadings,
+    QVERIFY(c.coilTests.empty());
+    QCOMPARE(c.coilNote,
              std::string("Котушку не випробувано: показів приладів і параметрів котушки немає."));
     QVERIFY(c.tableRows.empty());
     QCOMPARE(c.tableNote,
              std::string("Дослідів не проведено: у журналі немає жодного рядка вимірювань."));
     QVERIFY(c.diagramRows.empty());
     QCOMPARE(c.diagramNote, std::string("Дослідів не проведено, тож векторних діаграм немає."));
-    QCOMPARE(c.studentLine, std::string("Студент: —     Група: —"));
+    // What was not typed is a line to fill in by hand, never empty space.
+    QCOMPARE(c.performedBy, std::string("Виконав(ла): студент(ка) групи ") + kBlankLine + "   " +
+                                kBlankLine);
+    QCOMPARE(c.checkedBy, std::string("Перевірив(ла): ") + kBlankLine + " (підпис)");
+    QCOMPARE(c.institution,
+             (std::vector<std::string>{"ЗАРІЧАНСЬКИЙ ДЕРЖАВНИЙ ПОЛІТЕХНІЧНИЙ ІНСТИТУТ",
+                                       "Факультет енергетики та автоматики",
+                                       "Кафедра електротехніки та електроніки"}));
     QCOMPARE(c.conclusions, std::string("Висновків не записано."));
     QCOMPARE(c.aims.size(), std::size_t(5));
     QCOMPARE(c.questions.size(), std::size_t(7));
 }
 
+// Every coil test a row was made with is in the protocol, and the latest, which the charts use;
+// one that nothing refers to in between is not.
 void TestProtocolContent::fullJournal()
 {
     SeparatorGuard separator(U',');
     ProtocolInput input;
     input.name = " Петренко Іван ";
     input.group = "ЕА-21";
+    input.teacher = "Коваленко О. П.";
     input.conclusions = "\nСтрум найменший при C₀.\n\n";
     input.date = "16.12.2026";
-    CoilTestRecord coil;
-    coil.readings = {"100", "0,5", "50", "120", "1"};
-    for (int i = 0; i < CoilTestRecord::kParameters; ++i)
-        coil.shownTexts[i] = "P" + std::to_string(i) + "=" + std::to_string(i) + ",5";
-    input.coil = coil;
-    input.coilNumber = 2;
-    input.rows = {Row("200", "10"), Row("200", "12,5", 0)};
+    const auto coil = [](const std::string &acCurrent, double bk) {
+        CoilTestRecord record;
+        record.readings = {"100", acCurrent, "50", "120", "1"};
+        record.f = 50;
+        record.parameters.bk = bk;
+        for (int i = 0; i < CoilTestRecord::kParameters; ++i)
+            record.shownTexts[i] = "P" + std::to_string(i) + "=" + acCurrent;
+        return record;
+    };
+    input.coilTests = {coil("0,5", 0.004), coil("0,7", 0.005), coil("2", 0.016), coil("3", 0)};
+    input.rows = {Row("200", "10", 1), Row("200", "12,5", 0), Row("200", "11", 1),
+                  Row("200", "30", 3), Row("200", "31", 1)};
+    input.numbers = {1, 2, 4, 5, 7};
     input.diagramRows = {1, 5};
     const ProtocolContent c = MakeProtocolContent(input);
-    QCOMPARE(c.studentLine, std::string("Студент: Петренко Іван     Група: ЕА-21"));
-    QCOMPARE(c.coilHeading, std::string("Випробування котушки № 2"));
-    QCOMPARE(c.coilReadings, std::string("Змінний струм: Uк = 100 В, Ік = 0,5 А, f = 50 Гц.   "
+    QCOMPARE(c.performedBy, std::string("Виконав(ла): студент(ка) групи ЕА-21   Петренко Іван"));
+    QCOMPARE(c.checkedBy, std::string("Перевірив(ла): Коваленко О. П.   ") + kBlankLine +
+                              " (підпис)");
+    QCOMPARE(c.course, std::string("Дисципліна: Електротехніка електроніка та мікропроцесорна "
+                                   "техніка"));
+    QCOMPARE(c.date, std::string("Дата: 16.12.2026"));
+    QCOMPARE(c.gradeLabel, std::string("Оцінка"));
+
+    QCOMPARE(c.coilTests.size(), std::size_t(3));
+    const ProtocolCoilTest &first = c.coilTests[0];
+    QCOMPARE(first.number, 1);
+    QCOMPARE(first.heading, std::string("Випробування котушки № 1"));
+    QCOMPARE(first.readings, std::string("Змінний струм: Uк = 100 В, Ік = 0,5 А, f = 50 Гц.   "
                                          "Постійний струм: Uк = 120 В, Ік = 1 А."));
-    QCOMPARE(c.coilResults,
-             std::vector<std::string>(coil.shownTexts.begin(), coil.shownTexts.end()));
+    QCOMPARE(first.results, std::vector<std::string>(input.coilTests[0].shownTexts.begin(),
+                                                     input.coilTests[0].shownTexts.end()));
+    // C₀ = bк / ω = 0,004 / (2π·50) F = 12,73 µF.
+    QCOMPARE(first.resonance,
+             std::string("Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = 12,73 мкФ."));
+    QCOMPARE(first.rowsNote, std::string("З цією котушкою зроблено рядки 1, 4, 7 таблиці."));
+    QCOMPARE(c.coilTests[1].number, 3);
+    QCOMPARE(c.coilTests[1].rowsNote, std::string("З цією котушкою зроблено рядок 5 таблиці."));
+    // The latest, with no row and no C₀ (no susceptance).
+    QCOMPARE(c.coilTests[2].number, 4);
+    QVERIFY(c.coilTests[2].resonance.empty());
+    QCOMPARE(c.coilTests[2].rowsNote, std::string("З цією котушкою дослідів у таблиці немає."));
+    QVERIFY(c.coilNote.empty());
+    QVERIFY(c.resonanceNote.find("C₀ = bк / ω") != std::string::npos);
+
     QCOMPARE(c.tableHeadings, JournalHeadings());
-    QCOMPARE(c.tableRows.size(), std::size_t(2));
+    QCOMPARE(c.tableRows.size(), std::size_t(5));
     QCOMPARE(c.tableRows[1], JournalCells(2, input.rows[1]));
     QCOMPARE(c.tableRows[1][1], std::string("—"));
     QVERIFY(c.tableNote.empty());
     QCOMPARE(c.diagramRows, std::vector<int>{1});
     QVERIFY(c.diagramNote.empty());
     QCOMPARE(c.conclusions, std::string("Струм найменший при C₀."));
+
+    // The CSV's coil tests: the readings and the parameters as numbers, C₀ where there is one.
+    const CsvTable coils = CoilTestsCsvTable(c.coilTests, input.coilTests);
+    QCOMPARE(coils.rows.size(), std::size_t(3));
+    QCOMPARE(coils.headings.size(), coils.rows[0].size());
+    QCOMPARE(std::get<std::string>(coils.rows[0][0]), std::string("1"));
+    QCOMPARE(std::get<std::string>(coils.rows[0][2]), std::string("0,5"));
+    QCOMPARE(std::get<std::string>(coils.rows[0][12]), std::string("0,004"));
+    QCOMPARE(std::get<std::string>(coils.rows[0][15]), FullNumberText(*ResonanceMicrofarads(
+                                                           input.coilTests[0])));
+    QCOMPARE(std::get<std::string>(coils.rows[2][15]), std::string());
+}
+
+// Ours are written correctly; a title with nothing to mend stays as it is.
+void TestProtocolContent::chartTitles()
+{
+    QCOMPARE(ProtocolChartTitle("Графік залежності кута (ф) у електричному колі від зміни величини "
+                                "емності конденсатора С"),
+             std::string("Графік залежності кута (ф) у електричному колі від зміни величини "
+                         "ємності конденсатора С"));
+    const std::string right = "Графік залежності струмів від величини ємності конденсатора С";
+    QCOMPARE(ProtocolChartTitle(right), right);
 }
 
 void TestProtocolContent::csvHoldsTheCellsAndFullNumberTexts_data()
