@@ -1,10 +1,13 @@
 // Measures saving the full protocol as PDF, as "Зберегти PDF…" does it after the dialog: the
 // content made from the journal, the pages laid out, painted into a PDF in memory and written
-// through the atomic save. The journal holds a coil test and 20 experiments, three of them with
-// diagrams (the rows around resonance), and each chart a sweep of 151 points (graph 1 three
-// series). Prints the median and the spread of the wall and processor times and the file's size.
+// through the atomic save. The journal holds the worked exercise: two coil tests, 13 experiments
+// (7 with the first coil, 6 with the second), three of them with diagrams (the rows around
+// resonance), and each chart a sweep of 151 points (graph 1 three series). Prints the median and
+// the spread of the wall and processor times, the pages and the file's size.
+// `bench_protocol_pdf FILE` also leaves the protocol in FILE, to be looked at.
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -54,8 +57,11 @@ int main(int argc, char **argv)
 
     JournalWindow *journal = OpenJournal(window);
     TestWorkedCoil(window);
-    for (int i = 1; i <= 20; ++i)
-        DoExperiment(window, QStringLiteral("200"), QString::number(i));
+    for (int i = 1; i <= 7; ++i)
+        DoExperiment(window, QStringLiteral("200"), QString::number(2 * i));
+    TestWorkedCoil(window, "0,4");
+    for (int i = 8; i <= 13; ++i)
+        DoExperiment(window, QStringLiteral("200"), QString::number(2 * i));
     for (const char *name : {"Chart1", "Chart2", "Chart3"}) {
         ChartView *chart = window.find<ChartView>(name);
         for (int p = 0; p <= 150; ++p)
@@ -63,7 +69,7 @@ int main(int argc, char **argv)
                 series->addXY(1 + p / 10.0, 0.2 + p / 200.0 + series->count() / 500.0, clRed);
     }
     auto *protocol = journal->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
-    if (!protocol || journal->model().rows().size() != 20 || protocol->diagramRows().size() != 3) {
+    if (!protocol || journal->model().rows().size() != 13 || protocol->diagramRows().size() != 3) {
         std::fprintf(stderr, "the journal is not as planned: %zu rows\n",
                      journal->model().rows().size());
         return 1;
@@ -83,12 +89,15 @@ int main(int argc, char **argv)
         cpu.push_back(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - c0);
         pages = document->pageCount();
     }
-    std::printf("full protocol as PDF (%d pages, 20 rows, 3 diagrams, 3 charts of 151 points)\n",
+    std::printf("full protocol as PDF (%d pages, 2 coil tests, 13 rows, 3 diagrams, 3 charts of "
+                "151 points)\n",
                 pages);
     std::printf("  wall %.1f ms median (%.1f to %.1f), processor %.1f ms median\n", Median(wall),
                 *std::min_element(wall.begin(), wall.end()),
                 *std::max_element(wall.begin(), wall.end()), Median(cpu));
     std::printf("  file %lld bytes (%.1f KiB)\n", QFileInfo(path).size(),
                 QFileInfo(path).size() / 1024.0);
+    if (argc > 1 && !QFile::copy(path, QString::fromLocal8Bit(argv[1])))
+        return 1;
     return 0;
 }

@@ -68,6 +68,7 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
     c.gradeLabel = "Оцінка";
     for (std::size_t i = 0; i < std::size(kExerciseAims); ++i)
         c.aims.push_back(std::to_string(i + 1) + ". " + kExerciseAims[i]);
+    c.formulas = ProtocolFormulas();
 
     // The coil tests the rows were made with, and the latest, which the charts use.
     const int coilCount = int(input.coilTests.size());
@@ -95,11 +96,7 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
     if (c.coilTests.empty())
         c.coilNote = "Котушку не випробувано: показів приладів і параметрів котушки немає.";
     else
-        c.resonanceNote =
-            "Cрез = 1 / (ω²·Lк) — резонансна ємність ідеальної котушки, без її активного опору; "
-            "у колі зі справжньою котушкою резонанс струмів (I найменший, cos φ = 1, φ = 0) настає "
-            "при C₀ = bк / ω, меншій за Cрез, бо активний опір Rк зменшує реактивну провідність "
-            "котушки bк = Xк / (Rк² + Xк²) проти 1 / Xк.";
+        c.resonanceNote = ResonanceCapacitanceNote();
 
     c.tableHeadings = JournalHeadings();
     for (std::size_t i = 0; i < input.rows.size(); ++i)

@@ -8,6 +8,7 @@
 
 #include "core/csv_table.h"
 #include "lab/journal/journal_table.h"
+#include "lab/journal/protocol_formulas.h"
 #include "lab/journal/records.h"
 
 // What the student typed and the journal holds when the protocol is made.
@@ -44,6 +45,8 @@ struct ProtocolContent {
     std::string date;         // "Дата: 16.12.2026"
     std::string gradeLabel;   // "Оцінка"
     std::vector<std::string> aims;
+
+    std::vector<FormulaGroup> formulas;  // how every number is worked out
 
     std::vector<ProtocolCoilTest> coilTests;  // those the rows refer to and the latest
     std::string coilNote;     // instead of the coil tests where there is none

@@ -200,6 +200,47 @@ void ProtocolDocument::addCircuits()
     y_ += captionHeight + height;
 }
 
+void ProtocolDocument::addFormulas(const ProtocolContent &content)
+{
+    const QFont body = Font(10.5), bold = Font(10.5, true), legend = Font(9.5);
+    const QFontMetricsF metrics(body);
+    const double line = metrics.lineSpacing() * 1.1;
+    addHeading(QStringLiteral("Розрахункові формули"), 4 * line);
+    for (const FormulaGroup &group : content.formulas) {
+        QStringList texts;
+        for (const FormulaLine &formula : group.lines)
+            texts.append(QStringFromUtf8(formula.formula) +
+                         (formula.unit.empty() ? QString()
+                                               : QStringLiteral(", ") +
+                                                     QStringFromUtf8(formula.unit)));
+        // Two columns, down the first and then the second, where every formula fits its half.
+        const double gap = 6 * kMm, half = (kWidth - gap) / 2;
+        bool twoColumns = texts.size() > 2;
+        for (const QString &text : texts)
+            twoColumns = twoColumns && metrics.horizontalAdvance(text) <= half;
+        const int columns = twoColumns ? 2 : 1;
+        const int rows = int((texts.size() + columns - 1) / columns);
+
+        y_ += 1.5 * kMm;
+        ensureRoom(2 * line + std::min(rows, 3) * line);
+        addParagraph(QStringFromUtf8(group.heading), bold);
+        if (!group.legend.empty())
+            addParagraph(QStringFromUtf8(group.legend), legend);
+        // A group goes on on the next page a row at a time, in its columns.
+        for (int row = 0; row < rows; ++row) {
+            ensureRoom(line);
+            for (int column = 0; column < columns; ++column) {
+                const int i = column * rows + row;
+                if (i < texts.size())
+                    addText(QRectF(kLeft + 4 * kMm + column * (half + gap), y_, half - 4 * kMm,
+                                   line),
+                            texts[i], body, Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            y_ += line;
+        }
+    }
+}
+
 void ProtocolDocument::addCoilTests(const ProtocolContent &content)
 {
     const QFont body = Font(10.5);
@@ -211,8 +252,9 @@ void ProtocolDocument::addCoilTests(const ProtocolContent &content)
     }
     const double lineHeight = bodyLine * 1.15;
     for (const ProtocolCoilTest &test : content.coilTests) {
-        // A coil test stays on one page: its readings, its parameters and its C₀.
-        addHeading(QStringFromUtf8(test.heading), 3 * bodyLine + 3 * lineHeight + 1.5 * kMm);
+        // A coil test stays on one page: its readings (a line or two), its parameters, its C₀
+        // and its rows.
+        addHeading(QStringFromUtf8(test.heading), 4 * bodyLine + 3 * lineHeight + 3 * kMm);
         addParagraph(QStringFromUtf8(test.readings), body);
         y_ += 1.5 * kMm;
         // Three columns as on the coil test page: impedances, admittances, the rest.
@@ -329,6 +371,7 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
         addParagraph(QStringFromUtf8(aim), body, 4 * kMm);
 
     addCircuits();
+    addFormulas(c);
     addCoilTests(c);
 
     addHeading(QStringLiteral("Таблиця вимірювань"), 3 * bodyLine);

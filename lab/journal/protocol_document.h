@@ -67,6 +67,7 @@ private:
     void addTitleBlock(const ProtocolContent &content);
     void addCircuits();
     void addCoilTests(const ProtocolContent &content);
+    void addFormulas(const ProtocolContent &content);
     void addText(const QRectF &rect, const QString &text, const QFont &font, int flags);
 
     QList<PhasorDiagramContent> diagrams_;

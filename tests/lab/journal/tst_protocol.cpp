@@ -226,8 +226,15 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
           "Електротехніка електроніка та мікропроцесорна техніка", "Лабораторна робота №1.7",
           "ДОСЛІДЖЕННЯ ЯВИЩА РЕЗОНАНСУ СТРУМІВ", "Виконав(ла): студент(ка) групи ЕА-21",
           "Петренко Іван", "Оцінка", "Перевірив(ла): Коваленко О. П.", "(підпис)", "Мета роботи",
-          "Схема випробування котушки", "Схема дослідження резонансу струмів"})
+          "Схема випробування котушки", "Схема дослідження резонансу струмів",
+          "Розрахункові формули"})
         QVERIFY2(next(QString::fromUtf8(expected)), expected);
+    // Every formula, as the pure code writes it; they stand in columns, so in any order.
+    const qsizetype formulas = at;
+    for (const FormulaGroup &group : ProtocolFormulas())
+        for (const FormulaLine &line : group.lines)
+            QVERIFY2(text.indexOf(QStringFromUtf8(line.formula), formulas) > 0,
+                     line.formula.c_str());
     // Every coil test with its readings, its nine captions as the page showed them and its C₀.
     const JournalModel &journal = FindJournal()->model();
     QCOMPARE(journal.coilTests().size(), std::size_t(2));
