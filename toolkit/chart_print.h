@@ -7,6 +7,7 @@
 //   the 1st series solid with circles, the 2nd dashed with squares, the 3rd dash-dot with
 //   triangles, the 4th dotted with diamonds, the 5th dash-dot-dot with triangles upside down
 //   (and so round again).
+//   A curve has its series' colour all along (its points' own colours are the screen's).
 // - Marks stand at about every 48 pixels of the curve's width, evenly over its points and always
 //   at both ends of what the plot shows of it; the marks of the later series are shifted by a
 //   share of that spacing, so that curves that meet do not hide each other's marks.

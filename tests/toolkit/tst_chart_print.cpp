@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
