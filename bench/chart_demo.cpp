@@ -1,12 +1,15 @@
 // A chart to look at: the three graphs of the exercise drawn with made-up coil values.
 //   chart_demo [1|2|3] [2d|3d] [plain|gradient|print] [--animate] [--points n] [--marker x]
-//              [--save file.png]
+//              [--save file.png [--print-ready]]
 // Shows the chart in a window of the chart pages' size (drag to zoom, drag back to undo, right
 // button to pan); --animate adds one point per series every 100 ms as a sweep does; --points
 // draws only the first n points; --marker draws the resonance marker at x µF; --save writes the
-// clipboard image to a file and quits.
+// clipboard image to a file and quits, or with --print-ready the chart as the protocol prints it
+// (at twice the chart's pixels each way).
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +41,9 @@ int main(int argc, char **argv)
         series << chart.addSeries(QStringLiteral("Series1"), clRed)
                << chart.addSeries(QStringLiteral("Series2"), clGreen)
                << chart.addSeries(QStringLiteral("Series3"), clBlue);
+        series[0]->setTitle(QStringLiteral("I (А)"));
+        series[1]->setTitle(QStringLiteral("Iк (А)"));
+        series[2]->setTitle(QStringLiteral("Iс (А)"));
     } else if (graph == 2) {
         chart.setTitle(QStringLiteral("Графік залежності коефіцієнта потужності електричного кола "
                                       "від зміни величини емності конденсатора С"));
@@ -86,7 +92,14 @@ int main(int argc, char **argv)
     if (save >= 0 && save + 1 < args.size()) {
         for (const DemoPoint &p : points)
             add(p);
-        return chart.image().save(args[save + 1]) ? 0 : 1;
+        if (!args.contains(QStringLiteral("--print-ready")))
+            return chart.image().save(args[save + 1]) ? 0 : 1;
+        QImage paper(chart.size() * 2, QImage::Format_RGB32);
+        paper.fill(clWhite);
+        QPainter painter(&paper);
+        chart.paintPrintReady(painter, QRectF(paper.rect()));
+        painter.end();
+        return paper.save(args[save + 1]) ? 0 : 1;
     }
 
     QTimer sweep;

@@ -13,6 +13,7 @@
 #include "toolkit/chart_export.h"
 #include "toolkit/chart_layer.h"
 #include "toolkit/chart_painter.h"
+#include "toolkit/chart_print.h"
 #include "toolkit/colours.h"
 #include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
@@ -376,6 +377,11 @@ QImage ChartView::image(qreal devicePixelRatio) const
 void ChartView::paint(QPainter &painter, const QRectF &target) const
 {
     PaintChartImage(*this, painter, target);
+}
+
+void ChartView::paintPrintReady(QPainter &painter, const QRectF &target, const QString &title) const
+{
+    PaintPrintReadyChart(painter, target, d->model, d->shownRanges(), title, width());
 }
 
 CsvTable ChartView::pointsTable() const

@@ -146,6 +146,11 @@ public:
     // The same image, its background included, scaled into `target` of any painter (a PDF or a
     // printer keeps it vector): laid out at the chart's present size, as it looks.
     void paint(QPainter &painter, const QRectF &target) const;
+    // The chart drawn for paper (chart_print.h), with the ranges its axes show now (a zoom
+    // stays), scaled into `target` of any painter as paint() scales it: white, flat, each series
+    // in a line style with marks of its own, a legend of its own below the plot (not the pages'
+    // legends), titled `title` or, without one, with the chart's own title.
+    void paintPrintReady(QPainter &painter, const QRectF &target, const QString &title = {}) const;
     // Every series' points as a table (see ChartPointsTable).
     CsvTable pointsTable() const;
     // The image onto the clipboard, replacing what it held. Fails where the clipboard does not
