@@ -37,6 +37,7 @@
 #include "lab/journal/diagram_texts.h"
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_document.h"
+#include "lab/journal/journal_settings.h"
 #include "lab/journal/journal_table_model.h"
 #include "lab/journal/phasor_diagram.h"
 #include "lab/journal/protocol_content.h"
@@ -75,13 +76,6 @@ QFrame *Banner(QWidget *parent, const char *name)
     banner->setPalette(palette);
     banner->hide();
     return banner;
-}
-
-QSettings Settings()
-{
-    return QSettings(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-                         .filePath(QStringLiteral("rezonans.conf")),
-                     QSettings::IniFormat);
 }
 
 }  // namespace
@@ -732,13 +726,13 @@ void JournalWindow::refreshTexts()
 
 QString JournalWindow::lastFolder() const
 {
-    const QString folder = Settings().value(kFolderKey).toString();
+    const QString folder = JournalSettings().value(kFolderKey).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 void JournalWindow::rememberFolder(const QString &path)
 {
-    QSettings settings = Settings();
+    QSettings settings = JournalSettings();
     settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 

@@ -53,8 +53,8 @@ bool HasPoints(const ChartView *chart)
 
 ProtocolDocument::ProtocolDocument(const ProtocolContent &content,
                                    const QList<PhasorDiagramContent> &diagrams,
-                                   const QList<const ChartView *> &charts)
-    : diagrams_(diagrams)
+                                   const QList<const ChartView *> &charts, bool chartsAsOnScreen)
+    : diagrams_(diagrams), chartsAsOnScreen_(chartsAsOnScreen)
 {
     for (const ChartView *chart : charts)
         if (HasPoints(chart))
@@ -461,7 +461,12 @@ void ProtocolDocument::paintPage(QPainter &painter, int page, const QRectF &targ
             painter.drawRect(item.rect);
             break;
         }
-        case Item::Chart: charts_[item.index]->paint(painter, item.rect); break;
+        case Item::Chart:
+            if (chartsAsOnScreen_)
+                charts_[item.index]->paint(painter, item.rect);
+            else
+                charts_[item.index]->paintPrintReady(painter, item.rect, item.text);
+            break;
         case Item::Drawing: {
             QSvgRenderer drawing(item.text);
             drawing.render(&painter, item.rect);

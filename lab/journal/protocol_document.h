@@ -25,8 +25,10 @@ class ProtocolDocument {
 public:
     // `diagrams` are the pictures of content.diagramRows, in their order; `charts` the charts
     // to show (a chart without points is left out). The charts are read when pages are painted.
+    // The charts are drawn for paper (white, flat, each series in a line style and marks of its
+    // own), or with `asOnScreen` as the student sees them.
     ProtocolDocument(const ProtocolContent &content, const QList<PhasorDiagramContent> &diagrams,
-                     const QList<const ChartView *> &charts);
+                     const QList<const ChartView *> &charts, bool chartsAsOnScreen = false);
 
     static QSizeF pageSize();  // A4 in 1/1200 inch
     int pageCount() const { return int(pages_.size()); }
@@ -72,7 +74,7 @@ private:
 
     QList<PhasorDiagramContent> diagrams_;
     QList<const ChartView *> charts_;
-    QStringList chartTitles_;
+    bool chartsAsOnScreen_ = false;
     QString title_;
     std::vector<Page> pages_;
     double y_ = 0;

@@ -1,5 +1,6 @@
 #include "lab/journal/protocol_page.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include "lab/course_texts.h"
 #include "lab/journal/diagram_texts.h"
 #include "lab/journal/journal_document.h"
+#include "lab/journal/journal_settings.h"
 #include "lab/journal/phasor_diagram.h"
 #include "lab/journal/protocol_document.h"
 #include "toolkit/accessible_names.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
 constexpr int kRefreshDelayMs = 150;
+const QString kChartsAsOnScreenKey = QStringLiteral("protocol/chartsAsOnScreen");
 
 }  // namespace
 
@@ -150,6 +153,22 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     formLayout->addWidget(conclusionsLabel);
     formLayout->addWidget(conclusionsField_, 2);
 
+    // How the charts go onto paper: drawn for a printer by default (white, flat, the series told
+    // apart by line and marks as well as colour), or as they look on the screen; remembered.
+    auto *chartsRow = new QHBoxLayout;
+    auto *chartsLabel = new QLabel(QStringLiteral("Гра&фіки у протоколі:"), form);
+    chartsLook_ = new QComboBox(form);
+    chartsLook_->setObjectName(QStringLiteral("chartsLookBox"));
+    chartsLook_->addItems({QStringLiteral("для друку"), QStringLiteral("як на екрані")});
+    chartsLook_->setCurrentIndex(
+        JournalSettings().value(kChartsAsOnScreenKey, false).toBool() ? 1 : 0);
+    chartsLabel->setBuddy(chartsLook_);
+    SetAccessibleName(chartsLook_, QStringLiteral("Графіки у протоколі"));
+    chartsRow->addWidget(chartsLabel);
+    chartsRow->addWidget(chartsLook_);
+    chartsRow->addStretch(1);
+    formLayout->addLayout(chartsRow);
+
     auto *buttons = new QHBoxLayout;
     pdfButton_ = new QPushButton(QStringLiteral("Зберегти PDF…"), form);
     pdfButton_->setObjectName(QStringLiteral("savePdfButton"));
@@ -192,6 +211,10 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     connect(pdfButton_, &QPushButton::clicked, this, &ProtocolPage::savePdf);
     connect(printButton_, &QPushButton::clicked, this, &ProtocolPage::print);
     connect(csvButton_, &QPushButton::clicked, this, &ProtocolPage::saveCsv);
+    connect(chartsLook_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        JournalSettings().setValue(kChartsAsOnScreenKey, index == 1);
+        refresh();
+    });
 
     connect(journal_, &JournalDocument::changed, this, &ProtocolPage::journalChanged);
     journalChanged(kJournalEverything);
@@ -268,7 +291,8 @@ std::shared_ptr<const ProtocolDocument> ProtocolPage::document() const
         const JournalEntry &entry = journal.rows()[position];
         diagrams.append(DiagramContentOf(RowDiagram(entry, journal.coilTest(entry.coilTest))));
     }
-    return std::make_shared<const ProtocolDocument>(c, diagrams, charts());
+    return std::make_shared<const ProtocolDocument>(c, diagrams, charts(),
+                                                    chartsLook_->currentIndex() == 1);
 }
 
 void ProtocolPage::journalChanged(unsigned parts)

@@ -22,6 +22,7 @@ class QListWidgetItem;
 class QPagedPaintDevice;
 class QPlainTextEdit;
 class QPushButton;
+class QComboBox;
 class QTimer;
 
 // The pages one under another on grey, as wide as the view, scrolled vertically.
@@ -98,6 +99,7 @@ private:
     QLineEdit *nameField_ = nullptr;
     QLineEdit *groupField_ = nullptr;
     QLineEdit *teacherField_ = nullptr;
+    QComboBox *chartsLook_ = nullptr;
     QPlainTextEdit *conclusionsField_ = nullptr;
     QListWidget *rowsList_ = nullptr;
     QLabel *rowsNote_ = nullptr;

@@ -3,9 +3,11 @@
 // goes on over pages under its heading; the diagrams' rows; the printer gets the same pages; the
 // CSV file reads back to the journal's doubles and the charts' points; and a failed save keeps
 // the older file.
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -17,6 +19,7 @@
 
 #include "core/number_text.h"
 #include "lab/journal/journal_document.h"
+#include "lab/journal/journal_settings.h"
 #include "lab/journal/journal_window.h"
 #include "lab/journal/protocol_document.h"
 #include "lab/journal/protocol_page.h"
@@ -159,6 +162,7 @@ private slots:
     void csvReadsBackToTheJournalAndTheCharts();
     void failedSaveKeepsTheOlderFile_data();
     void failedSaveKeepsTheOlderFile();
+    void chartsForPaperOrAsOnScreen();
 
 private:
     void testCoil(const char *current) { TestWorkedCoil(window, current); }
@@ -540,6 +544,36 @@ void TestProtocol::failedSaveKeepsTheOlderFile()
     // The journal and the charts lose nothing.
     QCOMPARE(int(FindJournal()->model().rows().size()), 1);
     QCOMPARE(window.find<ChartView>("Chart1")->series().first()->count(), 151);
+}
+
+// The charts go onto paper drawn for a printer unless the student chooses them as on the screen;
+// the choice is remembered for the next run.
+void TestProtocol::chartsForPaperOrAsOnScreen()
+{
+    ChartView *chart = window.find<ChartView>("Chart1");
+    chart->series().first()->addXY(1, 0.5, clRed);
+    chart->series().first()->addXY(2, 0.7, clRed);
+    auto *look = Protocol()->findChild<QComboBox *>("chartsLookBox");
+    QVERIFY(look);
+    QCOMPARE(look->currentText(), QStringLiteral("для друку"));
+    const QString title = QStringFromUtf8(ProtocolChartTitle(Utf8FromQString(chart->title())));
+    const auto chartPage = [&title] {
+        const auto document = Protocol()->document();
+        QImage image(420, 594, QImage::Format_RGB32);
+        QPainter painter(&image);
+        int page = 0;
+        while (page < document->pageCount() && !document->pageTexts(page).contains(title))
+            ++page;
+        document->paintPage(painter, page, image.rect());
+        return image;
+    };
+    const QImage paper = chartPage();
+    look->setCurrentIndex(1);
+    QCOMPARE(JournalSettings().value("protocol/chartsAsOnScreen").toBool(), true);
+    QVERIFY(chartPage() != paper);
+    look->setCurrentIndex(0);
+    QCOMPARE(JournalSettings().value("protocol/chartsAsOnScreen").toBool(), false);
+    QCOMPARE(chartPage(), paper);
 }
 
 QTEST_MAIN(TestProtocol)
