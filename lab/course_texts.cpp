@@ -55,6 +55,17 @@ std::string DepartmentLine()
     return "Кафедра " + LowerCase(kDepartment);
 }
 
+std::string SpeltRight(const std::string &text)
+{
+    // With a plain "е" where "є" belongs.
+    static const std::string wrong = "емності", right = "ємності";
+    std::string mended = text;
+    for (std::size_t at = mended.find(wrong); at != std::string::npos;
+         at = mended.find(wrong, at + right.size()))
+        mended.replace(at, wrong.size(), right);
+    return mended;
+}
+
 std::string QuestionInOneLine(const char *question)
 {
     std::string line = question;

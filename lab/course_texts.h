@@ -53,5 +53,10 @@ std::string InstitutionName();
 std::string FacultyLine();
 std::string DepartmentLine();
 
+// The text with "емності" spelt right, "ємності" (of capacity): the main window's chart titles
+// keep their own spelling on the screen; the protocol, its CSV and the names their files are
+// suggested under are ours and written correctly.
+std::string SpeltRight(const std::string &text);
+
 // A control question in one line, without the questions page's line breaks.
 std::string QuestionInOneLine(const char *question);

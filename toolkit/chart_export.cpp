@@ -194,7 +194,7 @@ void SaveChartImage(ChartView &chart)
     const QStringList &suffixes = ImageSuffixes();
     const SavePathChoice choice =
         ChooseSavePath(&chart, QStringLiteral("Зберегти зображення"),
-                       SuggestedSavePath(chart.title(), QStringLiteral("Графік"), suffixes.first()),
+                       SuggestedSavePath(chart.fileTitle(), QStringLiteral("Графік"), suffixes.first()),
                        ImageFilters());
     if (choice.path.isEmpty())
         return;
@@ -211,7 +211,7 @@ void SaveChartPoints(ChartView &chart)
 {
     const SavePathChoice choice = ChooseSavePath(
         &chart, QStringLiteral("Зберегти точки"),
-        SuggestedSavePath(chart.title(), QStringLiteral("Точки графіка"), QStringLiteral("csv")),
+        SuggestedSavePath(chart.fileTitle(), QStringLiteral("Точки графіка"), QStringLiteral("csv")),
         {QStringLiteral("Таблиця CSV (*.csv)")});
     if (choice.path.isEmpty())
         return;

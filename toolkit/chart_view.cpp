@@ -54,6 +54,7 @@ ChartModel InitialModel()
 // What the widget keeps: the model it shows, and the state of the student's input.
 struct ChartView::Private {
     ChartModel model = InitialModel();
+    QString fileTitle;
     QList<LineSeries *> series;  // the handles of model.series, in its order
 
     // Zoom and panning: while set, the axes show these ranges instead of their own.
@@ -213,6 +214,16 @@ void ChartView::setTitle(const QString &title)
 QFont ChartView::titleFont() const
 {
     return d->model.settings.titleFont;
+}
+
+QString ChartView::fileTitle() const
+{
+    return d->fileTitle.isEmpty() ? title() : d->fileTitle;
+}
+
+void ChartView::setFileTitle(const QString &title)
+{
+    d->fileTitle = title;
 }
 
 void ChartView::setTitleFont(const QFont &font, const QColor &colour)

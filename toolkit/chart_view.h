@@ -95,6 +95,9 @@ public:
 
     QString title() const;
     void setTitle(const QString &title);
+    // The name its picture and points are suggested to be saved under; none: its title.
+    QString fileTitle() const;
+    void setFileTitle(const QString &title);
     QFont titleFont() const;
     void setTitleFont(const QFont &font, const QColor &colour);
 

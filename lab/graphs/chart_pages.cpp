@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "lab/course_texts.h"
 #include "lab/coil/coil_parameters.h"
 #include "lab/graphs/sweep.h"
 #include "toolkit/chart_view.h"
@@ -37,6 +38,7 @@ ChartView *MakeChart(QWidget *page, const char *name, const char *title, const c
     chart->setObjectName(QLatin1String(name));
     FillParent(chart);
     chart->setTitle(QString::fromUtf8(title));
+    chart->setFileTitle(QString::fromUtf8(SpeltRight(title)));
     chart->setTitleFont(ArialFont(-13), clBlue);
     chart->setBackgroundColour(clBtnFace);
     chart->setView3D(false);

@@ -245,14 +245,3 @@ CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,
     }
     return table;
 }
-
-std::string ProtocolChartTitle(const std::string &title)
-{
-    // The main window's two misspellings of "ємності" (capacity), with a plain "е".
-    static const std::string wrong = "емності", right = "ємності";
-    std::string text = title;
-    for (std::size_t at = text.find(wrong); at != std::string::npos;
-         at = text.find(wrong, at + right.size()))
-        text.replace(at, wrong.size(), right);
-    return text;
-}

@@ -96,7 +96,3 @@ std::string CsvSectionsText(const std::vector<CsvSection> &sections);
 // as read from their texts and the nine parameters and C₀ in full precision.
 CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,
                            const std::vector<CoilTestRecord> &coilTests);
-
-// A chart's title as the protocol and its files write it: the main window's titles keep their
-// own spelling on the screen ("емності"), ours are written correctly ("ємності").
-std::string ProtocolChartTitle(const std::string &title);

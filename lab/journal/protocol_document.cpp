@@ -405,7 +405,7 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
         item.kind = Item::Chart;
         item.rect = QRectF(kLeft, y_, kWidth, height);
         item.index = i;
-        item.text = QStringFromUtf8(ProtocolChartTitle(Utf8FromQString(chart->title())));
+        item.text = QStringFromUtf8(SpeltRight(Utf8FromQString(chart->title())));
         pages_.back().push_back(item);
         y_ += height + 3 * kMm;
     }

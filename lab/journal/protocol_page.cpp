@@ -453,7 +453,7 @@ std::string ProtocolPage::csvText() const
         if (std::any_of(series.begin(), series.end(),
                         [](const LineSeries *s) { return s->count() > 0; }))
             sections.push_back(
-                {ProtocolChartTitle(Utf8FromQString(chart->title())), chart->pointsTable()});
+                {SpeltRight(Utf8FromQString(chart->title())), chart->pointsTable()});
     }
     return CsvSectionsText(sections);
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -15,12 +16,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "lab/course_texts.h"
 #include "support/error_box_catcher.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
 #include "toolkit/page_control.h"
 #include "toolkit/panel.h"
+#include "toolkit/save_file.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 
@@ -408,6 +411,32 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{"Axis Maximum Value must be >= Minimum."});
         for (int graph = 1; graph <= 3; ++graph)
             QCOMPARE(chart(graph)->bottomAxis().maximum, 24.0);
+    }
+
+    // The charts keep their titles on the screen as they stand ("емності"); the names their
+    // pictures and points are suggested to be saved under are written correctly.
+    void savedFilesAreNamedCorrectly()
+    {
+        QStringList suggested;
+        SetSavePathChooserForTests(
+            [&suggested](QWidget *, const QString &, const QString &path, const QStringList &) {
+                suggested.append(QFileInfo(path).completeBaseName());
+                return SavePathChoice{};
+            });
+        for (int graph = 1; graph <= 3; ++graph) {
+            chart(graph)->savePoints();
+            chart(graph)->saveImage();
+        }
+        SetSavePathChooserForTests({});
+        QCOMPARE(suggested.size(), 6);
+        for (int graph = 1; graph <= 3; ++graph) {
+            const QString title = chart(graph)->title();
+            const QString mended = QString::fromStdString(SpeltRight(title.toStdString()));
+            QCOMPARE(suggested[2 * (graph - 1)], mended);
+            QCOMPARE(suggested[2 * (graph - 1) + 1], mended);
+            QCOMPARE(title.contains(QStringLiteral("емності")), graph > 1);
+            QVERIFY(!mended.contains(QStringLiteral("емності")));
+        }
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "core/number_text.h"
+#include "lab/course_texts.h"
 #include "lab/journal/journal_document.h"
 #include "lab/journal/journal_settings.h"
 #include "lab/journal/journal_window.h"
@@ -306,7 +307,7 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
     QTRY_VERIFY(previewText().contains(QStringLiteral("Коваль Олена")));
     ChartView *phase = window.find<ChartView>("Chart3");
     // The protocol writes the chart's title correctly ("ємності"), the window as it stands.
-    const QString phaseTitle = QStringFromUtf8(ProtocolChartTitle(Utf8FromQString(phase->title())));
+    const QString phaseTitle = QStringFromUtf8(SpeltRight(Utf8FromQString(phase->title())));
     QVERIFY(phaseTitle != phase->title());
     QVERIFY(!previewText().contains(phaseTitle));
     phase->series().first()->addXY(1, 10, clRed);
@@ -556,7 +557,7 @@ void TestProtocol::chartsForPaperOrAsOnScreen()
     auto *look = Protocol()->findChild<QComboBox *>("chartsLookBox");
     QVERIFY(look);
     QCOMPARE(look->currentText(), QStringLiteral("для друку"));
-    const QString title = QStringFromUtf8(ProtocolChartTitle(Utf8FromQString(chart->title())));
+    const QString title = QStringFromUtf8(SpeltRight(Utf8FromQString(chart->title())));
     const auto chartPage = [&title] {
         const auto document = Protocol()->document();
         QImage image(420, 594, QImage::Format_RGB32);

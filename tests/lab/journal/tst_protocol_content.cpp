@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/number_text.h"
+#include "lab/course_texts.h"
 #include "lab/journal/protocol_content.h"
 #include "support/csv_reading.h"
 #include "support/separator_guard.h"
@@ -191,12 +192,12 @@ void TestProtocolContent::fullJournal()
 // Ours are written correctly; a title with nothing to mend stays as it is.
 void TestProtocolContent::chartTitles()
 {
-    QCOMPARE(ProtocolChartTitle("Графік залежності кута (ф) у електричному колі від зміни величини "
+    QCOMPARE(SpeltRight("Графік залежності кута (ф) у електричному колі від зміни величини "
                                 "емності конденсатора С"),
              std::string("Графік залежності кута (ф) у електричному колі від зміни величини "
                          "ємності конденсатора С"));
     const std::string right = "Графік залежності струмів від величини ємності конденсатора С";
-    QCOMPARE(ProtocolChartTitle(right), right);
+    QCOMPARE(SpeltRight(right), right);
 }
 
 void TestProtocolContent::csvHoldsTheCellsAndFullNumberTexts_data()
