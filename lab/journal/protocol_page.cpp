@@ -425,6 +425,9 @@ void ProtocolPage::print()
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The job's name in the printer's queue, and the title of a PDF printed to a file.
+    printer.setDocName(QStringLiteral("Протокол лабораторної роботи №") +
+                       QStringFromUtf8(kExerciseNumber));
     if (!printTo(printer)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Помилка друку"),
                         QStringLiteral("Не вдалося надрукувати протокол на принтері «%1».")
