@@ -31,6 +31,22 @@ std::optional<double> Readable(const std::string &text)
     }
 }
 
+// A number of the CSV file: the program's full number text (15 significant digits), not the
+// shortest text that reads back to the double.
+CsvCell NumberCell(double value)
+{
+    return CsvCell(std::in_place_type<std::string>, FullNumberText(value));
+}
+
+// A typed text as the number it reads as, or as it stands where it does not read (with the
+// other separator).
+CsvCell TypedCell(const std::string &text)
+{
+    if (const std::optional<double> value = Readable(text))
+        return NumberCell(*value);
+    return CsvCell(std::in_place_type<std::string>, text);
+}
+
 // "рядки 1–7, 9", "рядок 3": the numbers of the rows, runs of consecutive numbers joined.
 std::string RowsText(const std::vector<int> &numbers)
 {
@@ -172,24 +188,15 @@ CsvTable MeasurementCsvTable(const std::vector<JournalRow> &rows, const std::vec
 {
     CsvTable table;
     table.headings = JournalHeadings();
-    const auto number = [](std::vector<CsvCell> &cells, double value) {
-        cells.emplace_back(std::in_place_type<std::string>, FullNumberText(value));
-    };
-    const auto add = [&](std::vector<CsvCell> &cells, const std::string &text) {
-        if (const std::optional<double> value = Readable(text))
-            number(cells, *value);
-        else
-            cells.emplace_back(std::in_place_type<std::string>, text);
-    };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const JournalRow &row = rows[i];
         std::vector<CsvCell> cells;
-        number(cells, i < numbers.size() ? numbers[i] : double(i + 1));
-        add(cells, row.coilTest > 0 ? std::to_string(row.coilTest) : "—");
-        add(cells, row.experiment.U);
-        add(cells, row.experiment.C);
+        cells.push_back(NumberCell(i < numbers.size() ? numbers[i] : double(i + 1)));
+        cells.push_back(TypedCell(row.coilTest > 0 ? std::to_string(row.coilTest) : "—"));
+        cells.push_back(TypedCell(row.experiment.U));
+        cells.push_back(TypedCell(row.experiment.C));
         for (double value : row.experiment.values)
-            number(cells, value);
+            cells.push_back(NumberCell(value));
         table.rows.push_back(std::move(cells));
     }
     return table;
@@ -219,28 +226,18 @@ CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,
                       "Lк, Гн",          "Cрез, мкФ",            "gк, См",
                       "bк, См",          "Yк, См",               "cos(ф)к",
                       "C₀, мкФ"};
-    const auto number = [](std::vector<CsvCell> &cells, double value) {
-        cells.emplace_back(std::in_place_type<std::string>, FullNumberText(value));
-    };
     for (const ProtocolCoilTest &test : shown) {
         if (test.number < 1 || test.number > int(coilTests.size()))
             continue;
         const CoilTestRecord &coil = coilTests[std::size_t(test.number) - 1];
-        std::vector<CsvCell> cells;
-        number(cells, test.number);
-        for (const std::string &reading : coil.readings) {
-            if (const std::optional<double> value = Readable(reading))
-                number(cells, *value);
-            else
-                cells.emplace_back(std::in_place_type<std::string>, reading);
-        }
+        std::vector<CsvCell> cells{NumberCell(test.number)};
+        for (const std::string &reading : coil.readings)
+            cells.push_back(TypedCell(reading));
         const CoilParameters &p = coil.parameters;
         for (double value : {p.Zk, p.Rk, p.Xk, p.Lk, p.Cres, p.gk, p.bk, p.Yk, p.cosPhik})
-            number(cells, value);
-        if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
-            number(cells, *c0);
-        else
-            cells.emplace_back(std::in_place_type<std::string>, std::string());
+            cells.push_back(NumberCell(value));
+        const std::optional<double> c0 = ResonanceMicrofarads(coil);
+        cells.push_back(c0 ? NumberCell(*c0) : CsvCell(std::in_place_type<std::string>));
         table.rows.push_back(std::move(cells));
     }
     return table;

@@ -3,7 +3,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +11,7 @@
 #include <memory>
 
 #include "app/application_setup.h"
+#include "support/pdf_text.h"
 #include "toolkit/chart_print.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
@@ -137,16 +137,6 @@ int LargestDifference(const QList<int> &a, const QList<int> &b)
     for (qsizetype i = 0; i < a.size(); ++i)
         largest = std::max(largest, std::abs(a[i] - b[i]));
     return largest;
-}
-
-QString PdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace

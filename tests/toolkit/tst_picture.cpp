@@ -36,8 +36,8 @@ QByteArray Chunk(const char *type, const QByteArray &data)
     return chunk + crc;
 }
 
-// The prediction a row filter makes from the left, upper and upper left bytes, as the PNG
-// specification defines it.
+// The prediction a row filter makes from the left, upper and upper left bytes: filter types 1 to
+// 4 of a PNG file (sub, up, average, Paeth).
 int Prediction(int filter, int a, int b, int c)
 {
     switch (filter) {

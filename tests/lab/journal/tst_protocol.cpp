@@ -28,6 +28,7 @@
 #include "support/error_box_catcher.h"
 #include "support/file_size_limit.h"
 #include "support/journal_steps.h"
+#include "support/pdf_text.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
@@ -46,16 +47,6 @@ const char *const kCoilCaptionNames[CoilTestRecord::kParameters] = {
 ProtocolPage *Protocol()
 {
     return FindJournal()->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
-}
-
-QString PdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString Tool(const QString &program, const QString &path)
