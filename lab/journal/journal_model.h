@@ -23,7 +23,7 @@
 // What the student writes into the protocol, as typed (UTF-8).
 struct ProtocolFields {
     std::string student, group, conclusions;
-    std::string teacher;  // who checks the work; the protocol does not ask for it yet
+    std::string teacher;  // who checks the work; may stay empty
 
     bool operator==(const ProtocolFields &) const = default;
 };
