@@ -2,9 +2,23 @@
 
 #include <QFileInfo>
 
+#include "lab/journal/journal_settings.h"
 #include "toolkit/save_file.h"
 
-JournalDocument::JournalDocument(QObject *parent) : QObject(parent), recovery_(model_)
+namespace {
+
+// An empty journal on the bench the student used last.
+JournalModel NewJournal()
+{
+    JournalModel journal;
+    journal.setInstruments(RememberedInstruments());
+    return journal;
+}
+
+}  // namespace
+
+JournalDocument::JournalDocument(QObject *parent)
+    : QObject(parent), model_(NewJournal()), recovery_(model_), savedRevision_(model_.revision())
 {
     setObjectName(QStringLiteral("journalDocument"));
     model_.setListener([this](unsigned parts) { modelChanged(parts); });
@@ -17,6 +31,9 @@ JournalDocument::~JournalDocument()
 
 void JournalDocument::modelChanged(unsigned parts)
 {
+    // The bench of the journal shown is the one the next run starts on.
+    if (parts & kJournalInstruments)
+        RememberInstruments(model_.instruments());
     if (modified())
         recovery_.schedule();
     else
@@ -45,6 +62,9 @@ JournalFileReading JournalDocument::open(const QString &path)
     JournalFileReading reading = ReadJournalFileAt(path);
     if (!reading.opened)
         return reading;
+    // A journal kept before the bench was has none: it is read on the bench of today.
+    if (!reading.opened->hasInstruments)
+        reading.opened->journal.setInstruments(model_.instruments());
     filePath_ = QFileInfo(path).absoluteFilePath();
     // Saved as it is now: the journal is the file's until the next change.
     savedRevision_ = model_.revision() + 1;

@@ -36,6 +36,15 @@ static_assert(std::size(kReadingKeys) == std::tuple_size_v<CoilTestRecord::Readi
 static_assert(std::size(kCoilKeys) == CoilTestRecord::kParameters);
 static_assert(std::size(kQuantityKeys) == ExperimentRecord::kQuantities);
 
+// The keys of the meters (in the order of MeterRole) and of a row's measured values (in the
+// order of MeasuredQuantity).
+const char *const kMeterKeys[] = {"coilAcVoltage", "coilAcCurrent", "coilDcVoltage",
+                                  "coilDcCurrent", "U",            "I",
+                                  "Ik",            "Ic",           "P"};
+const char *const kMeasuredKeys[] = {"I", "Ik", "Ic", "P"};
+static_assert(std::size(kMeterKeys) == kMeterCount);
+static_assert(std::size(kMeasuredKeys) == kMeasuredCount);
+
 // The readings as the coil test page names them.
 const char *const kReadingNames[] = {"Uк на змінному струмі", "Ік на змінному струмі", "f",
                                      "Uк на постійному струмі", "Ік на постійному струмі"};
@@ -87,6 +96,22 @@ public:
 
     const QString &where() const { return where_; }
     QString name(const char *key) const { return path_ + Latin(key); }
+
+    bool has(const char *key) const { return object_.contains(Latin(key)); }
+
+    // A number from `least` (or above it, when `above`) to `most`.
+    double number(const char *key, double least, double most, bool above = false) const
+    {
+        const QJsonValue value = field(key);
+        const double number = value.toDouble();
+        if (!value.isDouble() || !std::isfinite(number) || number < least ||
+            (above && number == least) || number > most)
+            wrongType(key, (above ? QStringLiteral("числом, більшим за %1 і не більшим за %2")
+                                  : QStringLiteral("числом від %1 до %2"))
+                               .arg(least)
+                               .arg(most));
+        return number;
+    }
 
     QJsonValue field(const char *key) const
     {
@@ -255,7 +280,42 @@ ReadRow RowOf(const Node &row, int number, const std::vector<CoilTestRecord> &co
         if (shown.text(kQuantityKeys[i]) != WithSeparator(QuantityText(read.entry.experiment, i),
                                                           DecimalSeparator(), fileSeparator))
             read.differs = true;
+    // What was measured is kept as typed, a number in the current separator: a text the table
+    // marks stays what the student typed.
+    if (row.has("measured")) {
+        const Node measured = row.object("measured");
+        for (int q = 0; q < kMeasuredCount; ++q)
+            if (measured.has(kMeasuredKeys[q]))
+                MeasuredText(read.entry.measured, MeasuredQuantity(q)) = MeasuredTextWithSeparator(
+                    WithSeparator(measured.text(kMeasuredKeys[q]), fileSeparator,
+                                  DecimalSeparator()),
+                    DecimalSeparator());
+    }
     return read;
+}
+
+// The bench of the file; accuracy classes and ranges as the table "Прилади" takes them.
+Instruments InstrumentsOf(const Node &root)
+{
+    const Node bench = root.object("instruments");
+    Instruments instruments;
+    const std::string sum = bench.text("sum");
+    if (sum == "limiting")
+        instruments.sum = UncertaintySum::Limiting;
+    else if (sum == "rootSumSquare")
+        instruments.sum = UncertaintySum::RootSumSquare;
+    else
+        bench.wrongType("sum", QStringLiteral("словом «limiting» або «rootSumSquare»"));
+    instruments.frequencyDelta = bench.number("frequencyDelta", 0, kMostFrequencyDelta);
+    instruments.capacitorTolerance = bench.number("capacitorTolerance", 0, kMostTolerance);
+    const Node meters = bench.object("meters");
+    for (int m = 0; m < kMeterCount; ++m) {
+        const Node meter = meters.object(kMeterKeys[m]);
+        instruments.meters[m].accuracyClass = meter.number("class", 0, kMostAccuracyClass, true);
+        if (!meter.field("range").isNull())
+            instruments.meters[m].range = meter.number("range", 0, kMostRange, true);
+    }
+    return instruments;
 }
 
 DiagramChoice DiagramsOf(const Node &root, const std::vector<JournalEntry> &rows)
@@ -329,9 +389,17 @@ QJsonObject DocumentOf(QByteArray bytes)
         qsizetype end = bytes.size();
         while (end > 0 && QByteArrayView(" \t\r\n").contains(bytes[end - 1]))
             --end;
-        // A document that was still going on where the bytes end was cut short.
+        // A document that was still going on where the bytes end was cut short; so was one
+        // that ends inside or right after a word of JSON (the parser stands just past its first
+        // letter then).
         if (error.offset >= end)
             Refuse(kCutShort);
+        if (error.error == QJsonParseError::IllegalValue && error.offset >= 1) {
+            const QByteArray rest = bytes.mid(error.offset - 1, end - (error.offset - 1));
+            for (const char *word : {"null", "true", "false"})
+                if (!rest.isEmpty() && QByteArray(word).startsWith(rest))
+                    Refuse(kCutShort);
+        }
         // The parser stands just past the byte it could not take.
         const QByteArray before = bytes.left(std::max(0, error.offset - 1));
         const qsizetype lineStart = before.lastIndexOf('\n') + 1;
@@ -424,6 +492,10 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
     content.fields = {protocol.text("student"), protocol.text("group"),
                       protocol.text("conclusions"), protocol.text("teacher")};
     content.diagrams = DiagramsOf(root, content.rows);
+    // A journal saved before the bench was kept has none; the caller keeps its own then.
+    opened.hasInstruments = root.has("instruments");
+    if (opened.hasInstruments)
+        content.instruments = InstrumentsOf(root);
     return content;
 }
 
@@ -481,14 +553,23 @@ QByteArray JournalFileBytes(const JournalModel &journal)
         if (f.empty())
             if (const CoilTestRecord *coil = journal.coilTest(entry.coilTest))
                 f = WithSeparator(FullNumberText(coil->f), now, separator);
-        rows.append(QJsonObject{
+        QJsonObject row{
             {QStringLiteral("number"), entry.number},
             {QStringLiteral("coilTest"), entry.coilTest},
             {QStringLiteral("U"), QStringFromUtf8(e.U)},
             {QStringLiteral("C"), QStringFromUtf8(e.C)},
             {QStringLiteral("f"), QStringFromUtf8(f)},
             {QStringLiteral("shown"), Texts(kQuantityKeys, cells, ExperimentRecord::kQuantities)},
-        });
+        };
+        if (!entry.measured.empty()) {
+            QJsonObject measured;
+            for (int q = 0; q < kMeasuredCount; ++q)
+                if (const std::string &text = MeasuredText(entry.measured, MeasuredQuantity(q));
+                    !text.empty())
+                    measured.insert(Latin(kMeasuredKeys[q]), QStringFromUtf8(text));
+            row.insert(QStringLiteral("measured"), measured);
+        }
+        rows.append(row);
     }
 
     const ProtocolFields &fields = journal.fields();
@@ -499,6 +580,24 @@ QByteArray JournalFileBytes(const JournalModel &journal)
             numbers.append(number);
         diagrams = numbers;
     }
+
+    const Instruments &bench = journal.instruments();
+    QJsonObject meters;
+    for (int m = 0; m < kMeterCount; ++m) {
+        const Meter &meter = bench.meters[m];
+        meters.insert(Latin(kMeterKeys[m]),
+                      QJsonObject{{QStringLiteral("class"), meter.accuracyClass},
+                                  {QStringLiteral("range"),
+                                   meter.range ? QJsonValue(*meter.range) : QJsonValue()}});
+    }
+    const QJsonObject instruments{
+        {QStringLiteral("sum"), bench.sum == UncertaintySum::Limiting
+                                    ? QStringLiteral("limiting")
+                                    : QStringLiteral("rootSumSquare")},
+        {QStringLiteral("frequencyDelta"), bench.frequencyDelta},
+        {QStringLiteral("capacitorTolerance"), bench.capacitorTolerance},
+        {QStringLiteral("meters"), meters},
+    };
 
     const QJsonObject root{
         {QStringLiteral("format"), Latin(kJournalFormat)},
@@ -513,6 +612,7 @@ QByteArray JournalFileBytes(const JournalModel &journal)
                      {QStringLiteral("conclusions"), QStringFromUtf8(fields.conclusions)},
                      {QStringLiteral("teacher"), QStringFromUtf8(fields.teacher)}}},
         {QStringLiteral("diagrams"), diagrams},
+        {QStringLiteral("instruments"), instruments},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

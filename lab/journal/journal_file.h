@@ -15,7 +15,15 @@
 //              "shown": {"I": "0,7403", …, "bk": "0,004"}}],
 //    "nextNumber": 8,
 //    "protocol": {"student": "…", "group": "…", "conclusions": "…", "teacher": ""},
-//    "diagrams": "automatic"}                       (or the rows' numbers: [3, 7, 8])
+//    "diagrams": "automatic",                       (or the rows' numbers: [3, 7, 8])
+//    "instruments": {"sum": "limiting", "frequencyDelta": 0, "capacitorTolerance": 5,
+//                    "meters": {"coilAcVoltage": {"class": 1.5, "range": 150}, …,
+//                               "P": {"class": 0.5, "range": null}}}}
+//
+// A row the student measured something at has "measured": {"I": "0,74", "Ic": "0,6"} beside
+// "shown" (only what was measured, as typed). The bench and the measured values came after the
+// first journals: a file without them is read as before (it keeps the bench of the journal it
+// is opened into), and a reader of those days passes them over.
 //
 // Reading takes only the typed inputs as they are: every coil test and row is worked out
 // again with the pages' own calculations, after the texts are put into the current separator;
@@ -43,8 +51,15 @@ inline constexpr qint64 kMostJournalBytes = 8 * 1024 * 1024;
 // not make) are written as they are and make a file that is refused when read.
 QByteArray JournalFileBytes(const JournalModel &journal);
 
+// The largest values the table "Прилади" takes: beyond them a number is a slip of the keyboard.
+inline constexpr double kMostAccuracyClass = 10;
+inline constexpr double kMostRange = 1e6;
+inline constexpr double kMostFrequencyDelta = 1e3;
+inline constexpr double kMostTolerance = 50;
+
 struct OpenedJournal {
     JournalModel journal;
+    bool hasInstruments = false;  // the file keeps its bench (all but the earliest journals do)
     // The coil tests and rows (by number) whose stored texts differ from what their inputs
     // give now, and a line for each ("Дослід № 7: збережені числа не збігаються з розрахунком").
     std::vector<int> differingCoilTests, differingRows;

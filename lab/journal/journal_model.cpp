@@ -4,9 +4,34 @@
 #include <iterator>
 #include <utility>
 
+#include "core/failure.h"
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/journal/protocol_content.h"
+
+std::string MeasuredTextWithSeparator(const std::string &text, char32_t separator)
+{
+    // Spaces around what was typed are no part of it.
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const std::string trimmed = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const std::string wanted = SeparatorText(separator);
+    for (const char32_t typed : {U',', U'.'}) {
+        if (typed == separator)
+            continue;
+        const std::string other = SeparatorText(typed);
+        if (trimmed.find(other) == std::string::npos || trimmed.find(wanted) != std::string::npos)
+            continue;
+        const std::string converted = WithSeparator(trimmed, typed, separator);
+        try {
+            ReadNumberText(converted);
+            return converted;
+        } catch (const Failure &) {
+        }
+    }
+    return trimmed;
+}
 
 JournalModel::JournalModel()
 {
@@ -86,6 +111,10 @@ void JournalModel::convertTexts(char32_t from, char32_t to)
         ExperimentRecord &e = entry.experiment;
         for (std::string *text : {&e.U, &e.C, &e.f})
             *text = WithSeparator(*text, from, to);
+        for (int q = 0; q < kMeasuredCount; ++q) {
+            std::string &text = MeasuredText(entry.measured, MeasuredQuantity(q));
+            text = MeasuredTextWithSeparator(WithSeparator(text, from, to), to);
+        }
     };
     std::for_each(content_.rows.begin(), content_.rows.end(), convertRow);
     for (Step &step : undoSteps_)
@@ -122,7 +151,7 @@ int JournalModel::addExperiment(const ExperimentRecord &record)
 {
     const unsigned converted = followSeparator();
     const int number = content_.nextNumber++;
-    content_.rows.push_back({number, int(content_.coilTests.size()), record});
+    content_.rows.push_back({number, int(content_.coilTests.size()), record, {}});
     changed(converted | kJournalRows | (content_.diagrams.automatic ? kJournalDiagrams : 0u));
     return number;
 }
@@ -198,6 +227,32 @@ void JournalModel::setFields(const ProtocolFields &fields)
         return;
     content_.fields = fields;
     changed(kJournalFields);
+}
+
+void JournalModel::setInstruments(const Instruments &instruments)
+{
+    if (instruments == content_.instruments)
+        return;
+    content_.instruments = instruments;
+    changed(kJournalInstruments);
+}
+
+bool JournalModel::setMeasured(int number, MeasuredQuantity quantity, const std::string &text)
+{
+    const int position = positionOf(number);
+    if (position < 0)
+        return false;
+    const unsigned converted = followSeparator();
+    std::string &held = MeasuredText(content_.rows[position].measured, quantity);
+    const std::string typed = MeasuredTextWithSeparator(text, content_.separator);
+    if (typed == held) {
+        if (converted)
+            changed(converted);
+        return true;
+    }
+    held = typed;
+    changed(converted | kJournalMeasured);
+    return true;
 }
 
 bool JournalModel::tickDiagram(int number, bool shown)

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/journal/bench_data.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/records.h"
 
@@ -28,11 +29,17 @@ struct ProtocolFields {
     bool operator==(const ProtocolFields &) const = default;
 };
 
+// A measured value as typed, kept with `separator` (the current one): spaces around it go, and a
+// number typed with the other of "," and "." is written with `separator` ("0.74" → "0,74");
+// any other text stays as typed (the table marks it).
+std::string MeasuredTextWithSeparator(const std::string &text, char32_t separator);
+
 // One experiment of the journal.
 struct JournalEntry {
     int number = 0;    // 1, 2, … in the order the experiments were made; never reused
     int coilTest = 0;  // the number of the coil test it was made with; 0 for none
     ExperimentRecord experiment;
+    MeasuredValues measured;  // what the student read on the bench at this capacitance, if anything
 
     JournalRow row() const { return {coilTest, experiment}; }
     bool operator==(const JournalEntry &) const = default;
@@ -55,6 +62,7 @@ struct JournalContent {
     int nextNumber = 1;                     // above every number given so far
     ProtocolFields fields;
     DiagramChoice diagrams;
+    Instruments instruments;  // the bench the measured values were read on
     char32_t separator = U'.';
 
     bool operator==(const JournalContent &) const = default;
@@ -66,7 +74,9 @@ enum JournalPart : unsigned {
     kJournalRows = 1u << 1,
     kJournalFields = 1u << 2,
     kJournalDiagrams = 1u << 3,
-    kJournalEverything = (1u << 4) - 1,
+    kJournalInstruments = 1u << 4,
+    kJournalMeasured = 1u << 5,  // a row's measured values (the rows themselves stay)
+    kJournalEverything = (1u << 6) - 1,
 };
 
 class JournalModel {
@@ -87,6 +97,7 @@ public:
     const std::vector<JournalEntry> &rows() const { return content_.rows; }
     const ProtocolFields &fields() const { return content_.fields; }
     const DiagramChoice &diagramChoice() const { return content_.diagrams; }
+    const Instruments &instruments() const { return content_.instruments; }
     int nextNumber() const { return content_.nextNumber; }
     char32_t separator() const { return content_.separator; }
     // Neither a coil test nor a row.
@@ -140,6 +151,14 @@ public:
     void forgetUndo();
 
     void setFields(const ProtocolFields &fields);
+
+    // The bench the values are read on (the table "Прилади").
+    void setInstruments(const Instruments &instruments);
+    // The value of `quantity` measured at row № `number`, as typed: a number typed with either
+    // decimal separator is kept with the journal's (MeasuredTextWithSeparator); any other text
+    // is kept as it is, so nothing typed is lost. Refused (false) for a number the journal has
+    // not; true and nothing changes for the text it already holds.
+    bool setMeasured(int number, MeasuredQuantity quantity, const std::string &text);
 
     // Ticks (`shown`) or unticks the diagram of row № `number`: the choice becomes the
     // student's, starting from the rows shown now. Refused (false, nothing changes) for a number
