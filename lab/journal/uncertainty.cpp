@@ -355,7 +355,7 @@ Sensitivity Differentiate(DerivedQuantity quantity, const InputValues &x)
         const double cosPhik = b.R / b.Z;
         const Sensitivity sine = CoilSine(b);
         const double active = Ik * cosPhik, reactive = Ik * sine.value - Ic;
-        const double S = std::sqrt(active * active + reactive * reactive);
+        const double S = std::hypot(active, reactive);
         return {S, ((Ik - Ic * sine.value) / S) * Unit(Input::CoilCurrent) +
                        ((Ic - Ik * sine.value) / S) * Unit(Input::CapacitorCurrent) +
                        (-Ik * Ic / S) * sine.partials};
@@ -450,6 +450,19 @@ RoundedUncertain RoundUncertain(double value, double delta, char32_t separator)
             Placed(digits, place, false, separator)};
 }
 
+// |x| with two significant digits and no fewer integer digits: "3,5", "350", "0,012".
+std::string TwoSignificant(double x, bool negative, char32_t separator)
+{
+    if (x == 0)
+        return "0";
+    const int lead = LeadingPlace(x);
+    int place = std::min(lead - 1, 0);
+    std::string digits = RoundAtPlace(x, place);
+    if (place < 0 && static_cast<int>(digits.size()) > lead - place + 1)
+        digits = RoundAtPlace(x, ++place);  // 9,96 → 10, not 10,0
+    return Placed(digits, place, negative, separator);
+}
+
 std::string RelativePercentText(double value, double delta, char32_t separator)
 {
     if (value == 0 || !std::isfinite(value) || !std::isfinite(delta))
@@ -457,14 +470,19 @@ std::string RelativePercentText(double value, double delta, char32_t separator)
     const double percent = std::fabs(delta / value) * 100;
     if (!std::isfinite(percent))
         return {};
-    if (percent == 0)
-        return "0";
-    const int lead = LeadingPlace(percent);
-    int place = std::min(lead - 1, 0);
-    std::string digits = RoundAtPlace(percent, place);
-    if (place < 0 && static_cast<int>(digits.size()) > lead - place + 1)
-        digits = RoundAtPlace(percent, ++place);  // 9,96 → 10, not 10,0
-    return Placed(digits, place, false, separator);
+    return TwoSignificant(percent, false, separator);
+}
+
+std::string DeviationText(std::optional<double> percent, char32_t separator)
+{
+    if (!percent || !std::isfinite(*percent))
+        return {};
+    return TwoSignificant(*percent, *percent < 0, separator);
+}
+
+const char *UncertaintySumName(UncertaintySum sum)
+{
+    return sum == UncertaintySum::Limiting ? "граничні" : "середньоквадратичні";
 }
 
 std::string MissingRangesText(const std::vector<MeterRole> &missing)
@@ -520,7 +538,7 @@ MeasuredReading ReadMeasured(const std::string &text, MeasuredQuantity quantity,
             NumberWithUnit(FullNumberText(*meter.range), MeterUnit(MeterOf(quantity))) + ")";
     } else {
         reading.problem = MeasuredProblem::None;
-        reading.value = *value;
+        reading.value = *value + 0.0;  // no -0
         reading.delta = MeterDelta(meter);
     }
     return reading;
@@ -565,6 +583,8 @@ RowCheck CheckRow(const CoilTestRecord &coil, const ExperimentRecord &experiment
             (*x)[static_cast<int>(inputs[i])] = readings[i].value.value_or(0);
     }
     const InputDeltas deltas = x ? DeltasOf(*x, instruments) : InputDeltas{};
+    if (x)
+        row.capacitanceDelta = *deltas[static_cast<int>(Input::Capacitance)];
 
     // The three currents, measured against calculated.
     constexpr int positions[] = {qI, qIk, qIc};
@@ -602,9 +622,16 @@ RowCheck CheckRow(const CoilTestRecord &coil, const ExperimentRecord &experiment
                 const double sinPhik = coil.parameters.bk / coil.parameters.Yk;
                 inductive = *Ik.value * sinPhik >= *Ic.value;
             }
-            const double angle =
-                std::acos(std::min(s.value, 1.0)) * static_cast<double>(kDegreesPerRadian);
-            row.phiDegrees = inductive ? angle : -angle;
+            const double degrees = static_cast<double>(kDegreesPerRadian);
+            const auto angle = [](double cosine) {
+                return std::acos(std::clamp(cosine, -1.0, 1.0));
+            };
+            const double phi = angle(s.value);
+            row.phiDegrees = (inductive ? phi : -phi) * degrees;
+            if (u->delta)
+                row.phiDelta =
+                    std::max(angle(s.value - *u->delta) - phi, phi - angle(s.value + *u->delta)) *
+                    degrees;
         }
     }
 
@@ -614,7 +641,7 @@ RowCheck CheckRow(const CoilTestRecord &coil, const ExperimentRecord &experiment
         const double sinPhik = coil.parameters.bk / coil.parameters.Yk;
         const double active = *Ik.value * coil.parameters.cosPhik;
         const double reactive = *Ik.value * sinPhik - *Ic.value;
-        k.phasorSum.value = std::sqrt(active * active + reactive * reactive);
+        k.phasorSum.value = std::hypot(active, reactive);
         if (const auto u =
                 WithUncertainty(k.phasorSum.value, Differentiate(DerivedQuantity::PhasorSum, *x),
                                 deltas, instruments.sum, 4))
@@ -661,6 +688,39 @@ std::string KirchhoffText(const KirchhoffCheck &check, char32_t separator)
             WithUnit(Rounded(check.arithmeticSum, 4, separator), "А") +
             ": струми віток додаються як вектори, а не як числа.";
     return text;
+}
+
+std::vector<std::string> ComparisonHeadings()
+{
+    return {"Величина", "Виміряно", "Розраховано", "Відхилення δ, %", "Примітка"};
+}
+
+std::vector<std::string> ComparisonCells(const RowCheck &row, int current,
+                                         const MeasuredValues &typed, char32_t separator)
+{
+    constexpr int positions[] = {qI, qIk, qIc};
+    const CurrentCheck &check = row.currents[current];
+    const MeasuredReading &measured = check.measured;
+    std::string measuredText;
+    if (measured.value && measured.delta) {
+        const RoundedUncertain r = RoundUncertain(*measured.value, *measured.delta, separator);
+        measuredText = r.delta.empty() ? r.value : r.value + " ± " + r.delta;
+    } else if (measured.problem != MeasuredProblem::NotMeasured) {
+        // As typed, with the journal's separator where it is a number.
+        const std::string sep = SeparatorText(separator);
+        for (char c : MeasuredText(typed, static_cast<MeasuredQuantity>(current)))
+            measuredText += (measured.value && (c == '.' || c == ',')) ? sep : std::string(1, c);
+    }
+    std::string calculatedText = Rounded(check.calculated, 4, separator);
+    if (check.calculatedDelta) {
+        const RoundedUncertain r =
+            RoundUncertain(check.calculated, *check.calculatedDelta, separator);
+        if (!r.delta.empty())
+            calculatedText = r.value + " ± " + r.delta;
+    }
+    return {QuantityHeading(kExperimentQuantities[positions[current]]), measuredText,
+            calculatedText, DeviationText(check.deviationPercent, separator),
+            check.beyond ? kBeyondMark : measured.problemText};
 }
 
 // ---- The formulas ------------------------------------------------------------------------
@@ -722,11 +782,17 @@ std::vector<FormulaGroup> UncertaintyFormulas()
     groups.push_back(
         {"Виміряний коефіцієнт потужності",
          "P — показ ватметра, U — вольтметра, I — амперметра I; знак φ — за реактивними "
-         "струмами: φ > 0, коли Iк·sin φк > Iс (де Iк чи Iс не виміряно — коли bк > bc).",
+         "струмами: φ > 0, коли Iк·sin φк > Iс (де Iк чи Iс не виміряно — коли bк > bc); "
+         "cos φ ± Δcos φ береться в межах від −1 до 1.",
          {
              {"cos φ", "cos φ = P / (U·I)", ""},
              {"δcos φ", "δcos φ = ΔP / P + ΔU / U + ΔI / I", ""},
              {"φ", "φ = arccos(cos φ) · 180 / π", "°"},
+             {"Δcos φ", "Δcos φ = cos φ·δcos φ", ""},
+             {"Δφ",
+              "Δφ = max(arccos(cos φ − Δcos φ) − arccos(cos φ); "
+              "arccos(cos φ) − arccos(cos φ + Δcos φ)) · 180 / π",
+              "°"},
          }});
 
     groups.push_back(

@@ -200,6 +200,13 @@ struct RowCheck {
     // circuit is inductive (Iк·sin φк > Iс on the measured currents, or bк > bc where Iк or Iс
     // is not measured), as the experiment's φ.
     std::optional<double> phiDegrees;
+    // Its uncertainty in degrees: the larger distance from φ to the angles of cos φ ± Δcos φ
+    // (taken within −1…1), the limiting interval of φ made symmetric. It stays finite at
+    // cos φ = 1, where Δcos φ / sin φ would not. None with cosPhi's delta none.
+    std::optional<double> phiDelta;
+    // The capacitance's uncertainty C·tolerance / 100 in мкФ, for the charts' horizontal error
+    // bars; 0 without a tolerance (or with a C that cannot be read).
+    double capacitanceDelta = 0;
     std::optional<KirchhoffCheck> kirchhoff;  // with I, Iк and Iс measured
     bool anyBeyond = false;                   // a current's mark
     bool anyProblem = false;                  // a measured text refused
@@ -218,6 +225,24 @@ inline constexpr const char *kBeyondMark = "розбіжність більша 
 // виміряний струм I = (1,18 ± 0,04) А — виконується в межах похибки. Арифметична сума
 // Iк + Iс = 2,35 А: струми віток додаються як вектори, а не як числа."
 std::string KirchhoffText(const KirchhoffCheck &check, char32_t separator);
+
+// The deviation (measured − calculated) / calculated in per cent with two significant digits
+// (no fewer integer digits), its sign as the program writes a negative number: "2,5", "-21",
+// "0"; empty for none.
+std::string DeviationText(std::optional<double> percent, char32_t separator);
+
+// The names of the two ways of summing, for the table "Прилади" and the protocol:
+// "граничні", "середньоквадратичні".
+const char *UncertaintySumName(UncertaintySum sum);
+
+// The table of measured against calculated currents, shared by the window, the protocol and
+// the CSV: its headings, and a row's cells for the current at position `current` (0 I, 1 Iк,
+// 2 Iс): the name with its unit, the measured value ± Δ ("0,81 ± 0,01"; the text as typed
+// where it is refused, empty where not measured; the value alone without a range), the
+// calculated value ± Δ, the deviation in per cent and the mark (kBeyondMark or empty).
+std::vector<std::string> ComparisonHeadings();
+std::vector<std::string> ComparisonCells(const RowCheck &row, int current,
+                                         const MeasuredValues &typed, char32_t separator);
 
 // The protocol's section "Оцінка похибок": the formulas the code computes, in the lab's
 // notation: the meters' Δ, the relative uncertainties of the coil's parameters and C₀, of the

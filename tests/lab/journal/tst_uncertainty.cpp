@@ -53,8 +53,8 @@ QString Sig3(double value)
 }
 
 // The right-hand side of a formula in the lab's notation: + − · /, "²" and other superscript
-// powers, √, |…|, arccos, numbers with a decimal comma, and the known symbols (the longest that
-// matches, so "cos φк" and "ΔIвект" are symbols of their own). Anything else fails.
+// powers, √, |…|, arccos, max(a; b), numbers with a decimal comma, and the known symbols (the
+// longest that matches, so "cos φк" and "ΔIвект" are symbols of their own). Anything else fails.
 class Expression {
 public:
     Expression(std::u32string text, const std::map<std::u32string, double> &symbols)
@@ -135,6 +135,15 @@ private:
                 number += text_[pos_] == U',' ? '.' : char(text_[pos_]);
             return std::stod(number);
         }
+        if (text_.compare(pos_, 3, U"max") == 0) {
+            pos_ += 3;
+            Expect(U'(');
+            const double first = Sum();
+            Expect(U';');
+            const double second = Sum();
+            Expect(U')');
+            return std::max(first, second);
+        }
         if (text_.compare(pos_, 6, U"arccos") == 0) {
             pos_ += 6;
             Expect(U'(');
@@ -207,6 +216,7 @@ private slots:
     void readingMeasuredValues();
     void rowChecks_data();
     void rowChecks();
+    void comparisonCellsAndPhiAtOne();
     void formulasAreTheCodes();
 };
 
@@ -532,7 +542,43 @@ void TestUncertainty::rowChecks()
         QCOMPARE(Sig3(row.cosPhi->value), Sig3(cosPhi));
         QCOMPARE(Sig3(*row.cosPhi->delta), Sig3(cosPhi * (0.75 / 41 + 0.015 + 0.01 / i)));
         QCOMPARE(Sig3(*row.phiDegrees), Sig3(phiSign * std::acos(cosPhi) * 180 / M_PI));
+        // Far from cos φ = 1 the limiting interval is nearly Δcos φ / sin φ.
+        const double linear = *row.cosPhi->delta / std::sqrt(1 - cosPhi * cosPhi) * 180 / M_PI;
+        QVERIFY(std::fabs(*row.phiDelta - linear) < 0.02 * linear);
     }
+    QCOMPARE(row.capacitanceDelta, 2.0);  // 5 % of 40 мкФ
+}
+
+// The table of measured against calculated currents, with a misread Iс and a refused I; and φ
+// where the measured cos φ comes out at 1 or above: 0 with the uncertainty of cos φ − Δcos φ.
+void TestUncertainty::comparisonCellsAndPhiAtOne()
+{
+    SeparatorGuard guard(U',');
+    const CoilTestRecord coil = WorkedCoil();
+    const ExperimentRecord experiment = RecomputeExperiment(coil, "100", "40", "50");
+    const MeasuredValues typed{"0", "2.05", "1,52", "81"};
+    const RowCheck row = CheckRow(coil, experiment, typed, WorkedBench());
+    const auto cells = [&](int current) {
+        QStringList out;
+        for (const std::string &cell : ComparisonCells(row, current, typed, U','))
+            out << Q(cell);
+        return out.join(" | ");
+    };
+    QCOMPARE(ComparisonHeadings().size(), std::size_t(5));
+    // I = 0,8088 ± 0,142 (δI = 1,5 % + 8,8 % + 0,5 % + 6,8 %).
+    QCOMPARE(cells(0), "I, А | 0 | 0,81 ± 0,14 |  | нуль: на струм I ділиться cos φ = P / (U·I)");
+    QCOMPARE(cells(1), "Iк, А | 2,050 ± 0,025 | 2,00 ± 0,10 | 2,5 | ");
+    QCOMPARE(cells(2), "Iс, А | 1,520 ± 0,025 | 1,26 ± 0,08 | 21 | розбіжність більша за похибку");
+    QCOMPARE(Q(DeviationText(-20.96, U',')), "-21");
+    QCOMPARE(Q(DeviationText(-0.0001, U',')), "-0,00010");
+
+    // cos φ = 81 / (100·0,80) = 1,0125 ± 0,0463.
+    const RowCheck high = CheckRow(coil, experiment, {"0,80", "2", "1,26", "81"}, WorkedBench());
+    QVERIFY(high.cosPhi && high.phiDegrees && high.phiDelta);
+    QCOMPARE(*high.phiDegrees, 0.0);
+    const double deltaCos = 1.0125 * (0.75 / 81 + 0.015 + 0.01 / 0.80);
+    QCOMPARE(Sig3(*high.cosPhi->delta), Sig3(deltaCos));
+    QCOMPARE(Sig3(*high.phiDelta), Sig3(std::acos(1.0125 - deltaCos) * 180 / M_PI));
 }
 
 // The protocol's formulas, evaluated as written from the readings, give what the code gives
@@ -541,7 +587,11 @@ void TestUncertainty::rowChecks()
 void TestUncertainty::formulasAreTheCodes()
 {
     SeparatorGuard guard(U',');
-    const Instruments bench = WorkedBench();
+    // The wattmeter and the ammeter I on ranges that suit this row, so that cos φ ± Δcos φ stays
+    // within 1 and no clamp applies.
+    Instruments bench = WorkedBench();
+    bench.meter(MeterRole::Power) = {0.5, 5};
+    bench.meter(MeterRole::Current) = {1.0, 0.1};
     // Another coil than the worked one, with Δf, so that no term is zero.
     const CoilTestRecord coil = RecomputeCoilTest({"127", "1,7", "47", "9,3", "0,81"});
     Instruments withDf = bench;
@@ -627,6 +677,8 @@ void TestUncertainty::formulasAreTheCodes()
         QVERIFY(close(power.at("cos φ"), row.cosPhi->value));
         QVERIFY(close(power.at("δcos φ"), *row.cosPhi->delta / row.cosPhi->value));
         QVERIFY(close(power.at("φ"), std::fabs(*row.phiDegrees)));
+        QVERIFY2(close(power.at("Δφ"), *row.phiDelta),
+                 qPrintable(QString("%1 %2").arg(power.at("Δφ")).arg(*row.phiDelta)));
 
         const auto law = Evaluate(Group(groups, "Перевірка першого закону Кірхгофа"), symbols);
         QVERIFY(close(law.at("Iвект"), row.kirchhoff->phasorSum.value));
