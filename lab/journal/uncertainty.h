@@ -239,7 +239,8 @@ const char *UncertaintySumName(UncertaintySum sum);
 // the CSV: its headings, and a row's cells for the current at position `current` (0 I, 1 Iк,
 // 2 Iс): the name with its unit, the measured value ± Δ ("0,81 ± 0,01"; the text as typed
 // where it is refused, empty where not measured; the value alone without a range), the
-// calculated value ± Δ, the deviation in per cent and the mark (kBeyondMark or empty).
+// calculated value ± Δ, the deviation in per cent and a note: kBeyondMark, or why a typed
+// value is refused (its problemText), or nothing.
 std::vector<std::string> ComparisonHeadings();
 std::vector<std::string> ComparisonCells(const RowCheck &row, int current,
                                          const MeasuredValues &typed, char32_t separator);

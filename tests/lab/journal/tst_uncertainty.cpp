@@ -607,7 +607,7 @@ void TestUncertainty::formulasAreTheCodes()
     const auto delta = [&](MeterRole role) { return *MeterDelta(bench.meter(role)); };
     std::map<std::u32string, double> symbols = {
         {U"K", 1.5},
-        {U"Xн", 150},
+        {U"Xном", 150},
         {U"C", 40},
         {U"δC", 5},
         {U"Uк~", 127},
