@@ -108,8 +108,8 @@ public:
             (above && number == least) || number > most)
             wrongType(key, (above ? QStringLiteral("числом, більшим за %1 і не більшим за %2")
                                   : QStringLiteral("числом від %1 до %2"))
-                               .arg(least)
-                               .arg(most));
+                               .arg(least, 0, 'g', 15)
+                               .arg(most, 0, 'g', 15));
         return number;
     }
 

@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -34,8 +35,10 @@
 
 #include "core/number_text.h"
 #include "lab/course_texts.h"
+#include "lab/journal/bench_texts.h"
 #include "lab/journal/diagram_texts.h"
 #include "lab/journal/exploring_point.h"
+#include "lab/journal/instruments_page.h"
 #include "lab/journal/journal_document.h"
 #include "lab/journal/journal_settings.h"
 #include "lab/journal/journal_table_model.h"
@@ -53,6 +56,29 @@ const QString kJournalFilter = QStringLiteral("Журнал лабораторн
 const QString kJournalSuffix = QStringLiteral("rezonans");
 // Where the folder of the last journal file saved or opened is kept between runs.
 const QString kFolderKey = QStringLiteral("journal/folder");
+
+// The editor of a measured cell: a line as long as any reading needs, named after its column.
+class MeasuredCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setObjectName(QStringLiteral("measuredCellEditor"));
+            line->setMaxLength(32);
+            const QString heading =
+                index.model()->headerData(index.column(), Qt::Horizontal).toString();
+            line->setAccessibleName(
+                QStringLiteral("%1, дослід № %2")
+                    .arg(heading)
+                    .arg(index.data(JournalTableModel::kNumberRole).toInt()));
+        }
+        return editor;
+    }
+};
 
 QLabel *WrappedLabel(QWidget *parent, const char *name)
 {
@@ -162,6 +188,15 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     splitter_->setStretchFactor(1, 1);
     splitter_->installEventFilter(this);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { tableFitted_ = false; });
+
+    // The bench between the measurements and the protocol: set once, before the readings.
+    auto *instrumentsScroll = new QScrollArea(tabs_);
+    instrumentsScroll->setObjectName(QStringLiteral("instrumentsScroll"));
+    instrumentsScroll->setWidgetResizable(true);
+    instrumentsScroll->setFrameShape(QFrame::NoFrame);
+    instruments_ = new InstrumentsPage(document_, instrumentsScroll);
+    instrumentsScroll->setWidget(instruments_);
+    tabs_->addTab(instrumentsScroll, QStringLiteral("Прилади"));
 
     protocol_ = new ProtocolPage(document_, tabs_);
     tabs_->addTab(protocol_, QStringLiteral("Протокол"));
@@ -298,6 +333,24 @@ void JournalWindow::buildCoilBox()
         coilParameters_.append(label);
     }
     layout->addLayout(grid);
+    // The parameters with their uncertainties from the bench's meters (the table "Прилади"),
+    // one line each as above: a wrapped text would make the scrolled page ask for its
+    // preferred height rather than fit the window.
+    uncertaintyHeading_ = new QLabel(coilBox_);
+    uncertaintyHeading_->setObjectName(QStringLiteral("coilUncertaintyHeading"));
+    layout->addWidget(uncertaintyHeading_);
+    auto *uncertaintyGrid = new QGridLayout;
+    for (int i = 0; i <= CoilTestRecord::kParameters; ++i) {
+        auto *label = new QLabel(coilBox_);
+        label->setObjectName(QStringLiteral("coilUncertainty%1").arg(i));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        uncertaintyGrid->addWidget(label, i / 3, i % 3);
+        coilUncertainties_.append(label);
+    }
+    layout->addLayout(uncertaintyGrid);
+    uncertaintyMissing_ = new QLabel(coilBox_);
+    uncertaintyMissing_->setObjectName(QStringLiteral("coilUncertaintyMissing"));
+    layout->addWidget(uncertaintyMissing_);
 
     // The resonance capacitance belongs to the coil: beside it, the line on the charts.
     auto *resonanceRow = new QHBoxLayout;
@@ -309,20 +362,30 @@ void JournalWindow::buildCoilBox()
         "котушки (1 / (ω²Lк)) — резонансна ємність ідеальної котушки без активного опору."));
     markerBox_ = new QCheckBox(QStringLiteral("Позначати резонанс на графіках"), coilBox_);
     markerBox_->setObjectName(QStringLiteral("resonanceMarkerBox"));
+    pointsBox_ = new QCheckBox(QStringLiteral("Показувати виміряні точки"), coilBox_);
+    pointsBox_->setObjectName(QStringLiteral("measuredPointsBox"));
+    pointsBox_->setToolTip(QStringLiteral(
+        "Виміряні на стенді значення рядків останнього випробування котушки — точками з "
+        "похибками на трьох графіках"));
     resonanceRow->addWidget(resonanceLabel_, 1);
     resonanceRow->addWidget(markerBox_);
+    resonanceRow->addWidget(pointsBox_);
     layout->addLayout(resonanceRow);
     connect(markerBox_, &QCheckBox::toggled, this, &JournalWindow::refreshMarker);
+    connect(pointsBox_, &QCheckBox::toggled, this, &JournalWindow::refreshMeasuredPoints);
 }
 
 void JournalWindow::buildTableBox()
 {
-    tableModel_ = new JournalTableModel(document_->model(), this);
+    tableModel_ = new JournalTableModel(document_->model(), &document_->model(), this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("measurementTable"));
     table_->setModel(tableModel_);
     SetAccessibleName(table_, QStringLiteral("Таблиця дослідів"));
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the measured cells take typing: a double click, F2 or the first key typed.
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->setItemDelegate(new MeasuredCellDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setAlternatingRowColors(true);
@@ -330,6 +393,10 @@ void JournalWindow::buildTableBox()
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setWordWrap(false);
+    // The measured values stand after U and C, before the calculated ones, as in a lab
+    // journal; the model keeps them last, so every other column keeps its place in it.
+    for (int q = 0; q < kMeasuredCount; ++q)
+        table_->horizontalHeader()->moveSection(JournalTableModel::kMeasuredColumn + q, 4 + q);
 
     deleteButton_ = new QPushButton(QStringLiteral("Видалити вибрані"), this);
     deleteButton_->setObjectName(QStringLiteral("deleteButton"));
@@ -403,6 +470,10 @@ void JournalWindow::buildExploreBox()
     layout->addLayout(grid);
     exploringNote_ = WrappedLabel(box, "exploringNote");
     layout->addWidget(exploringNote_);
+    comparison_ = WrappedLabel(box, "measuredComparison");
+    comparison_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    comparison_->hide();
+    layout->addWidget(comparison_);
     layout->addStretch(1);
 
     connect(capacitanceSlider_, &QSlider::valueChanged, this, &JournalWindow::sliderMoved);
@@ -420,6 +491,17 @@ std::optional<double> JournalWindow::resonanceMicrofarads() const
 
 void JournalWindow::journalChanged(unsigned parts)
 {
+    // What was measured and the bench: the measured cells, the uncertainties, the points.
+    if (parts & (kJournalInstruments | kJournalMeasured | kJournalCoilTests | kJournalRows)) {
+        if (parts & kJournalInstruments)
+            instruments_->refresh();
+        if (!(parts & kJournalRows))
+            tableModel_->measuredChanged();
+        if (!(parts & kJournalCoilTests))
+            refreshCoilUncertainty();
+        refreshComparison();
+        refreshMeasuredPoints();
+    }
     // The protocol's fields and diagram choice are the protocol's part to show.
     if (!(parts & (kJournalCoilTests | kJournalRows)))
         return;
@@ -641,6 +723,54 @@ void JournalWindow::refreshCoil()
         coilParameters_[i]->setText(QStringFromUtf8(coil->shownTexts[i]));
         coilParameters_[i]->show();
     }
+    refreshCoilUncertainty();
+}
+
+void JournalWindow::refreshCoilUncertainty()
+{
+    const CoilTestRecord *coil = model().latestCoilTest();
+    const CompactCoilUncertainty compact =
+        coil ? CompactCoilUncertaintyOf(*coil, model().instruments(), model().separator())
+             : CompactCoilUncertainty{};
+    const bool shown = !compact.lines.empty();
+    uncertaintyHeading_->setVisible(shown);
+    uncertaintyHeading_->setText(
+        QStringLiteral("З похибками приладів (%1):")
+            .arg(QString::fromUtf8(UncertaintySumName(model().instruments().sum))));
+    for (int i = 0; i < int(coilUncertainties_.size()); ++i) {
+        coilUncertainties_[i]->setVisible(shown);
+        coilUncertainties_[i]->setText(shown ? QStringFromUtf8(compact.lines.at(i)) : QString());
+    }
+    uncertaintyMissing_->setVisible(!compact.missing.empty());
+    uncertaintyMissing_->setText(QStringFromUtf8(compact.missing));
+}
+
+void JournalWindow::refreshComparison()
+{
+    const JournalEntry *entry = shownNumber_ ? model().row(shownNumber_) : nullptr;
+    if (!entry || entry->measured.empty()) {
+        comparison_->clear();
+        comparison_->hide();
+        return;
+    }
+    const std::vector<std::string> lines = RowComparisonLines(
+        CheckJournalRow(model(), *entry), entry->measured, model().separator());
+    QString text = QStringLiteral("Виміряне й розраховане (дослід № %1):").arg(entry->number);
+    for (const std::string &line : lines)
+        text += QLatin1Char('\n') + QStringFromUtf8(line);
+    comparison_->setText(text);
+    comparison_->show();
+}
+
+void JournalWindow::refreshMeasuredPoints()
+{
+    MeasuredChartPoints points;
+    if (pointsBox_->isChecked())
+        points = MeasuredPointsOf(model());
+    if (points == shownPoints_)
+        return;
+    shownPoints_ = points;
+    emit measuredPointsChanged(shownPoints_);
 }
 
 void JournalWindow::refreshRange()
@@ -659,6 +789,7 @@ void JournalWindow::refreshRange()
 
 void JournalWindow::refreshExploring()
 {
+    refreshComparison();
     const JournalEntry *entry = shownNumber_ ? model().row(shownNumber_) : nullptr;
     const std::string voltage = Utf8FromQString(voltageText_);
     const ExploringPoint point =

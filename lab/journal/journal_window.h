@@ -11,11 +11,13 @@
 #include <optional>
 #include <vector>
 
+#include "lab/graphs/measured_points.h"
 #include "lab/journal/journal_recovery.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/records.h"
 
 class ChartView;
+class InstrumentsPage;
 class JournalDocument;
 class JournalModel;
 class JournalTableModel;
@@ -76,6 +78,9 @@ signals:
     // The line at C₀ on the charts: a capacitance and its label while the check box is ticked
     // and a coil test gives C₀, none otherwise.
     void resonanceMarkerChanged(std::optional<double> microfarads, const QString &label);
+    // The measured points of the charts: those of the latest coil test's rows while "Показувати
+    // виміряні точки" is ticked, none otherwise.
+    void measuredPointsChanged(const MeasuredChartPoints &points);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -92,6 +97,9 @@ private:
     void journalChanged(unsigned parts);
     void refreshTitle();
     void refreshCoil();
+    void refreshCoilUncertainty();
+    void refreshComparison();
+    void refreshMeasuredPoints();
     void refreshRange();
     void refreshExploring();
     void refreshDiagram();
@@ -155,4 +163,11 @@ private:
     QLabel *exploringNote_ = nullptr;
     QCheckBox *markerBox_ = nullptr;
     QLabel *resonanceLabel_ = nullptr;
+    QLabel *uncertaintyHeading_ = nullptr;
+    QList<QLabel *> coilUncertainties_;  // Zк … Cрез and C₀
+    QLabel *uncertaintyMissing_ = nullptr;
+    QCheckBox *pointsBox_ = nullptr;
+    QLabel *comparison_ = nullptr;
+    MeasuredChartPoints shownPoints_;
+    InstrumentsPage *instruments_ = nullptr;
 };

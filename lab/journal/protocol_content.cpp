@@ -1,5 +1,7 @@
 #include "lab/journal/protocol_content.h"
 
+#include "lab/journal/bench_texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -65,6 +67,69 @@ std::string RowsText(const std::vector<int> &numbers)
     return (numbers.size() == 1 ? "рядок " : "рядки ") + runs;
 }
 
+std::vector<CsvCell> TextRow(const std::vector<std::string> &texts)
+{
+    return std::vector<CsvCell>(texts.begin(), texts.end());
+}
+
+// The protocol has the bench where the student used it: a value measured or a range set.
+bool HasBench(const ProtocolInput &input)
+{
+    const auto measured = [](const MeasuredValues &m) { return !m.empty(); };
+    const auto ranged = [](const Meter &m) { return m.range.has_value(); };
+    return std::any_of(input.measured.begin(), input.measured.end(), measured) ||
+           std::any_of(input.instruments.meters.begin(), input.instruments.meters.end(), ranged);
+}
+
+void AddBench(const ProtocolInput &input, ProtocolContent &c)
+{
+    const char32_t separator = DecimalSeparator();
+    const Instruments &bench = input.instruments;
+    c.hasBench = true;
+    c.instrumentsHeadings = {"Прилад", "Клас точності", "Межа вимірювання", "Похибка показу Δ"};
+    for (int m = 0; m < kMeterCount; ++m) {
+        const auto role = MeterRole(m);
+        const Meter &meter = bench.meters[m];
+        c.instrumentsRows.push_back(
+            {MeterName(role), AccuracyClassText(meter.accuracyClass),
+             meter.range ? FullNumberText(*meter.range) + " " + MeterUnit(role) : "не задано",
+             MeterDeltaText(bench, role)});
+    }
+    c.instrumentsNotes.push_back("Похибка частоти Δf = " + FullNumberText(bench.frequencyDelta) +
+                                 " Гц; допуск ємності батареї конденсаторів " +
+                                 FullNumberText(bench.capacitorTolerance) + " %.");
+    c.instrumentsNotes.push_back(std::string("Похибки величин, що обчислюються з показів, — ") +
+                                 UncertaintySumName(bench.sum) + ".");
+
+    std::vector<std::string> headings = ComparisonHeadings();
+    headings.insert(headings.begin(), "№");
+    c.comparisonHeadings = headings;
+    for (std::size_t i = 0; i < input.rows.size() && i < input.measured.size(); ++i) {
+        const MeasuredValues &typed = input.measured[i];
+        const int coilNumber = input.rows[i].coilTest;
+        if (typed.empty() || coilNumber < 1 || coilNumber > int(input.coilTests.size()))
+            continue;
+        const int number = i < input.numbers.size() ? input.numbers[i] : int(i) + 1;
+        const RowCheck check = CheckRow(input.coilTests[std::size_t(coilNumber) - 1],
+                                        input.rows[i].experiment, typed, bench);
+        for (int current = 0; current < 3; ++current) {
+            if (check.currents[current].measured.problem == MeasuredProblem::NotMeasured)
+                continue;
+            std::vector<std::string> cells = ComparisonCells(check, current, typed, separator);
+            cells.insert(cells.begin(), std::to_string(number));
+            c.comparisonRows.push_back(std::move(cells));
+        }
+        // The lines beyond the currents: cos φ, φ, Kirchhoff.
+        std::vector<std::string> lines = RowComparisonLines(check, typed, separator);
+        for (const std::string &line : lines)
+            if (line.rfind("I", 0) != 0)
+                c.checkLines.push_back("Дослід № " + std::to_string(number) + ". " + line);
+    }
+    if (c.comparisonRows.empty())
+        c.comparisonNote = "Струмів на стенді не виміряно: порівнювати з розрахунком нічого.";
+    c.uncertaintyFormulas = UncertaintyFormulas();
+}
+
 }  // namespace
 
 ProtocolContent MakeProtocolContent(const ProtocolInput &input)
@@ -104,6 +169,8 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
         if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
             shown.resonance = "Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = " +
                               RoundedNumberText(*c0, 4) + " мкФ.";
+        if (HasBench(input))
+            shown.uncertainties = CoilUncertaintyLines(coil, input.instruments, DecimalSeparator());
         shown.rowsNote = rows.empty()
                              ? std::string("З цією котушкою дослідів у таблиці немає.")
                              : "З цією котушкою зроблено " + RowsText(rows) + " таблиці.";
@@ -128,6 +195,9 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
         c.diagramNote = "Дослідів не проведено, тож векторних діаграм немає.";
     else if (c.diagramRows.empty())
         c.diagramNote = "Для протоколу не вибрано жодного досліду.";
+
+    if (HasBench(input))
+        AddBench(input, c);
 
     for (std::size_t i = 0; i < std::size(kControlQuestions); ++i)
         c.questions.push_back(std::to_string(i + 1) + ". " +
@@ -214,6 +284,24 @@ std::string CsvSectionsText(const std::vector<CsvSection> &sections)
         text += (i == 0 ? kByteOrderMark : std::string("\r\n")) + part;
     }
     return text.empty() ? kByteOrderMark : text;
+}
+
+CsvTable InstrumentsCsvTable(const ProtocolContent &content)
+{
+    CsvTable table;
+    table.headings = content.instrumentsHeadings;
+    for (const auto &row : content.instrumentsRows)
+        table.rows.push_back(TextRow(row));
+    return table;
+}
+
+CsvTable ComparisonCsvTable(const ProtocolContent &content)
+{
+    CsvTable table;
+    table.headings = content.comparisonHeadings;
+    for (const auto &row : content.comparisonRows)
+        table.rows.push_back(TextRow(row));
+    return table;
 }
 
 CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,

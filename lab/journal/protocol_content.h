@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/csv_table.h"
+#include "lab/journal/bench_data.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/protocol_formulas.h"
 #include "lab/journal/records.h"
@@ -20,6 +21,8 @@ struct ProtocolInput {
     std::vector<JournalRow> rows;
     std::vector<int> numbers;      // each row's number in the journal; none: 1, 2, … in order
     std::vector<int> diagramRows;  // 0-based positions of the rows whose diagrams are shown
+    Instruments instruments;                // the bench
+    std::vector<MeasuredValues> measured;   // what was measured at each row (none: nothing)
 };
 
 // One coil test as the protocol writes it.
@@ -30,6 +33,8 @@ struct ProtocolCoilTest {
     std::vector<std::string> results;      // the nine captions' texts
     std::string resonance;                 // "C₀ = bк / ω = 50,93 мкФ"; empty where there is none
     std::string rowsNote;                  // which rows of the table were made with it
+    // The nine parameters and C₀ with their uncertainties, where the protocol has the bench.
+    std::vector<std::string> uncertainties;
 };
 
 // A line to fill in by hand where the student typed nothing.
@@ -58,6 +63,21 @@ struct ProtocolContent {
 
     std::vector<int> diagramRows;
     std::string diagramNote;  // instead of the diagrams where there are none
+
+    // The bench, where anything was measured or a meter's range is set (none of it otherwise):
+    // the table "Прилади" and the sentences under it (Δf, the capacitors' tolerance, how the
+    // uncertainties are summed), the measured currents against the calculated ones with the
+    // rows' checks (the measured cos φ and φ, Kirchhoff's first law), and the formulas of the
+    // uncertainties.
+    bool hasBench = false;
+    std::vector<std::string> instrumentsHeadings;
+    std::vector<std::vector<std::string>> instrumentsRows;
+    std::vector<std::string> instrumentsNotes;
+    std::vector<std::string> comparisonHeadings;
+    std::vector<std::vector<std::string>> comparisonRows;
+    std::string comparisonNote;  // instead of the comparison where nothing was measured
+    std::vector<std::string> checkLines;
+    std::vector<FormulaGroup> uncertaintyFormulas;
 
     std::vector<std::string> questions;
     std::string conclusions;  // as typed, or a sentence saying none were written
@@ -91,6 +111,11 @@ struct CsvSection {
     CsvTable table;
 };
 std::string CsvSectionsText(const std::vector<CsvSection> &sections);
+
+// The bench for the CSV file: the table "Прилади" and the comparison of measured and calculated
+// currents, as the protocol has them.
+CsvTable InstrumentsCsvTable(const ProtocolContent &content);
+CsvTable ComparisonCsvTable(const ProtocolContent &content);
 
 // The coil tests as a table for the CSV file, one line each: its number, the five readings
 // as read from their texts and the nine parameters and C₀ in full precision.

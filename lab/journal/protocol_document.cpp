@@ -202,11 +202,21 @@ void ProtocolDocument::addCircuits()
 
 void ProtocolDocument::addFormulas(const ProtocolContent &content)
 {
+    const double line = QFontMetricsF(Font(10.5)).lineSpacing() * 1.1;
+    addHeading(QStringLiteral("Розрахункові формули"), 4 * line);
+    addFormulaGroups(content.formulas);
+    if (content.hasBench) {
+        addHeading(QStringLiteral("Оцінка похибок"), 4 * line);
+        addFormulaGroups(content.uncertaintyFormulas);
+    }
+}
+
+void ProtocolDocument::addFormulaGroups(const std::vector<FormulaGroup> &groups)
+{
     const QFont body = Font(10.5), bold = Font(10.5, true), legend = Font(9.5);
     const QFontMetricsF metrics(body);
     const double line = metrics.lineSpacing() * 1.1;
-    addHeading(QStringLiteral("Розрахункові формули"), 4 * line);
-    for (const FormulaGroup &group : content.formulas) {
+    for (const FormulaGroup &group : groups) {
         QStringList texts;
         for (const FormulaLine &formula : group.lines)
             texts.append(QStringFromUtf8(formula.formula) +
@@ -267,17 +277,38 @@ void ProtocolDocument::addCoilTests(const ProtocolContent &content)
         y_ += 3 * lineHeight + 1.5 * kMm;
         if (!test.resonance.empty())
             addParagraph(QStringFromUtf8(test.resonance), body);
+        if (!test.uncertainties.empty()) {
+            addParagraph(QStringLiteral("З похибками приладів:"), body);
+            for (const std::string &text : test.uncertainties)
+                addParagraph(QStringFromUtf8(text), body, 4 * kMm);
+        }
         addParagraph(QStringFromUtf8(test.rowsNote), body);
     }
     y_ += 1.5 * kMm;
     addParagraph(QStringFromUtf8(content.resonanceNote), Font(10));
 }
 
-void ProtocolDocument::addTable(const ProtocolContent &content)
+void ProtocolDocument::addBench(const ProtocolContent &content)
 {
-    const int columns = int(content.tableHeadings.size());
+    const QFont body = Font(10.5);
+    const double bodyLine = QFontMetricsF(body).lineSpacing();
+    addHeading(QStringLiteral("Виміряне й розраховане"), 3 * bodyLine);
+    if (content.comparisonRows.empty())
+        addParagraph(QStringFromUtf8(content.comparisonNote), body);
+    else
+        addTable(content.comparisonHeadings, content.comparisonRows, 2);
+    y_ += 1.5 * kMm;
+    for (const std::string &line : content.checkLines)
+        addParagraph(QStringFromUtf8(line), body);
+}
+
+void ProtocolDocument::addTable(const std::vector<std::string> &headingTexts,
+                                const std::vector<std::vector<std::string>> &tableRows,
+                                int leftColumns)
+{
+    const int columns = int(headingTexts.size());
     QStringList headings;
-    for (const std::string &heading : content.tableHeadings)
+    for (const std::string &heading : headingTexts)
         headings.append(QStringFromUtf8(heading));
 
     // The largest font (up to 8 pt) at which every column fits the width: a column is as wide as
@@ -294,7 +325,7 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
             double widest = 0;
             for (const QString &word : headings[c].split(u' ', Qt::SkipEmptyParts))
                 widest = std::max(widest, headingMetrics.horizontalAdvance(word));
-            for (const auto &row : content.tableRows)
+            for (const auto &row : tableRows)
                 widest = std::max(widest, metrics.horizontalAdvance(QStringFromUtf8(row[c])));
             widths[c] = widest + 2 * kCellPadding;
             total += widths[c];
@@ -336,8 +367,8 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
             text.text = cells[c];
             text.font = heading ? headingFont : font;
             text.flags = heading ? Qt::AlignCenter | Qt::TextWordWrap
-                                 : Qt::AlignRight | Qt::AlignVCenter |
-                                       (squeezed ? 0 : int(Qt::TextDontClip));
+                                 : (c < leftColumns ? Qt::AlignLeft : Qt::AlignRight) |
+                                       Qt::AlignVCenter | (squeezed ? 0 : int(Qt::TextDontClip));
             pages_.back().push_back(text);
             x += widths[c];
         }
@@ -346,7 +377,7 @@ void ProtocolDocument::addTable(const ProtocolContent &content)
     // The heading goes with the first row, and again at the top of every page the table goes on.
     ensureRoom(headingHeight + rowHeight);
     addRow(headings, true, headingHeight);
-    for (const auto &row : content.tableRows) {
+    for (const auto &row : tableRows) {
         if (y_ + rowHeight > kEnd) {
             newPage();
             addRow(headings, true, headingHeight);
@@ -372,13 +403,22 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
 
     addCircuits();
     addFormulas(c);
+    if (c.hasBench) {
+        addHeading(QStringLiteral("Прилади"), 3 * bodyLine);
+        addTable(c.instrumentsHeadings, c.instrumentsRows, 1);
+        y_ += 1.5 * kMm;
+        for (const std::string &note : c.instrumentsNotes)
+            addParagraph(QStringFromUtf8(note), body);
+    }
     addCoilTests(c);
 
     addHeading(QStringLiteral("Таблиця вимірювань"), 3 * bodyLine);
     if (c.tableRows.empty())
         addParagraph(QStringFromUtf8(c.tableNote), body);
     else
-        addTable(c);
+        addTable(c.tableHeadings, c.tableRows);
+    if (c.hasBench)
+        addBench(c);
 
     const double diagramHeight = kWidth * kDiagramSize.height() / kDiagramSize.width();
     addHeading(QStringLiteral("Векторні діаграми і трикутники провідностей"),

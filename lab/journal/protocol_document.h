@@ -65,7 +65,12 @@ private:
     double addParagraph(const QString &text, const QFont &font, double indent = 0,
                         int alignment = Qt::AlignLeft);
     void addHeading(const QString &text, double roomAfter);
-    void addTable(const ProtocolContent &content);
+    // A table as wide as the page; `leftColumns` of its columns (from the first) are texts set
+    // to the left, the others numbers set to the right.
+    void addTable(const std::vector<std::string> &headings,
+                  const std::vector<std::vector<std::string>> &rows, int leftColumns = 0);
+    void addFormulaGroups(const std::vector<FormulaGroup> &groups);
+    void addBench(const ProtocolContent &content);
     void addTitleBlock(const ProtocolContent &content);
     void addCircuits();
     void addCoilTests(const ProtocolContent &content);

@@ -266,6 +266,9 @@ ProtocolContent ProtocolPage::content() const
     input.date = Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     input.coilTests = journal.coilTests();
     input.rows = journal.journalRows();
+    input.instruments = journal.instruments();
+    for (const JournalEntry &entry : journal.rows())
+        input.measured.push_back(entry.measured);
     for (const JournalEntry &entry : journal.rows())
         input.numbers.push_back(entry.number);
     input.diagramRows = diagramRows();
@@ -301,8 +304,9 @@ void ProtocolPage::journalChanged(unsigned parts)
         refillFields();
     if (parts & (kJournalRows | kJournalDiagrams))
         refillDiagramRows();
-    // Typing into the fields is laid out a moment later, once the typing pauses.
-    if (parts == kJournalFields)
+    // Typing into the fields, the table "Прилади" and the measured cells is laid out a moment
+    // later, once the typing pauses.
+    if (!(parts & ~unsigned(kJournalFields | kJournalInstruments | kJournalMeasured)))
         scheduleRefresh();
     else
         refresh();
@@ -451,6 +455,11 @@ std::string ProtocolPage::csvText() const
         sections.push_back(
             {"Випробування котушки", CoilTestsCsvTable(c.coilTests, journal.coilTests())});
     sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
+    if (c.hasBench) {
+        sections.push_back({"Прилади", InstrumentsCsvTable(c)});
+        if (!c.comparisonRows.empty())
+            sections.push_back({"Виміряне й розраховане", ComparisonCsvTable(c)});
+    }
     for (const ChartView *chart : charts()) {
         const QList<LineSeries *> series = chart->series();
         if (std::any_of(series.begin(), series.end(),

@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 #include <cstdio>
 
@@ -145,6 +147,7 @@ private slots:
     void roundTripIsExact();
     void failedSaveKeepsTheOlderFile();
     void refusedFileLeavesTheJournal();
+    void benchIsRememberedBetweenRuns();
     void fileGivenToTheProgram_data();
     void fileGivenToTheProgram();
 
@@ -389,6 +392,32 @@ void TestJournalDocument::failedSaveKeepsTheOlderFile()
 
 // A file the reader refuses: its message in a warning box, and the journal as it was; a journal
 // with rows asks before it is replaced.
+// A lab's bench stays the same: the next run starts on it, unchanged and with nothing to save;
+// a journal kept before the bench was opens on it too.
+void TestJournalDocument::benchIsRememberedBetweenRuns()
+{
+    Instruments bench;
+    bench.meter(MeterRole::Voltage) = {0.5, 300};
+    bench.capacitorTolerance = 2;
+    {
+        JournalDocument first;
+        first.model().setInstruments(bench);
+    }
+    JournalDocument next;
+    QVERIFY(next.model().instruments() == bench);
+    QVERIFY(!next.modified());
+
+    QJsonObject old = QJsonDocument::fromJson(JournalFileBytes(JournalModel())).object();
+    old.remove(QStringLiteral("instruments"));
+    const QString path = dir.filePath(QStringLiteral("торішній.rezonans"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(old).toJson());
+    file.close();
+    QVERIFY(next.open(path).opened);
+    QVERIFY(next.model().instruments() == bench);
+}
+
 void TestJournalDocument::refusedFileLeavesTheJournal()
 {
     SeparatorGuard guard(U',');

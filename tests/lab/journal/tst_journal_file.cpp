@@ -43,6 +43,20 @@ JournalModel Afternoon(bool chosen = true)
                        "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.", ""});
     if (chosen)
         journal.setDiagramChoice({false, {1, 4}});
+    // The bench and what was read on it: a number typed with the other separator, a slip of
+    // the keyboard kept as typed, a row measured in part.
+    Instruments bench;
+    bench.meter(MeterRole::CoilAcVoltage) = {1.5, 150};
+    bench.meter(MeterRole::Current) = {0.5, 2.5};
+    bench.meter(MeterRole::Power) = {1.0, std::nullopt};
+    bench.frequencyDelta = 0.5;
+    bench.capacitorTolerance = 5;
+    bench.sum = UncertaintySum::RootSumSquare;
+    journal.setInstruments(bench);
+    journal.setMeasured(1, MeasuredQuantity::I, "0.62");
+    journal.setMeasured(1, MeasuredQuantity::Ic, Typed("0,63"));
+    journal.setMeasured(1, MeasuredQuantity::P, "12O");
+    journal.setMeasured(5, MeasuredQuantity::Ik, " 1 ");
     return journal;
 }
 
@@ -144,6 +158,7 @@ private slots:
     void brokenFiles_data();
     void brokenFiles();
     void cutShortAnywhere();
+    void journalWithoutBench();
 };
 
 void TestJournalFile::roundTrip_data()
@@ -211,7 +226,22 @@ void TestJournalFile::otherSeparator()
     const JournalModel made = Afternoon();
     QVERIFY(reading.opened->journal.content() == made.content());
     QCOMPARE(reading.opened->journal.rows()[1].experiment.C, Typed("12,5"));
+    QCOMPARE(reading.opened->journal.rows()[0].measured.I, Typed("0,62"));
+    QCOMPARE(reading.opened->journal.rows()[0].measured.P, std::string("12O"));
     QCOMPARE(JournalFileBytes(reading.opened->journal), JournalFileBytes(made));
+}
+
+// A journal kept before the bench was: opened with none of its own, every row unmeasured.
+void TestJournalFile::journalWithoutBench()
+{
+    SeparatorGuard comma(U',');
+    QJsonValue root = SmallJournal();
+    PutInto(root, {"instruments"}, QJsonValue(QJsonValue::Undefined));
+    const JournalFileReading reading = ReadJournalFile(Bytes(root), kName);
+    QVERIFY2(reading.opened, qPrintable(reading.failure));
+    QVERIFY(!reading.opened->hasInstruments);
+    QVERIFY(reading.opened->journal.instruments() == Instruments{});
+    QVERIFY(ReadJournalFile(Bytes(SmallJournal()), kName).opened->hasInstruments);
 }
 
 void TestJournalFile::storedNumbersThatDifferAreListed()
@@ -382,6 +412,25 @@ void TestJournalFile::brokenFiles_data()
     QTest::newRow("a diagram in words")
         << Changed("diagrams", QJsonArray{"1"})
         << "у журналі поле «diagrams» має бути словом «automatic» або списком номерів дослідів.";
+
+    // A bench no table could have held.
+    QTest::newRow("an unknown sum") << Changed("instruments/sum", "average")
+        << "у журналі поле «instruments.sum» має бути словом «limiting» або «rootSumSquare».";
+    QTest::newRow("class 0") << Changed("instruments/meters/I/class", 0)
+        << "у журналі поле «instruments.meters.I.class» має бути числом, більшим за 0 і не "
+           "більшим за 10.";
+    QTest::newRow("a negative range") << Changed("instruments/meters/U/range", -5)
+        << "у журналі поле «instruments.meters.U.range» має бути числом, більшим за 0 і не "
+           "більшим за 1000000.";
+    QTest::newRow("a range in words") << Changed("instruments/meters/U/range", "150")
+        << "у журналі поле «instruments.meters.U.range» має бути числом, більшим за 0 і не "
+           "більшим за 1000000.";
+    QTest::newRow("no meter") << Removed("instruments/meters/P")
+        << "у журналі немає поля «instruments.meters.P».";
+    QTest::newRow("a tolerance too large") << Changed("instruments/capacitorTolerance", 80)
+        << "у журналі поле «instruments.capacitorTolerance» має бути числом від 0 до 50.";
+    QTest::newRow("a measured value in numbers") << Changed("rows/0/measured", QJsonObject{{"I", 0.6}})
+        << "у досліді № 1 поле «measured.I» має бути текстом.";
 }
 
 void TestJournalFile::brokenFiles()
