@@ -601,34 +601,44 @@ void ChartPainter::paintMeasured(QPainter &painter) const
     if (model_.measured.isEmpty() || l.front.isEmpty())
         return;
     painter.save();
+    // In 3D each series stands at the front edge of its curve's ribbon, where the curve's line
+    // is drawn, and is cut at the plot as that ribbon is.
+    const auto place = [&](const ChartMeasuredSeries &s) {
+        const double depth = seriesDepth(s.curve);
+        return std::pair{
+            [&l, depth](double x, double y) { return ChartLayout::back(l.toPixel(x, y), depth); },
+            l.front.translated(depth, -depth)};
+    };
     // The bars of every series first, then every mark, so that no bar crosses a mark.
     for (const ChartMeasuredSeries &s : model_.measured) {
         SetBarPen(painter, model_.measuredColour(s));
+        const auto [toPixel, plot] = place(s);
         for (const ChartMeasuredPoint &p : s.points) {
             if (!p.drawable())
                 continue;
-            const QPointF at = l.toPixel(p.x, p.y);
+            const QPointF at = toPixel(p.x, p.y);
             if (p.dy) {
-                const QPointF low = l.toPixel(p.x, p.y - std::abs(*p.dy));
-                const QPointF high = l.toPixel(p.x, p.y + std::abs(*p.dy));
+                const QPointF low = toPixel(p.x, p.y - std::abs(*p.dy));
+                const QPointF high = toPixel(p.x, p.y + std::abs(*p.dy));
                 if (at.y() - high.y() >= kMeasuredRadius + kLeastBarBeyond)
-                    PaintBar(painter, high, low, l.front);
+                    PaintBar(painter, high, low, plot);
             }
             if (p.dx) {
-                const QPointF low = l.toPixel(p.x - std::abs(*p.dx), p.y);
-                const QPointF high = l.toPixel(p.x + std::abs(*p.dx), p.y);
+                const QPointF low = toPixel(p.x - std::abs(*p.dx), p.y);
+                const QPointF high = toPixel(p.x + std::abs(*p.dx), p.y);
                 if (high.x() - at.x() >= kMeasuredRadius + kLeastBarBeyond)
-                    PaintBar(painter, low, high, l.front);
+                    PaintBar(painter, low, high, plot);
             }
         }
     }
     for (const ChartMeasuredSeries &s : model_.measured) {
         SetMeasuredMarkLook(painter, model_.measuredColour(s));
         const ChartMarkShape shape = ChartMarkShapeOf(s.curve);
+        const auto [toPixel, plot] = place(s);
         for (const ChartMeasuredPoint &p : s.points) {
-            const QPointF at = l.toPixel(p.x, p.y);
+            const QPointF at = toPixel(p.x, p.y);
             // On the middle of its pixel, as the bars through it are.
-            if (p.drawable() && l.front.contains(at))
+            if (p.drawable() && plot.contains(at))
                 PaintChartMark(painter, shape,
                                QPointF(std::floor(at.x()) + 0.5, std::floor(at.y()) + 0.5),
                                kMeasuredRadius);

@@ -13,7 +13,8 @@
 //   colour of the later point (or the series' colour where that has none).
 // - The marker: a dashed vertical line across the plot with its label beside its top, drawn only
 //   while its value lies within the bottom axis's range.
-// - Measured points, over everything else in the front plane: each a mark filled with its
+// - Measured points, over everything else, in 3D at the front edge of their curve's ribbon
+//   (where its line is drawn; the first series' is the front plane): each a mark filled with its
 //   colour, in the shape of its curve's marks on paper (chart_print.h), with a dark outline, not
 //   joined; its error bars darker, with short caps at their ends. The bars are cut at the
 //   plot's edges as the curves are; a mark is drawn where its point lies within the plot, and a
@@ -103,7 +104,8 @@ public:
     void paintSeries(QPainter &painter) const;
     // The vertical marker and its label, over the curves.
     void paintMarker(QPainter &painter) const;
-    // The measured points with their error bars, over the marker, in the front plane.
+    // The measured points with their error bars, over the marker; in 3D at the front edge of
+    // their curve's ribbon.
     void paintMeasured(QPainter &painter) const;
     // Their key, right of the bottom axis's title; nothing where no measured point is shown or
     // the key does not fit there.

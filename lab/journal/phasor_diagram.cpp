@@ -25,6 +25,11 @@ const QColor kCapacitor{0, 120, 0};
 const QColor kTotal{220, 0, 0};
 const QColor kCircuit{150, 0, 0};
 const QColor kText = clBlack;
+// The measured currents in lighter shades of their calculated ones' colours (the total current's
+// an orange), so that their dashes read over the calculated phasors where the two agree.
+const QColor kMeasuredCoil{90, 140, 255};
+const QColor kMeasuredCapacitor{40, 190, 40};
+const QColor kMeasuredTotal{255, 130, 0};
 
 // Pen widths, px.
 constexpr double kMainWidth = 2;        // the phasors and the triangles' sides
@@ -233,7 +238,7 @@ bool Composer::composePhasors(const QRectF &panel)
                    panel.width());
     // Measured currents: a line at the panel's foot says how they are drawn.
     const bool measured = pic_.measured && UsableMeasured(*pic_.measured);
-    const QString key = QStringLiteral("товстим штрихом — виміряні струми");
+    const QString key = QStringLiteral("світлим штрихом — виміряні струми");
     const int keyFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const double keyHeight =
         measured ? labels_.boundingRect(QRectF(0, 0, panel.width(), 1e6), keyFlags, key).height()
@@ -267,7 +272,7 @@ bool Composer::composePhasors(const QRectF &panel)
         const DiagramPoint o = p.origin;
         const DiagramPoint sidesFrom[] = {o, p.measured.Ik, o};
         const DiagramPoint sidesTo[] = {p.measured.Ik, p.measured.IkIc, p.measured.I};
-        const QColor colours[] = {kCoil, kCapacitor, kTotal};
+        const QColor colours[] = {kMeasuredCoil, kMeasuredCapacitor, kMeasuredTotal};
         for (int i = 0; i < 3; ++i) {
             const DiagramPoint from = sidesFrom[i], to = sidesTo[i];
             if (std::hypot(to.x - from.x, to.y - from.y) < kShortestDrawn)

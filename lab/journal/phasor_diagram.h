@@ -27,7 +27,7 @@ struct PhasorDiagramContent {
     QString note;                  // a sentence under the caption (resonance, or why nothing is
                                    // drawn); may be empty
     // The currents measured in the experiment, where all three were: their polygon is drawn
-    // with thick dashes and open heads over the calculated phasors, at their scale (see
+    // with thick light dashes and open heads over the calculated phasors, at their scale (see
     // MeasuredPhasors), with a line under the phasors that says so. None: the diagram is as it
     // is without them.
     std::optional<MeasuredPhasors> measured;

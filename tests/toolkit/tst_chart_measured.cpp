@@ -130,7 +130,13 @@ void TestChartMeasured::marksAndBarsWhereTheAxesPutThem()
     QFETCH(bool, cached);
     const ChartOnPage on = MakeChart(look, cached);
     ChartView &chart = *on.chart;
-    chart.setMeasuredPoints({Measured({{4, 0.5, 0.5, 0.1}, {7, 0.7, std::nullopt, 0.05}})});
+    // A second curve, and values against it in blue: in 3D they stand at the front edge of its
+    // ribbon, where its line is.
+    LineSeries *second = chart.addSeries(QStringLiteral("Series2"), clNavy);
+    second->addXY(0, 0.9, clNavy);
+    second->addXY(10, 0.9, clNavy);
+    chart.setMeasuredPoints({Measured({{4, 0.5, 0.5, 0.1}, {7, 0.7, std::nullopt, 0.05}}),
+                             {1, clBlue, QStringLiteral("Iк"), {{2, 0.3, std::nullopt, 0.05}}}});
     on.page->show();
     QVERIFY(QTest::qWaitForWindowExposed(on.page.get()));
 
@@ -142,6 +148,9 @@ void TestChartMeasured::marksAndBarsWhereTheAxesPutThem()
             // The marks in their colour on their points, in the front plane in 3D.
             QCOMPARE(PixelAt(*image, chart.pixelOf(4, 0.5)), kMarkColour);
             QCOMPARE(PixelAt(*image, chart.pixelOf(7, 0.7)), kMarkColour);
+            QCOMPARE(PixelAt(*image, chart.pixelOf(2, 0.3, second)), QColor(clBlue));
+            QCOMPARE(PixelAt(*image, chart.pixelOf(2, 0.35, second), {2, 0}),
+                     QColor(QColor(clBlue).darker(160).rgb()));
             // The bars' caps across their ends: the vertical bars' at y ± dy, the horizontal
             // bar's at x ± dx, two pixels off the bar's line.
             QCOMPARE(PixelAt(*image, chart.pixelOf(4, 0.6), {2, 0}), kBarColour);
