@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/failure.h"
 #include "toolkit/chart_painter.h"
@@ -160,6 +161,32 @@ CsvTable ChartPointsTable(const ChartModel &model)
         table.headings.push_back(heading(s));
         rows = std::max(rows, s.points.size());
     }
+    // Which bars each measured series has a column for.
+    struct MeasuredColumns {
+        bool dx = false;
+        bool dy = false;
+    };
+    std::vector<MeasuredColumns> measuredColumns;
+    for (const ChartMeasuredSeries &m : model.measured) {
+        MeasuredColumns c;
+        for (const ChartMeasuredPoint &p : m.points) {
+            c.dx = c.dx || p.dx.has_value();
+            c.dy = c.dy || p.dy.has_value();
+        }
+        const std::string yHeading =
+            utf8(m.title.isEmpty() ? model.settings.leftAxis.title : m.title);
+        table.headings.push_back(xHeading);
+        table.headings.push_back(yHeading);
+        if (c.dx)
+            table.headings.push_back("± " + xHeading);
+        if (c.dy)
+            table.headings.push_back("± " + yHeading);
+        measuredColumns.push_back(c);
+        rows = std::max(rows, m.points.size());
+    }
+    const auto cell = [](const std::optional<double> &v) {
+        return v ? CsvCell(std::abs(*v)) : CsvCell(std::string());
+    };
     for (qsizetype r = 0; r < rows; ++r) {
         std::vector<CsvCell> row;
         for (const ChartSeries &s : series) {
@@ -167,6 +194,18 @@ CsvTable ChartPointsTable(const ChartModel &model)
             if (!sharedX || row.empty())
                 row.push_back(has ? CsvCell(s.points[r].x) : CsvCell(std::string()));
             row.push_back(has ? CsvCell(s.points[r].y) : CsvCell(std::string()));
+        }
+        for (qsizetype k = 0; k < model.measured.size(); ++k) {
+            const QList<ChartMeasuredPoint> &points = model.measured[k].points;
+            const MeasuredColumns c = measuredColumns[std::size_t(k)];
+            const bool has = r < points.size();
+            const ChartMeasuredPoint p = has ? points[r] : ChartMeasuredPoint{};
+            row.push_back(has ? CsvCell(p.x) : CsvCell(std::string()));
+            row.push_back(has ? CsvCell(p.y) : CsvCell(std::string()));
+            if (c.dx)
+                row.push_back(cell(p.dx));
+            if (c.dy)
+                row.push_back(cell(p.dy));
         }
         table.rows.push_back(std::move(row));
     }
@@ -192,10 +231,10 @@ void CopyChartImage(const ChartView &chart)
 void SaveChartImage(ChartView &chart)
 {
     const QStringList &suffixes = ImageSuffixes();
-    const SavePathChoice choice =
-        ChooseSavePath(&chart, QStringLiteral("Зберегти зображення"),
-                       SuggestedSavePath(chart.fileTitle(), QStringLiteral("Графік"), suffixes.first()),
-                       ImageFilters());
+    const SavePathChoice choice = ChooseSavePath(
+        &chart, QStringLiteral("Зберегти зображення"),
+        SuggestedSavePath(chart.fileTitle(), QStringLiteral("Графік"), suffixes.first()),
+        ImageFilters());
     if (choice.path.isEmpty())
         return;
     // The file's extension tells the format; a name without a known one takes the filter's.
@@ -209,10 +248,11 @@ void SaveChartImage(ChartView &chart)
 
 void SaveChartPoints(ChartView &chart)
 {
-    const SavePathChoice choice = ChooseSavePath(
-        &chart, QStringLiteral("Зберегти точки"),
-        SuggestedSavePath(chart.fileTitle(), QStringLiteral("Точки графіка"), QStringLiteral("csv")),
-        {QStringLiteral("Таблиця CSV (*.csv)")});
+    const SavePathChoice choice =
+        ChooseSavePath(&chart, QStringLiteral("Зберегти точки"),
+                       SuggestedSavePath(chart.fileTitle(), QStringLiteral("Точки графіка"),
+                                         QStringLiteral("csv")),
+                       {QStringLiteral("Таблиця CSV (*.csv)")});
     if (choice.path.isEmpty())
         return;
     QString failure;

@@ -33,6 +33,9 @@ QByteArray ChartImageFile(const ChartView &chart, ChartImageFormat format);
 // titles (a series' own title, where it has one, heads its y). Where every series has its
 // points at the same x, as a sweep adds them, the series share one x column; otherwise each
 // has its own x column before its y, and a shorter series' rows end in empty cells.
+// Every measured series follows with columns of its own: its x, its y (headed by its title), and
+// the half lengths of its bars headed "± " and the axis's or its own title, each only where one of
+// its points has such a bar; a point without one, or not a number, leaves its cell empty.
 CsvTable ChartPointsTable(const ChartModel &model);
 
 // The image onto the clipboard, replacing what it held. Fails with "Cannot open clipboard" where

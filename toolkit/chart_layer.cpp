@@ -157,6 +157,8 @@ void ChartLayer::paint(QPainter &painter, const ChartModel &model, const ChartRa
     lastLeft_ = left;
     chart.paintSeries(painter);
     chart.paintMarker(painter);
+    chart.paintMeasured(painter);
+    chart.paintMeasuredKey(painter);
 }
 
 void ChartLayer::clear()

@@ -8,7 +8,8 @@
 //   whole scale (the layer), made when a frame repeats; renewed as well when the ranges the
 //   axes show change (zoom, panning, an automatic maximum that a new point moves) or the
 //   decimal separator of the marks.
-// What neither holds is painted over them every frame, the series and the marker always.
+// What neither holds is painted over them every frame, the series, the marker and the measured
+// points always.
 //
 // A sweep moves the bottom axis's automatic maximum at every tick, so each of its frames has a
 // scale of its own, while the left axis mostly stays: a tick lays the left axis over the

@@ -13,6 +13,13 @@
 //   colour of the later point (or the series' colour where that has none).
 // - The marker: a dashed vertical line across the plot with its label beside its top, drawn only
 //   while its value lies within the bottom axis's range.
+// - Measured points, over everything else, in 3D at the front edge of their curve's ribbon
+//   (where its line is drawn; the first series' is the front plane): each a mark filled with its
+//   colour, in the shape of its curve's marks on paper (chart_print.h), with a dark outline, not
+//   joined; its error bars darker, with short caps at their ends. The bars are cut at the
+//   plot's edges as the curves are; a mark is drawn where its point lies within the plot, and a
+//   point that is not a number is not drawn at all. A key to them, the marks and "виміряні
+//   значення з похибками", stands right of the bottom axis's title where it fits.
 
 #include <QList>
 #include <QRectF>
@@ -23,6 +30,18 @@
 #include "toolkit/chart_scale.h"
 
 class QPainter;
+
+// The shapes of the marks at points: a curve's marks on paper, and the marks of its measured
+// values on the screen and on paper.
+enum class ChartMarkShape { Circle, Square, Triangle, Diamond, InvertedTriangle };
+// The shape of the series at `index`: a circle, a square, a triangle, a diamond, a triangle
+// upside down, and round again.
+ChartMarkShape ChartMarkShapeOf(qsizetype index);
+// A mark of `shape` about `radius` (a circle's; the other shapes look as large) centred on `at`,
+// with the painter's pen and brush.
+void PaintChartMark(QPainter &painter, ChartMarkShape shape, QPointF at, double radius);
+// A measured point's mark as the keys show it: the mark with a short error bar through it.
+void PaintMeasuredSample(QPainter &painter, ChartMarkShape shape, const QColor &colour, QPointF at);
 
 // Where everything of one drawing goes, worked out for one size and one pair of ranges.
 struct ChartLayout {
@@ -65,8 +84,8 @@ public:
     QSizeF size() const { return size_; }
     const ChartLayout &layout() const { return layout_; }
 
-    // The whole chart, every pixel of its rectangle: the backdrop, the scale, the series and the
-    // marker, one over the other in this order.
+    // The whole chart, every pixel of its rectangle: the backdrop, the scale, the series, the
+    // marker and the measured points with their key, one over the other in this order.
     void paint(QPainter &painter) const;
 
     // The background (its colour, or the gradient), in 3D the walls, and the titles: what
@@ -85,6 +104,12 @@ public:
     void paintSeries(QPainter &painter) const;
     // The vertical marker and its label, over the curves.
     void paintMarker(QPainter &painter) const;
+    // The measured points with their error bars, over the marker; in 3D at the front edge of
+    // their curve's ribbon.
+    void paintMeasured(QPainter &painter) const;
+    // Their key, right of the bottom axis's title; nothing where no measured point is shown or
+    // the key does not fit there.
+    void paintMeasuredKey(QPainter &painter) const;
 
     // How far into the depth the front edge of the ribbon of the series at `index` lies; 0 when
     // flat or for no series of the chart.
@@ -100,6 +125,8 @@ private:
     void paintTitles(QPainter &painter) const;
     void paintSeriesFlat(QPainter &painter) const;
     void paintSeriesRibbons(QPainter &painter) const;
+    // The measured series that have a mark within the plot.
+    QList<const ChartMeasuredSeries *> shownMeasured() const;
 
     const ChartModel &model_;
     ChartRanges ranges_;

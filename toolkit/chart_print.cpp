@@ -14,21 +14,20 @@
 namespace {
 
 // Pixels of the chart's layout (a 96-dpi screen's), scaled with it onto the paper.
-constexpr double kLineWidth = 2;       // of a series' line: 0.44 mm on a chart 17 cm wide
-constexpr double kMarkPenWidth = 1.5;  // of a mark's outline
-constexpr double kMarkRadius = 4.5;    // a circle's; the other shapes look as large
-constexpr double kMarkSpacing = 48;    // between two marks of a curve, about
-constexpr double kMargin = 8;          // round the legend, as round the chart's texts
-constexpr double kSampleLength = 40;   // of the piece of line in a legend entry
-constexpr double kSampleGap = 6;       // between that piece and the series' title
-constexpr double kEntryGap = 24;       // between two legend entries
-constexpr double kLegendRowGap = 4;    // between two rows of the legend
-
-enum class MarkShape { Circle, Square, Triangle, Diamond, InvertedTriangle };
+constexpr double kLineWidth = 2;              // of a series' line: 0.44 mm on a chart 17 cm wide
+constexpr double kMarkPenWidth = 1.5;         // of a mark's outline
+constexpr double kMarkRadius = 4.5;           // a circle's; the other shapes look as large
+constexpr double kMarkSpacing = 48;           // between two marks of a curve, about
+constexpr double kMargin = 8;                 // round the legend, as round the chart's texts
+constexpr double kSampleLength = 40;          // of the piece of line in a legend entry
+constexpr double kSampleGap = 6;              // between that piece and the series' title
+constexpr double kMeasuredSampleLength = 16;  // of a measured series' mark in its entry
+constexpr double kEntryGap = 24;              // between two legend entries
+constexpr double kLegendRowGap = 4;           // between two rows of the legend
 
 struct SeriesLook {
     QList<qreal> dashes;  // dash, gap, …, in line widths; none: solid
-    MarkShape mark = MarkShape::Circle;
+    ChartMarkShape mark = ChartMarkShape::Circle;
 };
 
 // Dashes long against the gaps keep the curve reading as one line; a dot is as long as the line
@@ -36,11 +35,11 @@ struct SeriesLook {
 SeriesLook LookOf(qsizetype index)
 {
     static const SeriesLook looks[] = {
-        {{}, MarkShape::Circle},
-        {{5, 3}, MarkShape::Square},
-        {{5, 2, 1, 2}, MarkShape::Triangle},
-        {{1, 2}, MarkShape::Diamond},
-        {{5, 2, 1, 2, 1, 2}, MarkShape::InvertedTriangle},
+        {{}, ChartMarkShapeOf(0)},
+        {{5, 3}, ChartMarkShapeOf(1)},
+        {{5, 2, 1, 2}, ChartMarkShapeOf(2)},
+        {{1, 2}, ChartMarkShapeOf(3)},
+        {{5, 2, 1, 2, 1, 2}, ChartMarkShapeOf(4)},
     };
     return looks[index % qsizetype(std::size(looks))];
 }
@@ -54,35 +53,9 @@ QPen LinePen(const SeriesLook &look, const QColor &colour)
     return pen;
 }
 
-void PaintMark(QPainter &painter, MarkShape shape, QPointF at)
+void PaintMark(QPainter &painter, ChartMarkShape shape, QPointF at)
 {
-    const double r = kMarkRadius;
-    switch (shape) {
-    case MarkShape::Circle: painter.drawEllipse(at, r, r); break;
-    case MarkShape::Square: {
-        // As much ink as the circle: a side of 0.9 of its diameter.
-        const double half = 0.9 * r;
-        painter.drawRect(QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half));
-        break;
-    }
-    case MarkShape::Diamond: {
-        const double half = 1.2 * r;
-        painter.drawPolygon(QPolygonF({at + QPointF(0, -half), at + QPointF(half, 0),
-                                       at + QPointF(0, half), at + QPointF(-half, 0)}));
-        break;
-    }
-    case MarkShape::Triangle:
-    case MarkShape::InvertedTriangle: {
-        // Equilateral about its centre, which lies on the point.
-        const double outer = 1.3 * r;
-        const double sign = shape == MarkShape::Triangle ? 1 : -1;
-        const double halfBase = outer * std::sqrt(3.0) / 2;
-        painter.drawPolygon(
-            QPolygonF({at + QPointF(0, -sign * outer), at + QPointF(halfBase, sign * outer / 2),
-                       at + QPointF(-halfBase, sign * outer / 2)}));
-        break;
-    }
-    }
+    PaintChartMark(painter, shape, at, kMarkRadius);
 }
 
 void SetMarkPen(QPainter &painter, const QColor &colour)
@@ -154,15 +127,23 @@ PrintReadyChart::PrintReadyChart(const ChartModel &model, const ChartRanges &ran
     const double room = size.width() - 2 * kMargin;
     double x = 0;
     double y = 0;
-    for (const ChartSeries &series : paper_.series) {
-        const QString text = LegendText(paper_, series);
-        const double width = kSampleLength + kSampleGap + metrics.horizontalAdvance(text);
+    const auto addEntry = [&](const QString &text, double sampleLength, qsizetype index,
+                              bool measured) {
+        const double width = sampleLength + kSampleGap + metrics.horizontalAdvance(text);
         if (x > 0 && x + width > room) {
             x = 0;
             y += legendRowHeight_ + kLegendRowGap;
         }
-        legend_.append({QPointF(kMargin + x, y), text});
+        legend_.append({QPointF(kMargin + x, y), text, index, measured});
         x += width + kEntryGap;
+    };
+    for (qsizetype i = 0; i < paper_.series.size(); ++i)
+        addEntry(LegendText(paper_, paper_.series[i]), kSampleLength, i, false);
+    for (qsizetype i = 0; i < paper_.measured.size(); ++i) {
+        const ChartMeasuredSeries &m = paper_.measured[i];
+        if (std::any_of(m.points.begin(), m.points.end(),
+                        [](const ChartMeasuredPoint &p) { return p.drawable(); }))
+            addEntry(m.title.simplified(), kMeasuredSampleLength, i, true);
     }
     const double legendHeight = legend_.isEmpty() ? 0 : y + legendRowHeight_ + kMargin;
 
@@ -188,6 +169,7 @@ void PrintReadyChart::paint(QPainter &painter) const
     body_->paintScale(painter);
     paintSeries(painter);
     body_->paintMarker(painter);
+    body_->paintMeasured(painter);
     painter.restore();
 
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -260,22 +242,31 @@ void PrintReadyChart::paintLegend(QPainter &painter) const
     const QFont &font = paper_.settings.axisTitleFont;
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    for (qsizetype i = 0; i < legend_.size(); ++i) {
-        const QColor &colour = paper_.series[i].colour;
-        const SeriesLook look = LookOf(i);
-        const QPointF at = legend_[i].at;
+    for (const LegendEntry &entry : legend_) {
+        const QPointF at = entry.at;
         const double middle = at.y() + legendRowHeight_ / 2;
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(LinePen(look, colour));
-        painter.drawLine(QPointF(at.x(), middle), QPointF(at.x() + kSampleLength, middle));
-        SetMarkPen(painter, colour);
-        PaintMark(painter, look.mark, QPointF(at.x() + kSampleLength / 2, middle));
+        double sampleLength = kSampleLength;
+        if (entry.measured) {
+            const ChartMeasuredSeries &m = paper_.measured[entry.series];
+            sampleLength = kMeasuredSampleLength;
+            PaintMeasuredSample(
+                painter, ChartMarkShapeOf(m.curve), paper_.measuredColour(m),
+                QPointF(std::floor(at.x() + sampleLength / 2) + 0.5, std::floor(middle) + 0.5));
+        } else {
+            const QColor &colour = paper_.series[entry.series].colour;
+            const SeriesLook look = LookOf(entry.series);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(LinePen(look, colour));
+            painter.drawLine(QPointF(at.x(), middle), QPointF(at.x() + kSampleLength, middle));
+            SetMarkPen(painter, colour);
+            PaintMark(painter, look.mark, QPointF(at.x() + kSampleLength / 2, middle));
+        }
 
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(clBlack);
-        const QString &text = legend_[i].text;
-        const QRectF box(at.x() + kSampleLength + kSampleGap, at.y(),
+        const QString &text = entry.text;
+        const QRectF box(at.x() + sampleLength + kSampleGap, at.y(),
                          metrics.horizontalAdvance(text) + 2, legendRowHeight_);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }

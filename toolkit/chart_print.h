@@ -14,7 +14,9 @@
 // - A legend below the plot, from the left, shows a piece of each series' line with its mark and
 //   the series' title (the left axis's title for a series without one), in the axis titles' font;
 //   it takes as many rows as it needs, and the plot gives up their height.
-// - The vertical marker and its label are drawn as on the screen.
+// - The vertical marker and its label are drawn as on the screen, and so are the measured points
+//   (marks filled with their colour, in the shape of their curve's marks, with error bars), each
+//   measured series that has a point keyed in the legend after the curves by its mark and title.
 // - The title is the one given, or the chart's own; a title wider than the chart is wrapped.
 // Everything is drawn as lines, shapes and text, so a PDF or a printer keeps it vector.
 
@@ -48,6 +50,8 @@ private:
     struct LegendEntry {
         QPointF at;  // its top left within the rectangle
         QString text;
+        qsizetype series = 0;   // in the model's series, or in its measured series
+        bool measured = false;  // a measured series: its mark with a bar, no line
     };
     void paintSeries(QPainter &painter) const;
     void paintLegend(QPainter &painter) const;

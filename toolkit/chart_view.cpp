@@ -375,6 +375,19 @@ QString ChartView::verticalMarkerLabel() const
     return d->model.markerLabel;
 }
 
+void ChartView::setMeasuredPoints(const QList<ChartMeasuredSeries> &measured)
+{
+    if (d->model.measured == measured)
+        return;
+    d->model.measured = measured;
+    showChange(true);
+}
+
+const QList<ChartMeasuredSeries> &ChartView::measuredPoints() const
+{
+    return d->model.measured;
+}
+
 void ChartView::render(QPainter &painter, const QSize &size) const
 {
     ChartPainter(d->model, d->shownRanges(), QSizeF(size)).paint(painter);

@@ -19,8 +19,11 @@
 //   the chart has the focus. A failed save is said in a warning box of the chart's window.
 // - Screen readers speak the title as the chart's name, and as its description the title, the
 //   number of points and the last point, kept current as points come and go.
-// - changed() is emitted whenever what the chart shows changes: points, looks, axes, titles,
-//   marker, zoom and panning (every frame of the zoom's animation), size, decimal separator.
+// - Measured values (setMeasuredPoints) are drawn over the curves as marks with error bars, not
+//   joined, and stretch the automatic maxima with their bars (chart_model.h).
+// - changed() is emitted whenever what the chart shows changes: points, measured points, looks,
+//   axes, titles, marker, zoom and panning (every frame of the zoom's animation), size, decimal
+//   separator.
 // - setBottomMaximum() refuses a value below the bottom axis's minimum with the failure
 //   "Axis Maximum Value must be >= Minimum"; copyToClipboard() fails with "Cannot open
 //   clipboard" where the clipboard refuses.
@@ -139,6 +142,12 @@ public:
     std::optional<double> verticalMarker() const;
     QString verticalMarkerLabel() const;
 
+    // The values measured on the bench, each series set against the curve of its `curve` index
+    // (its colour where it has none of its own, and the shape of its marks). None: the chart
+    // is exactly as it is without them. Repaints where they differ from the ones it has.
+    void setMeasuredPoints(const QList<ChartMeasuredSeries> &measured);
+    const QList<ChartMeasuredSeries> &measuredPoints() const;
+
     // Draws the whole chart, as it looks now, into a rectangle of `size` at the painter's
     // origin, without the screen's cached images and without what the pages lay on it.
     void render(QPainter &painter, const QSize &size) const;
@@ -154,7 +163,7 @@ public:
     // in a line style with marks of its own, a legend of its own below the plot (not the pages'
     // legends), titled `title` or, without one, with the chart's own title.
     void paintPrintReady(QPainter &painter, const QRectF &target, const QString &title = {}) const;
-    // Every series' points as a table (see ChartPointsTable).
+    // Every series' points and every measured value as a table (see ChartPointsTable).
     CsvTable pointsTable() const;
     // The image onto the clipboard, replacing what it held. Fails where the clipboard does not
     // hold the very image it was just given: no clipboard on the platform, or on X11 another

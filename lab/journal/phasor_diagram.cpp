@@ -25,12 +25,19 @@ const QColor kCapacitor{0, 120, 0};
 const QColor kTotal{220, 0, 0};
 const QColor kCircuit{150, 0, 0};
 const QColor kText = clBlack;
+// The measured currents in lighter shades of their calculated ones' colours (the total current's
+// an orange), so that their dashes read over the calculated phasors where the two agree.
+const QColor kMeasuredCoil{90, 140, 255};
+const QColor kMeasuredCapacitor{40, 190, 40};
+const QColor kMeasuredTotal{255, 130, 0};
 
 // Pen widths, px.
-constexpr double kMainWidth = 2;     // the phasors and the triangles' sides
-constexpr double kTotalWidth = 2.5;  // the total current
-constexpr double kPartWidth = 1.3;   // the parts of Iк, Ic moved to Iк's tip, the arcs
-constexpr double kMarkWidth = 1;     // the right angles' marks
+constexpr double kMainWidth = 2;        // the phasors and the triangles' sides
+constexpr double kTotalWidth = 2.5;     // the total current
+constexpr double kPartWidth = 1.3;      // the parts of Iк, Ic moved to Iк's tip, the arcs
+constexpr double kMarkWidth = 1;        // the right angles' marks
+constexpr double kMeasuredWidth = 2;    // the measured currents, dashed
+constexpr double kOpenHeadWidth = 1.3;  // an open head's outline
 // Between the caption and the note, px.
 constexpr double kNoteGap = 4;
 // A label's box is its text's advance and this much, px: two pixels free on either side.
@@ -51,6 +58,12 @@ struct Stroke {
     bool dashed = false;
 };
 
+struct Head {
+    QPolygonF points;
+    QColor colour;
+    bool open = false;  // outlined in its colour over white; filled otherwise
+};
+
 struct Text {
     QString text;
     QRectF rect;
@@ -63,11 +76,11 @@ struct Text {
 struct Scene {
     bool drawsPhasors = false;
     std::vector<Stroke> strokes;
-    std::vector<QPolygonF> heads;  // filled, each in the colour of the stroke it ends
-    std::vector<QColor> headColours;
+    std::vector<Head> heads;   // each in the colour of the stroke it ends
     std::vector<Text> texts;   // caption, note, titles
     std::vector<Text> labels;  // placed by their anchors
     QLineF current;
+    std::vector<QLineF> measured;  // the measured polygon's sides
 };
 
 QFontMetricsF Metrics(const QFont &font, const QPaintDevice *device)
@@ -121,7 +134,7 @@ private:
     void addPolyline(const std::vector<DiagramPoint> &points, const QColor &colour, double width);
     void addSide(DiagramPoint from, DiagramPoint to, const QColor &colour);
     void addArrow(DiagramPoint from, DiagramPoint to, const QColor &colour, double width,
-                  bool dashed, double head);
+                  bool dashed, double head, bool openHead = false);
     void addArc(DiagramPoint centre, const AngleArc &arc, const QColor &colour);
     bool composePhasors(const QRectF &panel);
     bool composeTriangles(const QRectF &panel);
@@ -185,14 +198,18 @@ void Composer::addSide(DiagramPoint from, DiagramPoint to, const QColor &colour)
 }
 
 void Composer::addArrow(DiagramPoint from, DiagramPoint to, const QColor &colour, double width,
-                        bool dashed, double head)
+                        bool dashed, double head, bool openHead)
 {
     const DiagramArrow a = LayOutArrow(from, to, head);
     if (!a.drawn)
         return;
-    scene_.strokes.push_back({QPolygonF{Point(a.from), Point(a.lineEnd)}, colour, width, dashed});
-    scene_.heads.push_back(QPolygonF{Point(a.tip), Point(a.wingA), Point(a.wingB)});
-    scene_.headColours.push_back(colour);
+    // An open head is outlined: its line goes only to the head's base.
+    const DiagramPoint lineEnd =
+        openHead ? DiagramPoint{(a.wingA.x + a.wingB.x) / 2, (a.wingA.y + a.wingB.y) / 2}
+                 : a.lineEnd;
+    scene_.strokes.push_back({QPolygonF{Point(a.from), Point(lineEnd)}, colour, width, dashed});
+    scene_.heads.push_back(
+        {QPolygonF{Point(a.tip), Point(a.wingA), Point(a.wingB)}, colour, openHead});
     obstacles_.push_back({a.from, a.tip});
     obstacles_.push_back({a.wingA, a.tip});
     obstacles_.push_back({a.wingB, a.tip});
@@ -219,12 +236,21 @@ bool Composer::composePhasors(const QRectF &panel)
     double top = panel.top();
     top += addText(QStringLiteral("Векторна діаграма"), titleFont_, kText, panel.left(), top,
                    panel.width());
+    // Measured currents: a line at the panel's foot says how they are drawn.
+    const bool measured = pic_.measured && UsableMeasured(*pic_.measured);
+    const QString key = QStringLiteral("світлим штрихом — виміряні струми");
+    const int keyFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const double keyHeight =
+        measured ? labels_.boundingRect(QRectF(0, 0, panel.width(), 1e6), keyFlags, key).height()
+                 : 0;
+    const double bottom = panel.bottom() - (measured ? keyHeight + kPanelTitleGap : 0);
     const QRectF content(panel.left(), top + kPanelTitleGap, panel.width(),
-                         panel.bottom() - top - kPanelTitleGap);
+                         bottom - top - kPanelTitleGap);
     const PhasorPanel p =
         LayOutPhasorPanel(pic_.input, Box(content),
                           {std::max({labelWidth(U), labelWidth(I), labelWidth(Ik)}),
-                           labelWidth(reactive), labels_.height()});
+                           labelWidth(reactive), labels_.height()},
+                          measured ? pic_.measured : std::nullopt);
     if (!p.fits)
         return false;
 
@@ -241,6 +267,23 @@ bool Composer::composePhasors(const QRectF &panel)
     addArrow(p.origin, p.I, kTotal, kTotalWidth, false, kHeadLength);
     if (std::hypot(p.I.x - p.origin.x, p.I.y - p.origin.y) >= kShortestDrawn)
         scene_.current = QLineF(Point(p.origin), Point(p.I));
+    if (p.measured.laidOut) {
+        // Over the calculated phasors, so that where the two agree the dashes still show.
+        const DiagramPoint o = p.origin;
+        const DiagramPoint sidesFrom[] = {o, p.measured.Ik, o};
+        const DiagramPoint sidesTo[] = {p.measured.Ik, p.measured.IkIc, p.measured.I};
+        const QColor colours[] = {kMeasuredCoil, kMeasuredCapacitor, kMeasuredTotal};
+        for (int i = 0; i < 3; ++i) {
+            const DiagramPoint from = sidesFrom[i], to = sidesTo[i];
+            if (std::hypot(to.x - from.x, to.y - from.y) < kShortestDrawn)
+                continue;
+            addArrow(from, to, colours[i], kMeasuredWidth, true, kHeadLength, true);
+            scene_.measured.emplace_back(Point(from), Point(to));
+        }
+        scene_.texts.push_back(
+            {key, QRectF(panel.left(), bottom + kPanelTitleGap, panel.width(), keyHeight),
+             textFont_, kText, keyFlags});
+    }
 
     // The order is the order of importance: a later label gives way to an earlier one.
     const DiagramBox bounds = Box(content);
@@ -383,6 +426,8 @@ PhasorDiagramLayout LayOutPhasorDiagram(const QRectF &area, const PhasorDiagramC
         for (qsizetype i = 0; i + 1 < s.points.size(); ++i)
             out.lines << QLineF(s.points[i], s.points[i + 1]);
     out.current = scene.current;
+    for (const QLineF &line : scene.measured)
+        out.measured << line;
     for (const Text &t : scene.labels)
         out.labels << PhasorLabel{t.text, t.rect};
     for (const Text &t : scene.texts)
@@ -405,10 +450,16 @@ void PaintPhasorDiagram(QPainter &painter, const QRectF &area, const PhasorDiagr
         painter.setPen(pen);
         painter.drawPolyline(s.points);
     }
-    painter.setPen(Qt::NoPen);
-    for (size_t i = 0; i < scene.heads.size(); ++i) {
-        painter.setBrush(scene.headColours[i]);
-        painter.drawPolygon(scene.heads[i]);
+    for (const Head &head : scene.heads) {
+        if (head.open) {
+            painter.setPen(
+                QPen(head.colour, kOpenHeadWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.setBrush(clWhite);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(head.colour);
+        }
+        painter.drawPolygon(head.points);
     }
     painter.setBrush(Qt::NoBrush);
     for (const std::vector<Text> *texts : {&scene.texts, &scene.labels})

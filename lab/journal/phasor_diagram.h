@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "lab/journal/phasor_geometry.h"
 
@@ -25,6 +26,11 @@ struct PhasorDiagramContent {
     QString caption;               // what is shown, drawn above the diagram
     QString note;                  // a sentence under the caption (resonance, or why nothing is
                                    // drawn); may be empty
+    // The currents measured in the experiment, where all three were: their polygon is drawn
+    // with thick light dashes and open heads over the calculated phasors, at their scale (see
+    // MeasuredPhasors), with a line under the phasors that says so. None: the diagram is as it
+    // is without them.
+    std::optional<MeasuredPhasors> measured;
 };
 
 struct DiagramTexts;
@@ -47,6 +53,7 @@ struct PhasorDiagramLayout {
     bool drawsPhasors = false;  // false: only the caption and the note, centred
     QList<QLineF> lines;        // every straight piece stroked (an arc as its chords)
     QLineF current;             // the total current I, the closing side of the polygon
+    QList<QLineF> measured;     // the measured Iк, Iс from Iк's tip, and I, where drawn
     QList<PhasorLabel> labels;  // by the phasors, the angles and the sides, in the order placed
     QList<QRectF> texts;        // the caption, the note and the titles
 };

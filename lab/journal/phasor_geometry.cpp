@@ -31,21 +31,64 @@ double FittingScale(double pixelsX, double extentX, double pixelsY, double exten
     return std::isfinite(scale) && scale > 0 ? scale : 0;
 }
 
+// The measured polygon's tips in amperes from the origin, x along U and y downwards (lagging).
+struct MeasuredAmperes {
+    DiagramPoint Ik, IkIc, I;
+};
+
+MeasuredAmperes MeasuredTips(const PhasorInput &in, const MeasuredPhasors &m)
+{
+    // The coil's angle from its conductances; I at the measured φ or the calculated one.
+    const double Yk = std::hypot(in.gk, in.bk);
+    const DiagramPoint ik{m.Ik * in.gk / Yk, m.Ik * in.bk / Yk};
+    double cosPhi = 0, sinPhi = 0;
+    if (m.phiDegrees) {
+        const double radians = *m.phiDegrees * std::numbers::pi / 180;
+        cosPhi = std::cos(radians);
+        sinPhi = std::sin(radians);
+    } else {
+        const double b = in.bk - in.bc, Y = std::hypot(in.gk, b);
+        cosPhi = in.gk / Y;
+        sinPhi = b / Y;
+    }
+    return {ik, {ik.x, ik.y - m.Ic}, {m.I * cosPhi, m.I * sinPhi}};
+}
+
 }  // namespace
 
-PhasorLayout LayOutPhasors(const PhasorInput &input, const DiagramBox &box)
+bool UsableMeasured(const MeasuredPhasors &m)
+{
+    const auto current = [](double v) { return std::isfinite(v) && v >= 0; };
+    return current(m.I) && current(m.Ik) && current(m.Ic) && m.I + m.Ik + m.Ic > 0 &&
+           (!m.phiDegrees || (std::isfinite(*m.phiDegrees) && std::abs(*m.phiDegrees) <= 90));
+}
+
+PhasorLayout LayOutPhasors(const PhasorInput &input, const DiagramBox &box,
+                           const std::optional<MeasuredPhasors> &measured)
 {
     PhasorLayout out;
-    const PhasorInput in = Usable(input) ? input : PhasorInput{};
+    const bool usable = Usable(input);
+    const PhasorInput in = usable ? input : PhasorInput{};
     const double Ia = in.U * in.gk;   // active part of Iк, along U
     const double Ikr = in.U * in.bk;  // reactive part of Iк, lagging: downwards when positive
     const double Ic = in.U * in.bc;   // leading: upwards
     const double Iy = Ikr - Ic;       // downward component of I
 
     // Vertically the picture reaches from the highest to the lowest point of the polygon.
-    const double up = std::max({0.0, Ic, -Ikr, -Iy});
-    const double down = std::max({0.0, Ikr, Iy, -Ic});
-    out.pixelsPerAmpere = FittingScale(box.width, Ia, box.height, up + down);
+    double up = std::max({0.0, Ic, -Ikr, -Iy});
+    double down = std::max({0.0, Ikr, Iy, -Ic});
+    double across = Ia;
+    // The measured polygon at the same scale: the picture reaches round both.
+    std::optional<MeasuredAmperes> m;
+    if (usable && in.gk > 0 && measured && UsableMeasured(*measured)) {
+        m = MeasuredTips(in, *measured);
+        for (const DiagramPoint &p : {m->Ik, m->IkIc, m->I}) {
+            up = std::max(up, -p.y);
+            down = std::max(down, p.y);
+            across = std::max(across, p.x);
+        }
+    }
+    out.pixelsPerAmpere = FittingScale(box.width, across, box.height, up + down);
     out.origin = {box.left,
                   box.top + (up + down > 0 ? box.height * up / (up + down) : box.height / 2)};
     const double s = out.pixelsPerAmpere;
@@ -59,6 +102,12 @@ PhasorLayout LayOutPhasors(const PhasorInput &input, const DiagramBox &box)
     if (in.gk > 0) {
         out.phikDegrees = Degrees(std::atan(in.bk / in.gk));
         out.phiDegrees = Degrees(std::atan((in.bk - in.bc) / in.gk));
+    }
+    if (m && s > 0) {
+        const auto at = [&](DiagramPoint p) {
+            return DiagramPoint{out.origin.x + p.x * s, out.origin.y + p.y * s};
+        };
+        out.measured = {true, at(m->Ik), at(m->IkIc), at(m->I)};
     }
     return out;
 }
@@ -181,7 +230,8 @@ DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight)
 }
 
 PhasorPanel LayOutPhasorPanel(const PhasorInput &input, const DiagramBox &content,
-                              const PhasorLabelSizes &labels)
+                              const PhasorLabelSizes &labels,
+                              const std::optional<MeasuredPhasors> &measured)
 {
     PhasorPanel out;
     const double right = std::min(labels.tipWidth + 2 * kLabelGap, content.width * kTipLabelsShare);
@@ -195,9 +245,9 @@ PhasorPanel LayOutPhasorPanel(const PhasorInput &input, const DiagramBox &conten
         return out;
 
     // The currents in a box a little narrower than the voltage's, at the same origin.
-    const PhasorLayout voltage = LayOutPhasors(input, box);
+    const PhasorLayout voltage = LayOutPhasors(input, box, measured);
     const PhasorLayout l =
-        LayOutPhasors(input, {box.left, box.top, box.width * kCurrentsShare, box.height});
+        LayOutPhasors(input, {box.left, box.top, box.width * kCurrentsShare, box.height}, measured);
     for (const DiagramPoint &p : {voltage.U, l.origin, l.IkActive, l.Ik, l.Ic, l.IcAtIk, l.I})
         if (!Finite(p))
             return out;
@@ -214,6 +264,9 @@ PhasorPanel LayOutPhasorPanel(const PhasorInput &input, const DiagramBox &conten
     out.IkReactive = {o.x, l.Ik.y};
     out.IcAtIk = l.IcAtIk;
     out.I = l.I;
+    if (l.measured.laidOut && Finite(l.measured.Ik) && Finite(l.measured.IkIc) &&
+        Finite(l.measured.I))
+        out.measured = l.measured;
 
     const double lengthI = Distance(o, l.I), lengthIk = Distance(o, l.Ik);
     const double rPhi = std::min(

@@ -6,6 +6,7 @@
 // I = Iк + Ic (Kirchhoff's first law). The rules of the whole diagram's layout are here too, so
 // that a widget only measures its texts and draws what this gives.
 
+#include <optional>
 #include <vector>
 
 struct DiagramPoint {
@@ -22,6 +23,30 @@ struct PhasorInput {
     double U = 0, gk = 0, bk = 0, bc = 0;
 };
 
+// The currents measured on the bench in one experiment, in amperes, and the measured angle of I
+// against U in degrees where it is known (positive when I lags, as the calculated φ). The
+// measured polygon stands beside the calculated one at the same scale: Iк from the origin at the
+// coil's angle φк, Iс from Iк's tip leading U by 90°, I from the origin at the measured φ, or at
+// the calculated φ where none was measured (the magnitude is what was read; the angle then says
+// nothing of its own). Values that are not numbers, negative, all zero, or a φ beyond ±90° give
+// no polygon.
+struct MeasuredPhasors {
+    double I = 0, Ik = 0, Ic = 0;
+    std::optional<double> phiDegrees;
+};
+
+// Whether measured values give a polygon: finite currents, none negative, not all zero, and φ,
+// where it is given, within ±90°.
+bool UsableMeasured(const MeasuredPhasors &measured);
+
+// The measured polygon's tips; laid out only where the input and the measured values can be.
+struct MeasuredPolygon {
+    bool laidOut = false;
+    DiagramPoint Ik;    // the measured Iк's tip
+    DiagramPoint IkIc;  // the tip of Iк + Iс: where the measured I would end if the law held
+    DiagramPoint I;     // the measured I's tip
+};
+
 struct PhasorLayout {
     DiagramPoint origin;
     DiagramPoint U;         // tip of the voltage
@@ -34,13 +59,15 @@ struct PhasorLayout {
     double pixelsPerAmpere = 0;  // one scale for every current; 0 when there is no current
     double phiDegrees = 0;       // of I against U, positive when I lags
     double phikDegrees = 0;      // of Iк against U, positive when Iк lags
+    MeasuredPolygon measured;    // where measured currents are given
 };
 
 // Lays the phasors out in `box`: the voltage spans the box's width, and the one current scale is
-// the largest at which every current and the closing polygon fit the box. A negative or
-// non-finite input, or a coil without conductance, gives the layout of a zero input (everything
-// at the origin, scales 0).
-PhasorLayout LayOutPhasors(const PhasorInput &input, const DiagramBox &box);
+// the largest at which every current and the closing polygon, and the measured polygon where it
+// is given, fit the box. A negative or non-finite input, or a coil without conductance, gives the
+// layout of a zero input (everything at the origin, scales 0, no measured polygon).
+PhasorLayout LayOutPhasors(const PhasorInput &input, const DiagramBox &box,
+                           const std::optional<MeasuredPhasors> &measured = std::nullopt);
 
 // A right triangle of conductances: g along the axis, b across it (downwards for an inductive,
 // positive b), Y the hypotenuse.
@@ -186,9 +213,11 @@ struct PhasorPanel {
     DiagramPoint origin, U, Ik, Ic, IkActive, IkReactive, IcAtIk, I;
     AngleArc phi, phik;
     LabelSpot labelU, labelI, labelIk, labelIc, labelActive, labelReactive;
+    MeasuredPolygon measured;  // at the currents' scale, where measured currents are given
 };
 PhasorPanel LayOutPhasorPanel(const PhasorInput &input, const DiagramBox &content,
-                              const PhasorLabelSizes &labels);
+                              const PhasorLabelSizes &labels,
+                              const std::optional<MeasuredPhasors> &measured = std::nullopt);
 
 // The triangles' panel in two cells, the coil's first, each with its title at its top.
 struct TriangleCells {

@@ -108,6 +108,8 @@ private slots:
     void unusableInputPaintsOnlyTheTexts_data();
     void unusableInputPaintsOnlyTheTexts();
     void widgetPaintsWhatTheImageGets();
+    void measuredPolygon_data();
+    void measuredPolygon();
 };
 
 void TestPhasorDiagram::workedExperiment_data()
@@ -248,6 +250,74 @@ void TestPhasorDiagram::widgetPaintsWhatTheImageGets()
     const QImage screen = diagram.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage image = Paint(picture, {600, 400}).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(screen, image);
+}
+
+void TestPhasorDiagram::measuredPolygon_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("600x400") << QSize(600, 400);
+    QTest::newRow("full screen") << QSize(1920, 1080);
+}
+
+// Measured currents beside the calculated ones: three dashed sides (Iк, Iс from Iк's tip, I),
+// drawn where the geometry puts them, their colours on the dashes and the paper between them, a
+// line that says what they are, every label still clear of every line; readings that give no
+// polygon leave the diagram exactly as it is without them.
+void TestPhasorDiagram::measuredPolygon()
+{
+    QFETCH(QSize, size);
+    const QRectF area(QPointF(0, 0), size);
+    // At 20 µF, Iк read 5 % low, Iс 20 % high and I 10 % high, no φ measured.
+    const PhasorInput in{kU, kGk, kBk, kOmega * 20e-6};
+    PhasorDiagramContent picture = Content(in);
+    const PhasorDiagramLayout without = LayOutPhasorDiagram(area, picture);
+    const QImage plain = Paint(picture, size);
+    const double Ia = kU * kGk, Ikr = kU * kBk, Ic = kU * in.bc;
+    picture.measured = MeasuredPhasors{1.1 * std::hypot(Ia, Ikr - Ic), 0.95 * std::hypot(Ia, Ikr),
+                                       1.2 * Ic, std::nullopt};
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture);
+
+    QVERIFY(without.measured.isEmpty());
+    QCOMPARE(layout.measured.size(), 3);
+    const QLineF measuredIk = layout.measured[0], measuredIc = layout.measured[1],
+                 measuredI = layout.measured[2];
+    // The polygon: Iк and I from the origin (I's), Iс upwards from Iк's tip, I along the
+    // calculated I, 10 % longer.
+    QCOMPARE(measuredIk.p1(), layout.current.p1());
+    QCOMPARE(measuredI.p1(), layout.current.p1());
+    QCOMPARE(measuredIc.p1(), measuredIk.p2());
+    QVERIFY(std::abs(measuredIc.dx()) < 1e-9 && measuredIc.dy() < 0);
+    QVERIFY(std::abs(measuredI.length() - 1.1 * layout.current.length()) < 1e-6);
+    QVERIFY(std::abs(measuredI.angleTo(layout.current)) < 1e-6 ||
+            std::abs(measuredI.angleTo(layout.current) - 360) < 1e-6);
+    QCOMPARE(layout.texts.size(), without.texts.size() + 1);
+    for (const PhasorLabel &label : layout.labels) {
+        QVERIFY2(area.contains(label.rect), qPrintable(label.text));
+        for (const QLineF &line : layout.lines)
+            QVERIFY2(!Crosses(line, label.rect), qPrintable(label.text));
+    }
+    for (const QLineF &line : layout.measured)
+        QVERIFY(area.contains(line.p2()));
+
+    // Dashed: along the middle of the measured Iс, the capacitor's green on some pixels and not
+    // on others.
+    const QImage image = Paint(picture, size);
+    int green = 0, samples = 0;
+    for (double t = 0.2; t <= 0.8; t += 0.01, ++samples) {
+        const QRgb c = image.pixel(PixelAt(measuredIc.pointAt(t)));
+        green += Coloured(c) && qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40;
+    }
+    QVERIFY2(green > samples / 3 && green < samples,
+             qPrintable(QString("%1 of %2").arg(green).arg(samples)));
+
+    const double nan = std::nan("");
+    for (const MeasuredPhasors &unusable :
+         {MeasuredPhasors{nan, 1, 1, std::nullopt}, MeasuredPhasors{1, 1, -1, std::nullopt},
+          MeasuredPhasors{1, 1, 1, 120.0}}) {
+        picture.measured = unusable;
+        QVERIFY(LayOutPhasorDiagram(area, picture).measured.isEmpty());
+        QCOMPARE(Paint(picture, size), plain);
+    }
 }
 
 QTEST_MAIN(TestPhasorDiagram)

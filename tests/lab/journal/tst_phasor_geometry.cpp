@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <numbers>
+#include <optional>
 
 #include "core/number_text.h"
 #include "lab/circuit_steps.h"
@@ -9,6 +12,7 @@
 #include "support/separator_guard.h"
 
 Q_DECLARE_METATYPE(PhasorInput)
+Q_DECLARE_METATYPE(MeasuredPhasors)
 
 namespace {
 
@@ -50,6 +54,9 @@ private slots:
     void triangles();
     void unusableInputDrawsNothing_data();
     void unusableInputDrawsNothing();
+    void measuredPolygon_data();
+    void measuredPolygon();
+    void unusableMeasuredGivesNoPolygon();
 };
 
 void TestPhasorGeometry::resonanceCapacitance()
@@ -178,6 +185,101 @@ void TestPhasorGeometry::unusableInputDrawsNothing()
     const TriangleLayout t = LayOutTriangles(input, {0, 0, 600, 400});
     for (const DiagramPoint &p : {t.coil.g, t.coil.Y, t.circuit.g, t.circuit.Y})
         QVERIFY(Finite(p));
+}
+
+// The measured polygon against the calculated one: Iк at the coil's angle, Iс from its tip
+// upwards, I from the origin at the measured φ or, without one, at the calculated φ; both at one
+// scale that fits them into the box.
+void TestPhasorGeometry::measuredPolygon_data()
+{
+    QTest::addColumn<MeasuredPhasors>("measured");
+    // The readings against the calculation, as shares of the calculated I, Iк and Iс.
+    QTest::addColumn<double>("shareI");
+    QTest::addColumn<double>("shareIk");
+    QTest::addColumn<double>("shareIc");
+
+    // U 200 at C 20 µF: Iк 1 A (0,6 A active, 0,8 A lagging), Iс 200·ω·20e-6 A, leading.
+    const double Ia = 200 * kGk, Ikr = 200 * kBk, Ic = 200 * kOmega * 20e-6;
+    const double I = std::hypot(Ia, Ikr - Ic), Ik = std::hypot(Ia, Ikr);
+    const double phi = std::atan((Ikr - Ic) / Ia) * 180 / std::numbers::pi;
+    QTest::newRow("as calculated, no φ")
+        << MeasuredPhasors{I, Ik, Ic, std::nullopt} << 1.0 << 1.0 << 1.0;
+    QTest::newRow("as calculated, with φ") << MeasuredPhasors{I, Ik, Ic, phi} << 1.0 << 1.0 << 1.0;
+    QTest::newRow("all read 40 % high")
+        << MeasuredPhasors{1.4 * I, 1.4 * Ik, 1.4 * Ic, phi} << 1.4 << 1.4 << 1.4;
+    QTest::newRow("Iс read low, no φ")
+        << MeasuredPhasors{I, Ik, 0.5 * Ic, std::nullopt} << 1.0 << 1.0 << 0.5;
+    QTest::newRow("only I measured, at φ 0") << MeasuredPhasors{I, 0, 0, 0.0} << 1.0 << 0.0 << 0.0;
+}
+
+void TestPhasorGeometry::measuredPolygon()
+{
+    QFETCH(MeasuredPhasors, measured);
+    QFETCH(double, shareI);
+    QFETCH(double, shareIk);
+    QFETCH(double, shareIc);
+    const PhasorInput in{200, kGk, kBk, kOmega * 20e-6};
+    const DiagramBox box{10, 20, 600, 400};
+    const PhasorLayout calculated = LayOutPhasors(in, box);
+    const PhasorLayout l = LayOutPhasors(in, box, measured);
+    QVERIFY(!calculated.measured.laidOut);
+    QVERIFY(l.measured.laidOut);
+    const MeasuredPolygon &m = l.measured;
+    const DiagramPoint o = l.origin;
+    const double s = l.pixelsPerAmpere;
+    for (const DiagramPoint &p : {m.Ik, m.IkIc, m.I, l.I, l.Ik, l.Ic})
+        QVERIFY(Inside(p, box));
+    const auto length = [](DiagramPoint a, DiagramPoint b) {
+        return std::hypot(b.x - a.x, b.y - a.y);
+    };
+    // The readings at the one scale; Iк along the calculated Iк, Iс straight up from its tip, I
+    // at φ.
+    QVERIFY(std::abs(length(o, m.Ik) - measured.Ik * s) < 1e-9 * s);
+    QVERIFY(std::abs(length(m.Ik, m.IkIc) - measured.Ic * s) < 1e-9 * s);
+    QVERIFY(std::abs(length(o, m.I) - measured.I * s) < 1e-9 * s);
+    if (measured.Ik > 0)
+        QVERIFY(std::abs(AngleDegrees(o, m.Ik) - AngleDegrees(o, l.Ik)) < 1e-9);
+    QCOMPARE(m.IkIc.x, m.Ik.x);
+    QVERIFY(m.IkIc.y <= m.Ik.y);
+    // Within what the test's degrees (the program's 180 / 3.1415926) differ from true ones.
+    const double phi = measured.phiDegrees ? *measured.phiDegrees : AngleDegrees(o, l.I);
+    QVERIFY(std::abs(AngleDegrees(o, m.I) - phi) < 1e-5);
+    // Against the calculated phasors, by the shares the readings are off.
+    QVERIFY(std::abs(length(o, m.I) - shareI * length(o, l.I)) < 1e-9 * s);
+    QVERIFY(std::abs(length(o, m.Ik) - shareIk * length(o, l.Ik)) < 1e-9 * s);
+    QVERIFY(std::abs(length(m.Ik, m.IkIc) - shareIc * length(o, l.Ic)) < 1e-9 * s);
+    if (shareI == 1 && shareIk == 1 && shareIc == 1) {
+        // Readings as calculated: the polygon closes on the calculated I, at the scale the
+        // calculated phasors have alone.
+        QCOMPARE(s, calculated.pixelsPerAmpere);
+        QVERIFY(length(m.IkIc, l.I) < 1e-9 * s);
+        QVERIFY(length(m.I, l.I) < 1e-6 * s);
+    }
+    // Readings above the calculation make room for themselves.
+    if (shareI > 1)
+        QVERIFY(s < calculated.pixelsPerAmpere);
+}
+
+void TestPhasorGeometry::unusableMeasuredGivesNoPolygon()
+{
+    const PhasorInput in{200, kGk, kBk, kOmega * 20e-6};
+    const DiagramBox box{0, 0, 600, 400};
+    const PhasorLayout calculated = LayOutPhasors(in, box);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const MeasuredPhasors &m :
+         {MeasuredPhasors{nan, 1, 1, std::nullopt}, MeasuredPhasors{1, -0.1, 1, std::nullopt},
+          MeasuredPhasors{1, 1, std::numeric_limits<double>::infinity(), std::nullopt},
+          MeasuredPhasors{0, 0, 0, std::nullopt}, MeasuredPhasors{1, 1, 1, 90.5},
+          MeasuredPhasors{1, 1, 1, nan}}) {
+        QVERIFY(!UsableMeasured(m));
+        const PhasorLayout l = LayOutPhasors(in, box, m);
+        QVERIFY(!l.measured.laidOut);
+        QCOMPARE(l.pixelsPerAmpere, calculated.pixelsPerAmpere);
+        QCOMPARE(l.origin.y, calculated.origin.y);
+    }
+    // Nor an input that cannot be drawn, whatever was measured.
+    QVERIFY(!LayOutPhasors({200, 0, kBk, 0}, box, MeasuredPhasors{1, 1, 1, std::nullopt})
+                 .measured.laidOut);
 }
 
 QTEST_GUILESS_MAIN(TestPhasorGeometry)

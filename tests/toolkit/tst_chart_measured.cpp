@@ -1,0 +1,339 @@
+// Measured values on a chart: marks with error bars where the axes put them, in every look, on
+// the screen (with its cached images and without), in the copy, the picture file and on paper;
+// nothing drawn for a value that is not a number; a chart without them as it was; the automatic
+// maxima stretched by the bars; the saved points with their own columns.
+
+#include <QApplication>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "app/application_setup.h"
+#include "toolkit/chart_export.h"
+#include "toolkit/chart_print.h"
+#include "toolkit/chart_view.h"
+#include "toolkit/colours.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// What the painter makes of a measured series of this colour: bars a darker shade of it.
+const QColor kMarkColour = clRed;
+const QColor kBarColour = QColor(QColor(clRed).darker(160).rgb());
+
+struct Look {
+    bool view3D = false;
+    bool gradient = false;
+};
+
+// A chart on a page, as the graph pages hold theirs: axes fixed at 0..10 and 0..1, a curve of
+// green, and the page shown so the screen's cached images are made.
+struct ChartOnPage {
+    std::unique_ptr<QWidget> page;
+    ChartView *chart;
+};
+
+ChartOnPage MakeChart(const Look &look, bool cached)
+{
+    auto page = std::make_unique<QWidget>();
+    page->resize(788, 528);
+    auto *chart = new ChartView(page.get());
+    chart->setGeometry(4, 24, 780, 500);
+    chart->setTitle(QStringLiteral("Графік"));
+    ChartAxisSettings bottom;
+    bottom.title = QStringLiteral("Ємність конденсатора С (мкФ)");
+    bottom.automaticMaximum = false;
+    bottom.maximum = 10;
+    chart->setBottomAxis(bottom);
+    ChartAxisSettings left;
+    left.title = QStringLiteral("Струми І, Ік, Іс (А)");
+    left.automaticMaximum = false;
+    left.maximum = 1;
+    chart->setLeftAxis(left);
+    LineSeries *curve = chart->addSeries(QStringLiteral("Series1"), clGreen);
+    for (int x = 0; x <= 10; ++x)
+        curve->addXY(x, 0.2, clGreen);
+    chart->setView3D(look.view3D);
+    chart->setGradientVisible(look.gradient);
+    chart->setLayerCached(cached);
+    return {std::move(page), chart};
+}
+
+// One measured series set against the chart's first curve but drawn in red, so that its marks
+// stand out from the curve.
+ChartMeasuredSeries Measured(const QList<ChartMeasuredPoint> &points)
+{
+    return {0, kMarkColour, QStringLiteral("I виміряний (А)"), points};
+}
+
+QColor PixelAt(const QImage &image, QPointF p, QPoint offset = {})
+{
+    return image.pixelColor(int(std::floor(p.x())) + offset.x(),
+                            int(std::floor(p.y())) + offset.y());
+}
+
+// The chart's pixels on its page's screen.
+QImage Screen(const ChartOnPage &on)
+{
+    return on.page->grab(on.chart->geometry()).toImage();
+}
+
+// Whether any pixel of the image within `rect` has exactly that colour.
+bool Has(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+class TestChartMeasured : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+    void marksAndBarsWhereTheAxesPutThem_data();
+    void marksAndBarsWhereTheAxesPutThem();
+    void notANumberDrawsNothing_data();
+    void notANumberDrawsNothing();
+    void barsCutAtThePlot();
+    void automaticMaximaTakeTheBars();
+    void changesAreShown();
+    void pictureFileAndPaper();
+    void savedPointsHaveTheirColumns();
+};
+
+void TestChartMeasured::marksAndBarsWhereTheAxesPutThem_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("2D") << Look{} << true;
+    QTest::newRow("2D, painted whole") << Look{} << false;
+    QTest::newRow("3D") << Look{true, false} << true;
+    QTest::newRow("gradient") << Look{false, true} << true;
+    QTest::newRow("3D with the gradient") << Look{true, true} << true;
+    QTest::newRow("3D with the gradient, painted whole") << Look{true, true} << false;
+}
+
+void TestChartMeasured::marksAndBarsWhereTheAxesPutThem()
+{
+    QFETCH(Look, look);
+    QFETCH(bool, cached);
+    const ChartOnPage on = MakeChart(look, cached);
+    ChartView &chart = *on.chart;
+    // A second curve, and values against it in blue: in 3D they stand at the front edge of its
+    // ribbon, where its line is.
+    LineSeries *second = chart.addSeries(QStringLiteral("Series2"), clNavy);
+    second->addXY(0, 0.9, clNavy);
+    second->addXY(10, 0.9, clNavy);
+    chart.setMeasuredPoints({Measured({{4, 0.5, 0.5, 0.1}, {7, 0.7, std::nullopt, 0.05}}),
+                             {1, clBlue, QStringLiteral("Iк"), {{2, 0.3, std::nullopt, 0.05}}}});
+    on.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(on.page.get()));
+
+    // Three frames: the first painted whole, the later ones from the cached images.
+    for (int frame = 0; frame < 3; ++frame) {
+        const QImage screen = Screen(on);
+        const QImage copy = chart.image();
+        for (const QImage *image : {&screen, &copy}) {
+            // The marks in their colour on their points, in the front plane in 3D.
+            QCOMPARE(PixelAt(*image, chart.pixelOf(4, 0.5)), kMarkColour);
+            QCOMPARE(PixelAt(*image, chart.pixelOf(7, 0.7)), kMarkColour);
+            QCOMPARE(PixelAt(*image, chart.pixelOf(2, 0.3, second)), QColor(clBlue));
+            QCOMPARE(PixelAt(*image, chart.pixelOf(2, 0.35, second), {2, 0}),
+                     QColor(QColor(clBlue).darker(160).rgb()));
+            // The bars' caps across their ends: the vertical bars' at y ± dy, the horizontal
+            // bar's at x ± dx, two pixels off the bar's line.
+            QCOMPARE(PixelAt(*image, chart.pixelOf(4, 0.6), {2, 0}), kBarColour);
+            QCOMPARE(PixelAt(*image, chart.pixelOf(4, 0.4), {-2, 0}), kBarColour);
+            QCOMPARE(PixelAt(*image, chart.pixelOf(4.5, 0.5), {0, 2}), kBarColour);
+            QCOMPARE(PixelAt(*image, chart.pixelOf(3.5, 0.5), {0, -2}), kBarColour);
+            QCOMPARE(PixelAt(*image, chart.pixelOf(7, 0.75), {2, 0}), kBarColour);
+            // The bar itself between the mark and the cap.
+            QCOMPARE(PixelAt(*image, chart.pixelOf(4, 0.58)), kBarColour);
+            // No horizontal bar where none was given, and no line joins the marks.
+            QVERIFY(PixelAt(*image, chart.pixelOf(7.3, 0.7)) != kBarColour);
+            QVERIFY(PixelAt(*image, chart.pixelOf(5.5, 0.6)) != kMarkColour);
+        }
+    }
+    // The screen is what painting the chart whole gives.
+    chart.setLayerCached(!cached);
+    const QImage other = Screen(on);
+    chart.setLayerCached(cached);
+    QCOMPARE(Screen(on), other);
+}
+
+void TestChartMeasured::notANumberDrawsNothing_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::newRow("2D") << Look{};
+    QTest::newRow("3D with the gradient") << Look{true, true};
+}
+
+// A value or a bar that is not a number is not drawn and stretches nothing; an empty measured
+// series, or none, leaves the chart as it is without them.
+void TestChartMeasured::notANumberDrawsNothing()
+{
+    QFETCH(Look, look);
+    const ChartOnPage on = MakeChart(look, true);
+    ChartView &chart = *on.chart;
+    // The axes automatic, so that a value that stretched them would show.
+    ChartAxisSettings bottom = chart.bottomAxis();
+    bottom.automaticMaximum = true;
+    chart.setBottomAxis(bottom);
+    ChartAxisSettings left = chart.leftAxis();
+    left.automaticMaximum = true;
+    chart.setLeftAxis(left);
+    on.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(on.page.get()));
+    const QImage before = chart.image();
+    const QImage screenBefore = Screen(on);
+
+    const QList<QList<ChartMeasuredSeries>> nothingShown{
+        {},
+        {Measured({})},
+        {Measured({{kNaN, 0.5, 0.1, 0.1},
+                   {4, kNaN, 0.1, 0.1},
+                   {kInf, 0.5, std::nullopt, std::nullopt},
+                   {4, 30, kNaN, std::nullopt},
+                   {4, 30, std::nullopt, -kInf}})},
+    };
+    for (const QList<ChartMeasuredSeries> &measured : nothingShown) {
+        chart.setMeasuredPoints(measured);
+        QCOMPARE(chart.leftShownMaximum(), 0.2);
+        QCOMPARE(chart.bottomShownMaximum(), 10.0);
+        QCOMPARE(chart.image(), before);
+        QCOMPARE(Screen(on), screenBefore);
+    }
+}
+
+// A bar beyond the plot is cut at its edge, with no cap there; a mark whose point lies beyond
+// the plot is not drawn, while the part of its bar within the plot is.
+void TestChartMeasured::barsCutAtThePlot()
+{
+    const ChartOnPage on = MakeChart({}, false);
+    ChartView &chart = *on.chart;
+    chart.setMeasuredPoints(
+        {Measured({{2, 0.95, std::nullopt, 0.2}, {6, 1.1, std::nullopt, 0.3}})});
+    const QImage image = chart.image();
+    const QRectF plot(chart.pixelOf(0, 1), chart.pixelOf(10, 0));
+    // Nothing of either beyond the top of the plot.
+    for (double x : {2.0, 6.0}) {
+        const QPointF top = chart.pixelOf(x, 1);
+        QVERIFY(!Has(image, QRect(int(top.x()) - 6, 0, 13, int(plot.top()) - 1), kBarColour));
+        QVERIFY(!Has(image, QRect(int(top.x()) - 6, 0, 13, int(plot.top()) - 1), kMarkColour));
+    }
+    QCOMPARE(PixelAt(image, chart.pixelOf(2, 0.95)), kMarkColour);
+    QCOMPARE(PixelAt(image, chart.pixelOf(2, 0.75), {2, 0}), kBarColour);
+    // The second point's bar reaches into the plot down to 0.8, capped there; no mark.
+    QCOMPARE(PixelAt(image, chart.pixelOf(6, 0.9)), kBarColour);
+    QCOMPARE(PixelAt(image, chart.pixelOf(6, 0.8), {2, 0}), kBarColour);
+}
+
+// A measured point above the curves stretches an automatic maximum to the far end of its bar,
+// so that the point and its bar are seen; fixed maxima stay.
+void TestChartMeasured::automaticMaximaTakeTheBars()
+{
+    ChartModel model;
+    model.settings.bottomAxis.automaticMaximum = true;
+    model.settings.leftAxis.automaticMaximum = true;
+    ChartSeries curve;
+    for (int x = 0; x <= 10; ++x)
+        curve.add({double(x), 0.5, clGreen});
+    model.series = {curve};
+    QCOMPARE(model.ownRanges().left.maximum, 0.5);
+    model.measured = {Measured({{3, 0.6, std::nullopt, 0.05}, {12, 0.4, 0.5, -0.1}})};
+    QCOMPARE(model.ownRanges().left.maximum, 0.65);
+    QCOMPARE(model.ownRanges().bottom.maximum, 12.5);
+    model.settings.leftAxis.automaticMaximum = false;
+    model.settings.leftAxis.maximum = 1;
+    QCOMPARE(model.ownRanges().left.maximum, 1.0);
+}
+
+// Setting other points repaints and tells the protocol's preview; setting the same ones does
+// neither.
+void TestChartMeasured::changesAreShown()
+{
+    const ChartOnPage on = MakeChart({}, true);
+    ChartView &chart = *on.chart;
+    QSignalSpy changed(&chart, &ChartView::changed);
+    const QList<ChartMeasuredSeries> measured{Measured({{4, 0.5, std::nullopt, 0.1}})};
+    chart.setMeasuredPoints(measured);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(chart.measuredPoints() == measured);
+    chart.setMeasuredPoints(measured);
+    QCOMPARE(changed.count(), 1);
+    chart.setMeasuredPoints({});
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(chart.measuredPoints().isEmpty());
+}
+
+// The saved PNG (twice the pixels each way) and the chart drawn for paper show the marks and
+// bars where their axes put them; on paper the legend below the plot keys the measured series.
+void TestChartMeasured::pictureFileAndPaper()
+{
+    const ChartOnPage on = MakeChart({true, true}, true);
+    ChartView &chart = *on.chart;
+    chart.setMeasuredPoints({Measured({{4, 0.5, std::nullopt, 0.1}})});
+
+    QImage png;
+    QVERIFY(png.loadFromData(ChartImageFile(chart, ChartImageFormat::Png), "PNG"));
+    QCOMPARE(PixelAt(png, chart.pixelOf(4, 0.5) * 2), kMarkColour);
+    // The 1-pixel bar is 2 pixels wide there.
+    QCOMPARE(PixelAt(png, chart.pixelOf(4, 0.58) * 2), kBarColour);
+
+    QImage paper(chart.size(), QImage::Format_RGB32);
+    paper.fill(clWhite);
+    QPainter painter(&paper);
+    chart.paintPrintReady(painter, QRectF(paper.rect()));
+    painter.end();
+    const PrintReadyChart laidOut(chart.model(), chart.shownRanges(), {}, QSizeF(chart.size()));
+    QCOMPARE(PixelAt(paper, laidOut.pixelOf(4, 0.5)), kMarkColour);
+    QCOMPARE(PixelAt(paper, laidOut.pixelOf(4, 0.6), {2, 0}), kBarColour);
+    // The legend's sample, in the lowest rows.
+    QVERIFY(Has(paper, QRect(0, paper.height() - 30, paper.width(), 30), kMarkColour));
+}
+
+void TestChartMeasured::savedPointsHaveTheirColumns()
+{
+    const ChartOnPage on = MakeChart({}, true);
+    ChartView &chart = *on.chart;
+    // The curve has 11 points; the measured series 2, the second without its horizontal bar.
+    chart.setMeasuredPoints(
+        {Measured({{4, 0.5, 0.25, 0.1}, {7, 0.7, std::nullopt, -0.05}}),
+         {0, {}, QStringLiteral("Iк виміряний (А)"), {{5, 0.3, std::nullopt, std::nullopt}}}});
+    const CsvTable table = chart.pointsTable();
+    const std::string x = "Ємність конденсатора С (мкФ)";
+    const std::vector<std::string> headings{
+        x,        "Струми І, Ік, Іс (А)", x, "I виміряний (А)",
+        "± " + x, "± I виміряний (А)",    x, "Iк виміряний (А)"};
+    QCOMPARE(table.headings, headings);
+    QCOMPARE(table.rows.size(), std::size_t(11));
+    const auto number = [](double v) { return CsvCell(v); };
+    const CsvCell empty = std::string();
+    const std::vector<CsvCell> first{number(0),    number(0.2), number(4), number(0.5),
+                                     number(0.25), number(0.1), number(5), number(0.3)};
+    const std::vector<CsvCell> second{number(1), number(0.2),  number(7), number(0.7),
+                                      empty,     number(0.05), empty,     empty};
+    const std::vector<CsvCell> third{number(2), number(0.2), empty, empty,
+                                     empty,     empty,       empty, empty};
+    QVERIFY(table.rows[0] == first);
+    QVERIFY(table.rows[1] == second);
+    QVERIFY(table.rows[2] == third);
+
+    // Without measured values the table is the curves' alone.
+    chart.setMeasuredPoints({});
+    QCOMPARE(chart.pointsTable().headings, (std::vector<std::string>{x, "Струми І, Ік, Іс (А)"}));
+}
+
+QTEST_MAIN(TestChartMeasured)
+#include "tst_chart_measured.moc"
