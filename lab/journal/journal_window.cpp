@@ -97,12 +97,14 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     // Two parts: the measurements, and the protocol made from them.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("journalTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Частини журналу"));
     outer->addWidget(tabs_, 1);
     // In a small window the measurements scroll rather than squeezing their lines.
     auto *measurementsScroll = new QScrollArea(tabs_);
     measurementsScroll->setObjectName(QStringLiteral("measurementsScroll"));
     measurementsScroll->setWidgetResizable(true);
     measurementsScroll->setFrameShape(QFrame::NoFrame);
+    KeepFocusOffFrame(measurementsScroll);
     auto *measurements = new QWidget(measurementsScroll);
     measurements->setObjectName(QStringLiteral("measurementsPage"));
     measurementsScroll->setWidget(measurements);
@@ -154,6 +156,7 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(330);
+    KeepFocusOffFrame(scroll);
     lower->addWidget(scroll);
 
     // The table is given the height its rows need, as far as the diagram keeps its share
@@ -287,6 +290,7 @@ void JournalWindow::buildCoilBox()
     coilReadings_ = new QLabel(coilBox_);
     coilReadings_->setObjectName(QStringLiteral("coilReadings"));
     coilReadings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetKeyboardRead(coilReadings_);
     layout->addWidget(coilReadings_);
     auto *grid = new QGridLayout;
     // Three columns as on the coil test page: impedances, admittances, the rest.
@@ -294,6 +298,7 @@ void JournalWindow::buildCoilBox()
         auto *label = new QLabel(coilBox_);
         label->setObjectName(QStringLiteral("coilParameter%1").arg(i));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        LetKeyboardRead(label);
         grid->addWidget(label, i % 3, i / 3);
         coilParameters_.append(label);
     }
@@ -304,6 +309,7 @@ void JournalWindow::buildCoilBox()
     resonanceLabel_ = new QLabel(coilBox_);
     resonanceLabel_->setObjectName(QStringLiteral("resonanceLabel"));
     resonanceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetKeyboardRead(resonanceLabel_);
     resonanceLabel_->setToolTip(QStringLiteral(
         "C₀ = bк / ω: при цій ємності струм I найменший, cos(ф) = 1, кут(ф) = 0. Cрез на сторінці "
         "котушки (1 / (ω²Lк)) — резонансна ємність ідеальної котушки без активного опору."));
@@ -322,6 +328,7 @@ void JournalWindow::buildTableBox()
     table_->setObjectName(QStringLiteral("measurementTable"));
     table_->setModel(tableModel_);
     SetAccessibleName(table_, QStringLiteral("Таблиця дослідів"));
+    LetTabLeave(table_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -383,6 +390,9 @@ void JournalWindow::buildExploreBox()
     capacitanceSlider_->setMaximum(ExploringMaximum(std::nullopt));
     capacitanceField_->setText(QStringFromUtf8(FieldHundredthsText(0)));
     SetAccessibleName(capacitanceSlider_, QStringLiteral("Ємність конденсатора"));
+    SetSliderValueText(capacitanceSlider_, 0.01, [](int hundredths) {
+        return QStringFromUtf8(FieldHundredthsText(hundredths)) + QStringLiteral(" мкФ");
+    });
     layout->addWidget(capacitanceSlider_);
     rangeLabel_ = WrappedLabel(box, "rangeLabel");
     layout->addWidget(rangeLabel_);
