@@ -25,6 +25,8 @@ struct PhasorDiagramContent {
     QString caption;               // what is shown, drawn above the diagram
     QString note;                  // a sentence under the caption (resonance, or why nothing is
                                    // drawn); may be empty
+    QString description;           // what a screen reader says of it, every label's value
+                                   // included; none: the caption and the note
 };
 
 struct DiagramTexts;
