@@ -252,12 +252,10 @@ QAccessibleInterface *Interfaces(const QString &key, QObject *object)
     return nullptr;
 }
 
-// With assistive technology listening, Qt may have made its own interface of `widget` already
-// (naming a control announces it); the next question then makes ours.
+// Qt may have made its own interface of `widget` already (a change of its state is announced
+// as it is built); the next question then makes ours.
 void ForgetDefaultInterface(QWidget *widget)
 {
-    if (!QAccessible::isActive())
-        return;
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget))
         if (!dynamic_cast<ScaledSliderAccessible *>(iface) &&
             !dynamic_cast<CoveredStoreAccessible *>(iface))

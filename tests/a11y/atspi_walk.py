@@ -138,7 +138,7 @@ def press(node):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     for i, name in enumerate(names):
-        if name.lower() in ("press", "click"):
+        if name.lower() in ("press", "click", "toggle"):
             action.doAction(i)
             return
     raise RuntimeError("%r (%s) has no press action: %r" % (node.name, node.getRoleName(), names))
@@ -221,7 +221,7 @@ def main():
     program_process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         run(program_process)
-    except TimeoutError as e:
+    except (TimeoutError, RuntimeError, GLib.GError) as e:
         fail(str(e))
     finally:
         program_process.terminate()
@@ -284,8 +284,33 @@ def run(program_process):
     for caption in captions:
         say("  " + spoken(caption))
 
-    # An experiment at 2 мкФ.
+    # The journal, its table still empty: Tab round the whole window, by key events as the
+    # student presses them, from where the focus is when the journal opens.
     select_tab(main_window, "Дослідження резонансу струмів")
+    listener = FocusListener()
+    press(named(main_window, "Журнал", pyatspi.ROLE_PUSH_BUTTON))
+    journal = wait_for("the journal window",
+                       lambda: [w for w in app if w.name.startswith("Журнал лабораторної")])[0]
+    say("\nВікно: %s" % spoken(journal))
+    if journal.getRole() != pyatspi.ROLE_FRAME:
+        fail("the journal is a %s, not a frame" % journal.getRoleName())
+    start = wait_for("the focus in the journal", lambda: focused(journal))
+    say("\n== Журнал, Tab від «%s»" % start.name)
+    stops = tab_walk(journal, listener, start, "journal")
+    for stop in stops:
+        say("  Tab: " + spoken(stop))
+    stop_names = [s.name for s in stops]
+    for name in ("Таблиця дослідів", "Ємність конденсатора", "Ємність конденсатора, мкФ",
+                 "Позначати резонанс на графіках", "Вимірювання", "Zк=50 Ом"):
+        if name not in stop_names:
+            fail("journal: Tab round the window never reaches %r" % name)
+    if len(set(stop_names)) != len(stop_names):
+        fail("journal: Tab passes the same stop twice before it wraps: %r" % stop_names)
+    for stop in stops:
+        if not stop.name:
+            fail("journal: an unnamed Tab stop (%s)" % stop.getRoleName())
+
+    # An experiment at 2 мкФ.
     say("\n== Дослід: Uвх 200 В, С 2 мкФ, OK")
     capacitance = named(main_window, "С, мкФ")
     if capacitance.getRole() != pyatspi.ROLE_SPIN_BUTTON:
@@ -301,19 +326,17 @@ def run(program_process):
                                 for c in results) and list(results))
     for caption in rows:
         say("  " + spoken(caption))
-    for node in walk(main_window):
-        if node.getRole() == pyatspi.ROLE_TEXT and showing(node) and not node.name:
-            fail("an unnamed text field shows on the experiment page")
+    # The coil store under the set-up diagram is no field to type into, named or not.
+    for node in showing_nodes(main_window):
+        st = node.getState()
+        if st.contains(pyatspi.STATE_EDITABLE) and not st.contains(pyatspi.STATE_FOCUSABLE):
+            fail("an editable field the keyboard cannot reach shows: %r" % node.name)
 
-    # The journal.
-    press(named(main_window, "Журнал", pyatspi.ROLE_PUSH_BUTTON))
-    journal = wait_for("the journal window",
-                       lambda: [w for w in app if w.name.startswith("Журнал лабораторної")])[0]
-    say("\nВікно: %s" % spoken(journal))
-    if journal.getRole() != pyatspi.ROLE_FRAME:
-        fail("the journal is a %s, not a frame" % journal.getRoleName())
+    # The journal has the experiment's row, and its diagram says what it shows.
     table = named(journal, "Таблиця дослідів", pyatspi.ROLE_TABLE)
     wait_for("the experiment's row", lambda: table.queryTable().nRows >= 1)
+    say("\n== Журнал: векторна діаграма")
+    say("  " + spoken(named(journal, "Векторна діаграма і трикутники провідностей")))
     for part in ("Вимірювання", "Протокол"):
         select_tab(journal, part)
         say("\n== Журнал, «%s»" % part)
@@ -321,24 +344,20 @@ def run(program_process):
             say("  " + spoken(node))
     select_tab(journal, "Вимірювання")
 
-    # Tab round the whole window, by key events as the student presses them, from where the
-    # focus is when the journal opens.
-    listener = FocusListener()
-    start = wait_for("the focus in the journal", lambda: focused(journal))
-    say("\n== Журнал, Tab від «%s»" % start.name)
-    stops = tab_walk(journal, listener, start, "journal")
-    for stop in stops:
-        say("  Tab: " + spoken(stop))
-    stop_names = [s.name for s in stops]
-    for name in ("Таблиця дослідів", "Ємність конденсатора", "Ємність конденсатора, мкФ",
-                 "Очистити журнал…", "Позначати резонанс на графіках", "Вимірювання"):
-        if name not in stop_names:
-            fail("journal: Tab from the table never reaches %r" % name)
-    if len(set(stop_names)) != len(stop_names):
-        fail("journal: Tab passes the same stop twice before it wraps: %r" % stop_names)
-    for stop in stops:
-        if not stop.name:
-            fail("journal: an unnamed Tab stop (%s)" % stop.getRoleName())
+    # The graphs: their pages shown, the charts named and described.
+    press(named(main_window, "Відобразити результати досліду у вигляді графіків",
+                pyatspi.ROLE_CHECK_BOX))
+    settings = wait_for("the graph settings page",
+                        lambda: [n.name for n in walk(main_window)
+                                 if n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name not in pages])
+    for title in settings:
+        select_tab(main_window, title)
+        say("\n== Сторінка «%s»" % title)
+        for name, node in check_window(main_window, "page «%s»" % title).items():
+            say("  " + spoken(node))
+        for node in showing_nodes(main_window):
+            if "Точок" in node.description:
+                say("  " + spoken(node))
 
 
 if __name__ == "__main__":
