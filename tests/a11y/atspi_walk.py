@@ -214,8 +214,9 @@ def tab_walk(window, listener, start, where):
 def main():
     program = sys.argv[1]
     home = tempfile.mkdtemp(prefix="rezonans-atspi-")
+    # A student's machine in the lab: Ukrainian regional settings, the decimal comma.
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_QPA_PLATFORM="xcb", HOME=home, XDG_CONFIG_HOME=home + "/config",
+               QT_QPA_PLATFORM="xcb", HOME=home, LANG="uk_UA.UTF-8", LC_ALL="uk_UA.UTF-8", XDG_CONFIG_HOME=home + "/config",
                XDG_DATA_HOME=home + "/data", XDG_RUNTIME_DIR=home)
     log = open(os.path.join(home, "program.log"), "w+")
     program_process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -350,6 +351,19 @@ def run(program_process):
     settings = wait_for("the graph settings page",
                         lambda: [n.name for n in walk(main_window)
                                  if n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name not in pages])
+    select_tab(main_window, settings[0])
+    for box in ("Графік струмів І, Ік, Іс.", "Графік cos ф.", "Графік кут ф."):
+        press(named(main_window, box, pyatspi.ROLE_CHECK_BOX))
+    # A sweep of the currents, stopped after some points: the chart says their ranges.
+    start = named(main_window, "Графік 1", pyatspi.ROLE_PUSH_BUTTON)
+    wait_for("«Графік 1» to be enabled", lambda: start.getState().contains(pyatspi.STATE_ENABLED))
+    press(start)
+    chart = wait_for("the currents' chart with points",
+                     lambda: [n for n in walk(main_window)
+                              if "Точок: " in n.description and
+                              int(n.description.split("Точок: ")[1].split(".")[0]) >= 40])[0]
+    settings = [n.name for n in walk(main_window)
+                if n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name not in pages]
     for title in settings:
         select_tab(main_window, title)
         say("\n== Сторінка «%s»" % title)
