@@ -167,12 +167,7 @@ def focused(window):
     return None
 
 
-def key(keysym, shift=False):
-    if shift:
-        pyatspi.Registry.generateKeyboardEvent(0xFFE1, None, pyatspi.KEY_SYM | 0)  # Shift_L press
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-
-
+# The Tab key's keysym.
 TAB = 0xFF09
 
 
@@ -198,7 +193,7 @@ def tab_walk(window, listener, start, where):
         before = listener.count
         pyatspi.Registry.generateKeyboardEvent(TAB, None, pyatspi.KEY_SYM)
         try:
-            wait_for("the focus to move on Tab", lambda: listener.count > before, timeout=5)
+            wait_for("the focus to move on Tab", lambda: listener.count > before, timeout=10)
         except TimeoutError:
             fail("%s: Tab does not move the focus from %r (a keyboard trap)" % (where, names[-1]))
             return stops

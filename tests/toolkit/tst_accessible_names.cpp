@@ -144,14 +144,20 @@ private slots:
         model.settings.title = QStringLiteral("Струми");
         model.settings.bottomAxis.title = QStringLiteral("Ємність конденсатора С (мкФ)");
         model.settings.leftAxis.title = QStringLiteral("Струми І, Ік, Іс (А)");
+        const auto points = [](std::initializer_list<std::pair<double, double>> xy) {
+            QList<ChartPoint> list;
+            for (const auto &[x, y] : xy)
+                list.append(ChartPoint{x, y, QColor()});
+            return list;
+        };
         ChartSeries total;
         total.title = QStringLiteral("I (А)");
-        total.points = {{10, 0.9}, {12.7, 0.6}, {16, 1.2}};
+        total.points = points({{10, 0.9}, {12.7, 0.6}, {16, 1.2}});
         ChartSeries rising;
-        rising.points = {{10, 0.5}, {12.7, 0.7}, {16, 0.9}};
+        rising.points = points({{10, 0.5}, {12.7, 0.7}, {16, 0.9}});
         ChartSeries peak;
         peak.title = QStringLiteral("cos ф");
-        peak.points = {{10, 0.5}, {12.7, 1}, {16, 0.6}};
+        peak.points = points({{10, 0.5}, {12.7, 1}, {16, 0.6}});
         model.series = {total, rising, peak};
         QCOMPARE(ChartDescription(model),
                  u"Струми. Точок: 3. I від 0,6 до 1,2 А, найменший, 0,6 А, при С = 12,7 мкФ; "
