@@ -206,6 +206,25 @@ def tab_walk(window, listener, start, where):
     return stops
 
 
+def tab_round(journal, listener, required):
+    """Tab round the journal from where its focus is: every stop named, each once, `required`
+    among them, and back to the start."""
+    start = wait_for("the focus in the journal", lambda: focused(journal))
+    say("\n== Журнал, Tab від «%s»" % start.name)
+    stops = tab_walk(journal, listener, start, "journal")
+    for stop in stops:
+        say("  Tab: " + spoken(stop))
+    stop_names = [s.name for s in stops]
+    for name in required:
+        if name not in stop_names:
+            fail("journal: Tab round the window never reaches %r" % name)
+    if len(set(stop_names)) != len(stop_names):
+        fail("journal: Tab passes the same stop twice before it wraps: %r" % stop_names)
+    for stop in stops:
+        if not stop.name:
+            fail("journal: an unnamed Tab stop (%s)" % stop.getRoleName())
+
+
 def main():
     program = sys.argv[1]
     home = tempfile.mkdtemp(prefix="rezonans-atspi-")
@@ -290,21 +309,9 @@ def run(program_process):
     say("\nВікно: %s" % spoken(journal))
     if journal.getRole() != pyatspi.ROLE_FRAME:
         fail("the journal is a %s, not a frame" % journal.getRoleName())
-    start = wait_for("the focus in the journal", lambda: focused(journal))
-    say("\n== Журнал, Tab від «%s»" % start.name)
-    stops = tab_walk(journal, listener, start, "journal")
-    for stop in stops:
-        say("  Tab: " + spoken(stop))
-    stop_names = [s.name for s in stops]
-    for name in ("Таблиця дослідів", "Ємність конденсатора", "Ємність конденсатора, мкФ",
-                 "Позначати резонанс на графіках", "Вимірювання", "Zк=50 Ом"):
-        if name not in stop_names:
-            fail("journal: Tab round the window never reaches %r" % name)
-    if len(set(stop_names)) != len(stop_names):
-        fail("journal: Tab passes the same stop twice before it wraps: %r" % stop_names)
-    for stop in stops:
-        if not stop.name:
-            fail("journal: an unnamed Tab stop (%s)" % stop.getRoleName())
+    tab_round(journal, listener, ("Таблиця дослідів", "Ємність конденсатора",
+                                  "Ємність конденсатора, мкФ", "Позначати резонанс на графіках",
+                                  "Вимірювання", "Zк=50 Ом"))
 
     # An experiment at 2 мкФ.
     say("\n== Дослід: Uвх 200 В, С 2 мкФ, OK")
@@ -339,6 +346,9 @@ def run(program_process):
         for name, node in check_window(journal, "journal «%s»" % part).items():
             say("  " + spoken(node))
     select_tab(journal, "Вимірювання")
+    # With a row in it, the table is where a trap would be: Tab must leave it.
+    tab_round(journal, listener, ("Таблиця дослідів", "Ємність конденсатора",
+                                  "Очистити журнал…"))
 
     # The graphs: their pages shown, the charts named and described.
     press(named(main_window, "Відобразити результати досліду у вигляді графіків",
