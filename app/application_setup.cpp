@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "app/regional_settings.h"
+#include "toolkit/accessible_interfaces.h"
 #include "toolkit/group_box_style.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
@@ -72,5 +73,6 @@ void SetUpApplication(QApplication &app)
     QGuiApplication::setDesktopFileName(QStringLiteral(REZONANS_APP_ID));
 
     InstallQtTranslations(app);
+    InstallAccessibleInterfaces(app);
     ApplyRegionalSettings();
 }

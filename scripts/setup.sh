@@ -10,6 +10,9 @@ packages=(
   xvfb xauth
   dpkg-dev file desktop-file-utils shared-mime-info appstream lintian
   poppler-utils
+  # The screen-reader walk (tests/a11y): a D-Bus session, the AT-SPI bus and its registry, and
+  # the Python client.
+  dbus dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,7 +1,40 @@
 #include "toolkit/accessible_names.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QEvent>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
+
+#include "toolkit/accessible_interfaces.h"
+
+namespace {
+
+// Puts the current cell on the last row when the focus comes in and there is none.
+class EnterAtLastRow : public QObject {
+public:
+    explicit EnterAtLastRow(QAbstractItemView *view) : QObject(view), view_(view) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == view_ && event->type() == QEvent::FocusIn && view_->model() &&
+            !view_->currentIndex().isValid() && view_->model()->rowCount() > 0) {
+            const QModelIndex last = view_->model()->index(view_->model()->rowCount() - 1, 0);
+            // Only the current cell moves: the selection, which says what the window shows,
+            // stays as the student left it.
+            view_->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *view_;
+};
+
+}  // namespace
 
 void SetAccessibleName(QWidget *control, const QString &name)
 {
@@ -15,11 +48,48 @@ void SetAccessibleName(QWidget *control, const QString &name)
 
 QString ReadingName(const QString &label, const QString &unit)
 {
+    return ReadingName(label, QString(), unit);
+}
+
+QString ReadingName(const QString &label, const QString &which, const QString &unit)
+{
     QString name = label.trimmed();
     if (name.endsWith(u'='))
         name.chop(1);
+    name = name.trimmed();
+    if (!which.isEmpty())
+        name += u' ' + which;
     QString shownUnit = unit.trimmed();
     if (shownUnit.endsWith(u'.'))
         shownUnit.chop(1);
-    return name.trimmed() + QStringLiteral(", ") + shownUnit;
+    return name + QStringLiteral(", ") + shownUnit;
+}
+
+void LetTabLeave(QAbstractItemView *view)
+{
+    view->setTabKeyNavigation(false);
+    view->installEventFilter(new EnterAtLastRow(view));
+}
+
+void KeepFocusOffFrame(QAbstractScrollArea *area)
+{
+    area->setFocusPolicy(Qt::NoFocus);
+}
+
+void LetKeyboardRead(QLabel *label)
+{
+    label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    // Qt gives a keyboard-selectable label the focus only on a click.
+    label->setFocusPolicy(Qt::StrongFocus);
+}
+
+void SetSliderValueText(QAbstractSlider *slider, double scale, std::function<QString(int)> text)
+{
+    SetAccessibleValueText(slider, scale, std::move(text));
+}
+
+void PresentAsCoveredStore(QWidget *field, const QString &name)
+{
+    MarkCoveredStore(field);
+    field->setAccessibleName(name);
 }

@@ -1,7 +1,15 @@
 #pragma once
 // Names for screen readers. A control is spoken by its accessible name and described by its
-// accessible description; setting them changes nothing that is seen, sized or typed.
+// accessible description; setting them changes nothing that is seen, sized or typed. The
+// functions that take a whole control (a table, a scroll area, a slider) change only how the
+// keyboard and assistive technology reach it, never what is painted.
 
+#include <functional>
+
+class QAbstractItemView;
+class QAbstractScrollArea;
+class QAbstractSlider;
+class QLabel;
 class QString;
 class QWidget;
 
@@ -11,5 +19,29 @@ class QWidget;
 void SetAccessibleName(QWidget *control, const QString &name);
 
 // A reading field's name from its label and unit as the page writes them: "Uк=" and "В." give
-// "Uк, В"; "С(початкова)=" and "мкФ." give "С(початкова), мкФ".
+// "Uк, В"; "С(початкова)=" and "мкФ." give "С(початкова), мкФ". With `which`, two fields of the
+// same label are told apart: "Uк=", "змінного струму", "В." give "Uк змінного струму, В".
 QString ReadingName(const QString &label, const QString &unit);
+QString ReadingName(const QString &label, const QString &which, const QString &unit);
+
+// Tab and Shift+Tab leave `view` for the next and the previous control, as they leave any other
+// control; the arrow keys move between its cells. A view with no cell current is entered at
+// its last row (the latest entry), so the first thing heard is the newest.
+void LetTabLeave(QAbstractItemView *view);
+
+// A scroll area that only frames controls takes no focus of its own, so Tab goes straight to
+// what it holds and activating the window again does not land on an unnamed filler.
+void KeepFocusOffFrame(QAbstractScrollArea *area);
+
+// A label whose text is a result the student reads is reached by Tab too (keyboard selection
+// added to whatever it allows), so a screen reader speaks it where the focus goes.
+void LetKeyboardRead(QLabel *label);
+
+// A slider is spoken with the value it stands for: `scale` times its position is its value
+// ("0,01" for hundredths of a microfarad), and `text` writes a position as a listener hears it
+// ("62,38 мкФ").
+void SetSliderValueText(QAbstractSlider *slider, double scale, std::function<QString(int)> text);
+
+// A field that holds values for the program's own use under something that covers it: it is
+// presented as read-only, not showing, with `name`, instead of an editable field with no name.
+void PresentAsCoveredStore(QWidget *field, const QString &name);

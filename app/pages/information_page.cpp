@@ -111,10 +111,12 @@ void TForm1::BuildTabSheet1()
     BitBtn1 = new BitBtn(BitBtn::bkClose, page);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(656, 456, 81, 33);
+    BitBtn1->setAccessibleDescription(QStringLiteral("Закрити програму"));
 
     BitBtn2 = new BitBtn(BitBtn::bkHelp, page);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(536, 456, 83, 33);
+    BitBtn2->setAccessibleDescription(QStringLiteral("Відкрити довідку до лабораторної роботи"));
 
     Memo6 = MakeTextBlock(page,
                           {"Memo6", QRect(496, 304, 273, 129), -13, clMaroon, Qt::AlignHCenter,

@@ -9,6 +9,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/number_text.h"
 #include "lab/coil/coil_parameters.h"
@@ -263,14 +264,19 @@ void TForm1::BuildTabSheet2()
     BitBtn3->setGeometry(48, 424, 97, 33);
     BitBtn3->setToolTip(QStringLiteral("Натиснути тільки після введення параметрів"));
 
-    // Screen readers speak a reading field by its label and unit: "Uк, В".
+    // Screen readers speak a reading field by its label and unit, and the two Uк and Ік fields
+    // by their current as well, which only their boxes tell apart on the page:
+    // "Uк змінного струму, В".
     SetAccessibleName(Memo4, QStringLiteral("Завдання"));
-    const std::pair<QLineEdit *, std::pair<QLabel *, QLabel *>> readings[] = {
-        {Edit1, {Label1, Label4}},  {Edit2, {Label2, Label5}},  {Edit3, {Label3, Label6}},
-        {Edit4, {Label7, Label10}}, {Edit5, {Label8, Label11}},
+    const QString alternating = QStringLiteral("змінного струму");
+    const QString direct = QStringLiteral("постійного струму");
+    const std::tuple<QLineEdit *, QLabel *, QString, QLabel *> readings[] = {
+        {Edit1, Label1, alternating, Label4}, {Edit2, Label2, alternating, Label5},
+        {Edit3, Label3, QString(), Label6},   {Edit4, Label7, direct, Label10},
+        {Edit5, Label8, direct, Label11},
     };
-    for (const auto &[field, labels] : readings)
-        SetAccessibleName(field, ReadingName(labels.first->text(), labels.second->text()));
+    for (const auto &[field, label, which, unit] : readings)
+        SetAccessibleName(field, ReadingName(label->text(), which, unit->text()));
 
     // The page's keyboard order: the task memo, the five readings, OK.
     QWidget::setTabOrder(Memo4, Edit1);

@@ -109,6 +109,9 @@ QGroupBox *MakeLookBox(QWidget *page, int number, int left, int firstPanel, int 
     buttons[NoGradient] = MakeRadioButton(panels[1], firstButton + 3, 32, 89, "Без град.", true);
     buttons[OnScreen] = MakeRadioButton(panels[2], firstButton + 4, 8, 89, "Настройки", true);
     buttons[Print] = MakeRadioButton(panels[2], firstButton + 5, 32, 89, "Для друку", false);
+    // The three boxes' buttons read alike: a screen reader hears which graph each one sets.
+    for (QRadioButton *button : buttons)
+        button->setAccessibleName(button->text() + QStringLiteral(", графік %1").arg(number));
     return box;
 }
 

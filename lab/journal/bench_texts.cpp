@@ -238,3 +238,11 @@ MeasuredChartPoints MeasuredPointsOf(const JournalModel &journal)
     }
     return points;
 }
+
+std::optional<MeasuredPhasors> MeasuredPhasorsOf(const RowCheck &check)
+{
+    const auto value = [&](int current) { return check.currents[current].measured.value; };
+    if (!value(0) || !value(1) || !value(2))
+        return std::nullopt;
+    return MeasuredPhasors{*value(0), *value(1), *value(2), check.phiDegrees};
+}

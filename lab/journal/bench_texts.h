@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lab/graphs/measured_points.h"
+#include "lab/journal/phasor_geometry.h"
 #include "lab/journal/journal_model.h"
 #include "lab/journal/uncertainty.h"
 
@@ -69,3 +70,7 @@ std::optional<double> ReadTypedNumber(const std::string &text);
 // their error bars: the currents over graph 1, cos φ and φ (where P is measured) over graphs 2
 // and 3. Refused values make no point; a value without its meter's range has no vertical bar.
 MeasuredChartPoints MeasuredPointsOf(const JournalModel &journal);
+
+// The measured polygon of a row's phasor diagram: only where all three currents were measured
+// and taken; the measured φ where P was measured too.
+std::optional<MeasuredPhasors> MeasuredPhasorsOf(const RowCheck &check);

@@ -11,6 +11,7 @@
 #include "lab/journal/bench_texts.h"
 #include "lab/journal/journal_document.h"
 #include "lab/journal/journal_file.h"
+#include "toolkit/accessible_names.h"
 #include "toolkit/utf8_text.h"
 
 namespace {
@@ -113,8 +114,8 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
         row.range->setMaxLength(24);
         row.delta = new QLabel(box);
         row.delta->setObjectName(key + QStringLiteral("DeltaLabel"));
-        row.delta->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
+        row.delta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        LetKeyboardRead(row.delta);
         label->setBuddy(row.accuracyClass);
         grid->addWidget(label, line, 0);
         grid->addWidget(row.accuracyClass, line, 1);

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "lab/journal/journal_document.h"
+#include "lab/graphs/chart_measured_points.h"
 #include "lab/journal/journal_window.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/chart_view.h"
@@ -83,6 +84,10 @@ JournalWindow *JournalLink::open()
                 [this](std::optional<double> microfarads, const QString &label) {
                     for (ChartView *chart : charts_())
                         chart->setVerticalMarker(microfarads, label);
+                });
+        connect(journal, &JournalWindow::measuredPointsChanged, window_,
+                [this](const MeasuredChartPoints &points) {
+                    ShowMeasuredPoints(charts_(), points);
                 });
         journal_ = journal;
         journal->lookForLeftJournal();

@@ -56,6 +56,12 @@ QVariant JournalTableModel::data(const QModelIndex &index, int role) const
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole: return QStringFromUtf8(MeasuredText(entry.measured, quantity));
+        case Qt::AccessibleTextRole: {
+            // A blank cell still says what goes into it.
+            const std::string &typed = MeasuredText(entry.measured, quantity);
+            return QStringFromUtf8(MeasuredHeading(quantity) + ": " +
+                                   (typed.empty() ? std::string("не виміряно") : typed));
+        }
         case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:
             switch (MeasuredCellState(check, quantity)) {

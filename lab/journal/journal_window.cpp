@@ -123,12 +123,14 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     // Two parts: the measurements, and the protocol made from them.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("journalTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Частини журналу"));
     outer->addWidget(tabs_, 1);
     // In a small window the measurements scroll rather than squeezing their lines.
     auto *measurementsScroll = new QScrollArea(tabs_);
     measurementsScroll->setObjectName(QStringLiteral("measurementsScroll"));
     measurementsScroll->setWidgetResizable(true);
     measurementsScroll->setFrameShape(QFrame::NoFrame);
+    KeepFocusOffFrame(measurementsScroll);
     auto *measurements = new QWidget(measurementsScroll);
     measurements->setObjectName(QStringLiteral("measurementsPage"));
     measurementsScroll->setWidget(measurements);
@@ -180,6 +182,7 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(330);
+    KeepFocusOffFrame(scroll);
     lower->addWidget(scroll);
 
     // The table is given the height its rows need, as far as the diagram keeps its share
@@ -194,6 +197,7 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     instrumentsScroll->setObjectName(QStringLiteral("instrumentsScroll"));
     instrumentsScroll->setWidgetResizable(true);
     instrumentsScroll->setFrameShape(QFrame::NoFrame);
+    KeepFocusOffFrame(instrumentsScroll);
     instruments_ = new InstrumentsPage(document_, instrumentsScroll);
     instrumentsScroll->setWidget(instruments_);
     tabs_->addTab(instrumentsScroll, QStringLiteral("Прилади"));
@@ -322,6 +326,7 @@ void JournalWindow::buildCoilBox()
     coilReadings_ = new QLabel(coilBox_);
     coilReadings_->setObjectName(QStringLiteral("coilReadings"));
     coilReadings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetKeyboardRead(coilReadings_);
     layout->addWidget(coilReadings_);
     auto *grid = new QGridLayout;
     // Three columns as on the coil test page: impedances, admittances, the rest.
@@ -329,6 +334,7 @@ void JournalWindow::buildCoilBox()
         auto *label = new QLabel(coilBox_);
         label->setObjectName(QStringLiteral("coilParameter%1").arg(i));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        LetKeyboardRead(label);
         grid->addWidget(label, i % 3, i / 3);
         coilParameters_.append(label);
     }
@@ -344,12 +350,14 @@ void JournalWindow::buildCoilBox()
         auto *label = new QLabel(coilBox_);
         label->setObjectName(QStringLiteral("coilUncertainty%1").arg(i));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        LetKeyboardRead(label);
         uncertaintyGrid->addWidget(label, i / 3, i % 3);
         coilUncertainties_.append(label);
     }
     layout->addLayout(uncertaintyGrid);
     uncertaintyMissing_ = new QLabel(coilBox_);
     uncertaintyMissing_->setObjectName(QStringLiteral("coilUncertaintyMissing"));
+    LetKeyboardRead(uncertaintyMissing_);
     layout->addWidget(uncertaintyMissing_);
 
     // The resonance capacitance belongs to the coil: beside it, the line on the charts.
@@ -357,6 +365,7 @@ void JournalWindow::buildCoilBox()
     resonanceLabel_ = new QLabel(coilBox_);
     resonanceLabel_->setObjectName(QStringLiteral("resonanceLabel"));
     resonanceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetKeyboardRead(resonanceLabel_);
     resonanceLabel_->setToolTip(QStringLiteral(
         "C₀ = bк / ω: при цій ємності струм I найменший, cos(ф) = 1, кут(ф) = 0. Cрез на сторінці "
         "котушки (1 / (ω²Lк)) — резонансна ємність ідеальної котушки без активного опору."));
@@ -382,6 +391,7 @@ void JournalWindow::buildTableBox()
     table_->setObjectName(QStringLiteral("measurementTable"));
     table_->setModel(tableModel_);
     SetAccessibleName(table_, QStringLiteral("Таблиця дослідів"));
+    LetTabLeave(table_);
     // Only the measured cells take typing: a double click, F2 or the first key typed.
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -450,6 +460,9 @@ void JournalWindow::buildExploreBox()
     capacitanceSlider_->setMaximum(ExploringMaximum(std::nullopt));
     capacitanceField_->setText(QStringFromUtf8(FieldHundredthsText(0)));
     SetAccessibleName(capacitanceSlider_, QStringLiteral("Ємність конденсатора"));
+    SetSliderValueText(capacitanceSlider_, 0.01, [](int hundredths) {
+        return QStringFromUtf8(FieldHundredthsText(hundredths)) + QStringLiteral(" мкФ");
+    });
     layout->addWidget(capacitanceSlider_);
     rangeLabel_ = WrappedLabel(box, "rangeLabel");
     layout->addWidget(rangeLabel_);
@@ -471,7 +484,8 @@ void JournalWindow::buildExploreBox()
     exploringNote_ = WrappedLabel(box, "exploringNote");
     layout->addWidget(exploringNote_);
     comparison_ = WrappedLabel(box, "measuredComparison");
-    comparison_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    comparison_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetKeyboardRead(comparison_);
     comparison_->hide();
     layout->addWidget(comparison_);
     layout->addStretch(1);
@@ -501,6 +515,8 @@ void JournalWindow::journalChanged(unsigned parts)
             refreshCoilUncertainty();
         refreshComparison();
         refreshMeasuredPoints();
+        if (shownNumber_ != 0 && !(parts & (kJournalCoilTests | kJournalRows)))
+            refreshDiagram();
     }
     // The protocol's fields and diagram choice are the protocol's part to show.
     if (!(parts & (kJournalCoilTests | kJournalRows)))
@@ -806,10 +822,14 @@ void JournalWindow::refreshExploring()
 void JournalWindow::refreshDiagram()
 {
     const JournalEntry *entry = shownNumber_ ? model().row(shownNumber_) : nullptr;
-    diagram_->setContent(DiagramContentOf(entry ? RowDiagram(*entry, coilOf(entry->number))
-                                                : ExploringDiagram(model().latestCoilTest(),
-                                                                   Utf8FromQString(voltageText_),
-                                                                   capacitanceSlider_->value())));
+    PhasorDiagramContent content =
+        DiagramContentOf(entry ? RowDiagram(*entry, coilOf(entry->number))
+                               : ExploringDiagram(model().latestCoilTest(),
+                                                  Utf8FromQString(voltageText_),
+                                                  capacitanceSlider_->value()));
+    if (entry)
+        content.measured = MeasuredPhasorsOf(CheckJournalRow(model(), *entry));
+    diagram_->setContent(content);
 }
 
 void JournalWindow::refreshMarker()

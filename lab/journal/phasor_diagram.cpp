@@ -1,5 +1,6 @@
 #include "lab/journal/phasor_diagram.h"
 #include "lab/journal/diagram_texts.h"
+#include "lab/journal/phasor_description.h"
 #include "toolkit/utf8_text.h"
 
 #include <QFontMetricsF>
@@ -482,7 +483,8 @@ PhasorDiagram::PhasorDiagram(QWidget *parent) : QWidget(parent)
 void PhasorDiagram::setContent(const PhasorDiagramContent &content)
 {
     content_ = content;
-    setAccessibleDescription(content.note.isEmpty()
+    setAccessibleDescription(!content.description.isEmpty() ? content.description
+                             : content.note.isEmpty()
                                  ? content.caption
                                  : content.caption + QStringLiteral(". ") + content.note);
     update();
@@ -534,5 +536,6 @@ PhasorDiagramContent DiagramContentOf(const DiagramTexts &texts)
     };
     for (const auto &[to, from] : fields)
         *to = QStringFromUtf8(*from);
+    content.description = QStringFromUtf8(PhasorDescription(texts));
     return content;
 }

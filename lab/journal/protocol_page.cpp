@@ -25,6 +25,7 @@
 
 #include "lab/course_texts.h"
 #include "lab/journal/diagram_texts.h"
+#include "lab/journal/bench_texts.h"
 #include "lab/journal/journal_document.h"
 #include "lab/journal/journal_settings.h"
 #include "lab/journal/phasor_diagram.h"
@@ -292,7 +293,10 @@ std::shared_ptr<const ProtocolDocument> ProtocolPage::document() const
     QList<PhasorDiagramContent> diagrams;
     for (int position : c.diagramRows) {
         const JournalEntry &entry = journal.rows()[position];
-        diagrams.append(DiagramContentOf(RowDiagram(entry, journal.coilTest(entry.coilTest))));
+        PhasorDiagramContent diagram =
+            DiagramContentOf(RowDiagram(entry, journal.coilTest(entry.coilTest)));
+        diagram.measured = MeasuredPhasorsOf(CheckJournalRow(journal, entry));
+        diagrams.append(diagram);
     }
     return std::make_shared<const ProtocolDocument>(c, diagrams, charts(),
                                                     chartsLook_->currentIndex() == 1);

@@ -183,6 +183,8 @@ void TForm1::BuildTabSheet3()
     BitBtn4 = new BitBtn(BitBtn::bkOK, page);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn4->setGeometry(544, 440, 97, 33);
+    BitBtn4->setAccessibleDescription(
+        Text("Провести дослід: розрахувати струми, потужності й провідності кола"));
 
     GroupBox5 =
         GroupBox(page, "GroupBox5", "Параметри електричного кола:", QRect(48, 264, 657, 145));
@@ -212,6 +214,12 @@ void TForm1::BuildTabSheet3()
     Edit9 = StoreEdit(page, "Edit9", 568, 96);     // Yk
     Edit10 = StoreEdit(page, "Edit10", 568, 120);  // gk
     Edit11 = StoreEdit(page, "Edit11", 568, 144);  // bk
+    // To a screen reader the store is what it is, not six fields to type into.
+    const std::pair<QLineEdit *, const char *> stored[] = {
+        {Edit6, "Zк"}, {Edit7, "Rк"}, {Edit8, "Xк"}, {Edit9, "Yк"}, {Edit10, "gк"}, {Edit11, "bк"}};
+    for (const auto &[field, quantity] : stored)
+        PresentAsCoveredStore(field, QString::fromUtf8(quantity) +
+                                         QStringLiteral(", збережений параметр котушки"));
 
     // Made after the store fields, so it lies over them.
     Panel3 = new Panel(page);
@@ -231,6 +239,7 @@ void TForm1::BuildTabSheet3()
     BitBtn5 = new BitBtn(BitBtn::bkAbort, page);
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     BitBtn5->setGeometry(656, 440, 97, 33);
+    BitBtn5->setAccessibleDescription(Text("Скасувати результати досліду"));
 
     CheckBox1 = new QCheckBox(Text("Відобразити результати досліду у вигляді графіків"), page);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

@@ -144,15 +144,15 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::newRow("coil voltage, alternating") << "Edit1"
-                                                   << "Uк, В";
+                                                   << "Uк змінного струму, В";
         QTest::newRow("coil current, alternating") << "Edit2"
-                                                   << "Ік, А";
+                                                   << "Ік змінного струму, А";
         QTest::newRow("frequency") << "Edit3"
                                    << "f, Гц";
         QTest::newRow("coil voltage, direct") << "Edit4"
-                                              << "Uк, В";
+                                              << "Uк постійного струму, В";
         QTest::newRow("coil current, direct") << "Edit5"
-                                              << "Ік, А";
+                                              << "Ік постійного струму, А";
         QTest::newRow("input voltage") << "SpinEdit1"
                                        << "Uвх, В";
         QTest::newRow("capacitance") << "SpinEdit2"
@@ -179,6 +179,45 @@ private slots:
         QCOMPARE(AccessibleText(FocusTaker(w), QAccessible::Name), name);
         if (!w->toolTip().isEmpty())
             QCOMPARE(AccessibleText(FocusTaker(w), QAccessible::Description), w->toolTip());
+    }
+
+    // What assistive technology is told a control is: the window a frame, a spin edit (and its
+    // text area, which has the focus) a spin button with its value and range, the coil store
+    // read-only and not showing, with a name, instead of six fields to type into.
+    void rolesAndValues()
+    {
+        QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.form());
+        QCOMPARE(form->role(), QAccessible::Window);
+        QCOMPARE(form->text(QAccessible::Name), window.form()->windowTitle());
+
+        auto *spin = window.find<SpinEdit>("SpinEdit2");
+        for (QWidget *w :
+             {static_cast<QWidget *>(spin), static_cast<QWidget *>(spin->lineEdit())}) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QCOMPARE(iface->role(), QAccessible::SpinBox);
+            QCOMPARE(iface->text(QAccessible::Name), u"С, мкФ");
+            QCOMPARE(iface->childCount(), 0);
+            QVERIFY(iface->valueInterface());
+            QCOMPARE(iface->valueInterface()->currentValue().toInt(), 1);
+            QCOMPARE(iface->valueInterface()->maximumValue().toInt(), 30);
+            QVERIFY(iface->editableTextInterface());
+        }
+        QAccessibleInterface *area = QAccessible::queryAccessibleInterface(spin->lineEdit());
+        area->editableTextInterface()->replaceText(0, 1, QStringLiteral("12"));
+        QCOMPARE(spin->text(), u"12");
+        QCOMPARE(area->textInterface()->text(0, area->textInterface()->characterCount()), u"12");
+        QCOMPARE(area->valueInterface()->currentValue().toInt(), 12);
+        // The text area speaks for the spin edit, as its child would only say it twice.
+        QCOMPARE(area->parent()->object(), spin->parentWidget());
+
+        for (const char *name : {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11"}) {
+            QAccessibleInterface *store = QAccessible::queryAccessibleInterface(window.find(name));
+            QVERIFY2(store->text(QAccessible::Name).endsWith(u", збережений параметр котушки"),
+                     name);
+            QVERIFY(store->state().readOnly && store->state().invisible);
+            QVERIFY(!store->state().focusable && !store->state().editable);
+            QVERIFY(!store->editableTextInterface());
+        }
     }
 
     // The step list takes what is typed, so a screen reader speaks its text as its name and

@@ -50,7 +50,7 @@ void TestDiagramTexts::resonanceNoteOnlyAroundC0()
     SeparatorGuard separator(U',');
     const CoilTestRecord coil = WorkedCoil();
     const std::string c = C.toStdString();
-    const JournalEntry entry{4, 1, RecomputeExperiment(coil, "200", c, "50")};
+    const JournalEntry entry{4, 1, RecomputeExperiment(coil, "200", c, "50"), {}};
     const DiagramTexts row = RowDiagram(entry, &coil);
     const int hundredths = ReadExploringCapacitance(c, 2546).hundredths;
     const DiagramTexts point = ExploringDiagram(&coil, "200", hundredths);
@@ -65,7 +65,7 @@ void TestDiagramTexts::rowReadsAsItsCells()
 {
     SeparatorGuard separator(U',');
     const CoilTestRecord coil = WorkedCoil();
-    const JournalEntry entry{7, 1, RecomputeExperiment(coil, "230", "7", "50")};
+    const JournalEntry entry{7, 1, RecomputeExperiment(coil, "230", "7", "50"), {}};
     const DiagramTexts texts = RowDiagram(entry, &coil);
     const std::vector<std::string> cells = JournalCells(7, entry.row());
     QCOMPARE(texts.U, std::string("230 В"));

@@ -1,0 +1,171 @@
+// How the keyboard and assistive technology reach a control, apart from the window: reading
+// names, a table that Tab leaves and enters at its latest row, a slider spoken in its unit, a
+// chart's description of each curve.
+#include <QAbstractTableModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "support/separator_guard.h"
+#include "toolkit/accessible_interfaces.h"
+#include "toolkit/accessible_names.h"
+#include "toolkit/chart_description.h"
+#include "toolkit/chart_model.h"
+
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallAccessibleInterfaces(*qApp); }
+
+    void readingName_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("label and unit") << "Uк="
+                                        << ""
+                                        << "В."
+                                        << "Uк, В";
+        QTest::newRow("spaces before =") << "f   ="
+                                         << ""
+                                         << "Гц."
+                                         << "f, Гц";
+        QTest::newRow("which current") << "Ік ="
+                                       << "постійного струму"
+                                       << "А."
+                                       << "Ік постійного струму, А";
+    }
+    void readingName()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, which);
+        QFETCH(QString, unit);
+        QFETCH(QString, name);
+        QCOMPARE(ReadingName(label, which, unit), name);
+    }
+
+    // Tab enters the table at its latest row without selecting it, and Tab and Shift+Tab leave
+    // it; the arrows still move between its cells.
+    void tabLeavesTable()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QPushButton(QStringLiteral("before"), &window);
+        auto *table = new QTableView(&window);
+        auto *after = new QPushButton(QStringLiteral("after"), &window);
+        layout->addWidget(before);
+        layout->addWidget(table);
+        layout->addWidget(after);
+        QStandardItemModel model(3, 2);
+        table->setModel(&model);
+        LetTabLeave(table);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(table->currentIndex().row(), 2);
+        QVERIFY(table->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(table, Qt::Key_Up);
+        QCOMPARE(table->currentIndex().row(), 1);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(table->currentIndex().row(), 1);  // where the student left it
+        QTest::keyClick(table, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), before);
+    }
+
+    // An empty table is entered and left alike, with no cell current.
+    void tabPassesEmptyTable()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QPushButton(QStringLiteral("before"), &window);
+        auto *table = new QTableView(&window);
+        auto *after = new QPushButton(QStringLiteral("after"), &window);
+        layout->addWidget(before);
+        layout->addWidget(table);
+        layout->addWidget(after);
+        QStandardItemModel model(0, 2);
+        table->setModel(&model);
+        LetTabLeave(table);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QVERIFY(!table->currentIndex().isValid());
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+    }
+
+    // The slider's value in the unit it stands for, as a number and as the field writes it.
+    void sliderSpeaksItsUnit()
+    {
+        QSlider slider(Qt::Horizontal);
+        slider.setRange(0, 12475);
+        slider.setAccessibleName(QStringLiteral("Ємність конденсатора"));
+        SetSliderValueText(&slider, 0.01, [](int hundredths) {
+            return QString::number(hundredths / 100.0, 'f', 2).replace(u'.', u',') +
+                   QStringLiteral(" мкФ");
+        });
+        slider.setValue(6238);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&slider);
+        QCOMPARE(iface->role(), QAccessible::Slider);
+        QCOMPARE(iface->text(QAccessible::Name), u"Ємність конденсатора");
+        QCOMPARE(iface->text(QAccessible::Value), u"62,38 мкФ");
+        QCOMPARE(iface->text(QAccessible::Description), u"62,38 мкФ");
+        QAccessibleValueInterface *value = iface->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toDouble(), 6238 * 0.01);
+        QCOMPARE(value->maximumValue().toDouble(), 12475 * 0.01);
+        value->setCurrentValue(12.7);
+        QCOMPARE(slider.value(), 1270);
+    }
+
+    // Each curve's range, and its extreme where it turns inside the sweep (a minimum or a
+    // maximum lower or higher than both ends); a curve that does not turn has none.
+    void chartDescribesEachCurve()
+    {
+        const SeparatorGuard comma(U',');
+        ChartModel model;
+        model.settings.title = QStringLiteral("Струми");
+        model.settings.bottomAxis.title = QStringLiteral("Ємність конденсатора С (мкФ)");
+        model.settings.leftAxis.title = QStringLiteral("Струми І, Ік, Іс (А)");
+        const auto points = [](std::initializer_list<std::pair<double, double>> xy) {
+            QList<ChartPoint> list;
+            for (const auto &[x, y] : xy)
+                list.append(ChartPoint{x, y, QColor()});
+            return list;
+        };
+        ChartSeries total;
+        total.title = QStringLiteral("I (А)");
+        total.points = points({{10, 0.9}, {12.7, 0.6}, {16, 1.2}});
+        ChartSeries rising;
+        rising.points = points({{10, 0.5}, {12.7, 0.7}, {16, 0.9}});
+        ChartSeries peak;
+        peak.title = QStringLiteral("cos ф");
+        peak.points = points({{10, 0.5}, {12.7, 1}, {16, 0.6}});
+        model.series = {total, rising, peak};
+        QCOMPARE(ChartDescription(model),
+                 u"Струми. Точок: 3. I від 0,6 до 1,2 А, найменший, 0,6 А, при С = 12,7 мкФ; "
+                 u"Струми І, Ік, Іс від 0,5 до 0,9 А; cos ф від 0,5 до 1, найбільший, 1, при "
+                 u"С = 12,7 мкФ. Остання точка: Ємність конденсатора С (мкФ) 16; Струми І, Ік, "
+                 u"Іс (А) 1,2; 0,9; 0,6.");
+    }
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessible_names.moc"

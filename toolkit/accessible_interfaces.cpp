@@ -1,0 +1,283 @@
+#include "toolkit/accessible_interfaces.h"
+
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLineEdit>
+#include <cmath>
+
+#include "toolkit/spin_edit.h"
+
+namespace {
+
+const char *const kCoveredStore = "accessibleCoveredStore";
+
+// What a slider's value text is made of, kept on the slider.
+class SliderValueText : public QObject {
+public:
+    SliderValueText(QAbstractSlider *slider, double scale, std::function<QString(int)> text)
+        : QObject(slider), scale(scale), text(std::move(text))
+    {
+        setObjectName(QStringLiteral("accessibleValueText"));
+    }
+    double scale;
+    std::function<QString(int)> text;
+};
+
+SliderValueText *ValueTextOf(QObject *object)
+{
+    for (QObject *child : object->children())
+        if (auto *found = dynamic_cast<SliderValueText *>(child))
+            return found;
+    return nullptr;
+}
+
+// A top-level window of ours (a plain QWidget made a window): a frame with its title, where Qt
+// would say "filler".
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Window) {}
+};
+
+// A slider whose value is spoken in the unit it stands for.
+class ScaledSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScaledSliderAccessible(QAbstractSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // The value as the field beside it writes it, also as the description: the bridge of
+        // Qt 6.4 passes a value on only as a number.
+        if (t == QAccessible::Value ||
+            (t == QAccessible::Description && slider()->accessibleDescription().isEmpty()))
+            return valueText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return scaled(slider()->value()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (const SliderValueText *v = ValueTextOf(slider()))
+            slider()->setValue(int(std::lround(value.toDouble() / v->scale)));
+    }
+    QVariant maximumValue() const override { return scaled(slider()->maximum()); }
+    QVariant minimumValue() const override { return scaled(slider()->minimum()); }
+    QVariant minimumStepSize() const override { return scaled(slider()->singleStep()); }
+
+private:
+    QAbstractSlider *slider() const { return static_cast<QAbstractSlider *>(object()); }
+    double scaled(int position) const
+    {
+        const SliderValueText *v = ValueTextOf(slider());
+        return v ? position * v->scale : double(position);
+    }
+    QString valueText() const
+    {
+        const SliderValueText *v = ValueTextOf(slider());
+        return v ? v->text(slider()->value()) : QString::number(slider()->value());
+    }
+};
+
+// A field covered by the page that holds values for the program: read-only and not showing.
+class CoveredStoreAccessible : public QAccessibleWidget {
+public:
+    explicit CoveredStoreAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.readOnly = true;
+        s.editable = false;
+        s.focusable = false;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            if (auto *edit = qobject_cast<QLineEdit *>(object()))
+                return edit->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A spin edit is one spin button: its name, its whole-number value and range, and its text to
+// read and to edit. It is made for the spin edit and for its text area, which has the focus: both
+// are the same spin button to a listener, and the text area is not a child of its own.
+class SpinEditAccessible : public QAccessibleWidget,
+                           public QAccessibleValueInterface,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    SpinEditAccessible(QWidget *w, SpinEdit *owner)
+        : QAccessibleWidget(w, QAccessible::SpinBox), owner_(owner)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        switch (t) {
+        case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface *>(this);
+        case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface *>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        default: return QAccessibleWidget::interface_cast(t);
+        }
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (object() != owner_)
+            return QAccessible::queryAccessibleInterface(owner_)->parent();
+        return QAccessibleWidget::parent();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return owner_->accessibleName().isEmpty() ? edit()->accessibleName()
+                                                      : owner_->accessibleName();
+        case QAccessible::Description:
+            return owner_->accessibleDescription().isEmpty() ? owner_->toolTip()
+                                                             : owner_->accessibleDescription();
+        case QAccessible::Value: return edit()->text();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = edit()->hasFocus();
+        s.editable = true;
+        return s;
+    }
+
+    // Value: the whole number the text reads as, held to the range by stepping only.
+    QVariant currentValue() const override { return owner_->value(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        owner_->setText(QString::number(value.toInt()));
+    }
+    QVariant maximumValue() const override { return owner_->maximum(); }
+    QVariant minimumValue() const override { return owner_->minimum(); }
+    QVariant minimumStepSize() const override { return owner_->increment(); }
+
+    // Text: the text area's.
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = *start + int(edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override
+    {
+        edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        return edit()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    // Editable text: as typed, so the page's handlers run as for the student's keys.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        QString t = edit()->text();
+        t.replace(start, end - start, text);
+        owner_->setText(t);
+    }
+
+private:
+    QLineEdit *edit() const { return owner_->lineEdit(); }
+    SpinEdit *owner_;
+};
+
+QAccessibleInterface *Interfaces(const QString &key, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || key != QString::fromLatin1(object->metaObject()->className()))
+        return nullptr;
+    if (auto *spin = qobject_cast<SpinEdit *>(widget))
+        return new SpinEditAccessible(spin, spin);
+    if (auto *owner = qobject_cast<SpinEdit *>(widget->parentWidget());
+        owner && widget == owner->lineEdit())
+        return new SpinEditAccessible(widget, owner);
+    if (widget->property(kCoveredStore).toBool())
+        return new CoveredStoreAccessible(widget);
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget); slider && ValueTextOf(slider))
+        return new ScaledSliderAccessible(slider);
+    // Our windows are plain widgets made windows; dialogs, menus and hints have their own.
+    if (widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new WindowAccessible(widget);
+    return nullptr;
+}
+
+// Qt may have made its own interface of `widget` already (a change of its state is announced
+// as it is built); the next question then makes ours.
+void ForgetDefaultInterface(QWidget *widget)
+{
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget))
+        if (!dynamic_cast<ScaledSliderAccessible *>(iface) &&
+            !dynamic_cast<CoveredStoreAccessible *>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces(QApplication &)
+{
+    QAccessible::installFactory(Interfaces);
+}
+
+void SetAccessibleValueText(QAbstractSlider *slider, double scale, std::function<QString(int)> text)
+{
+    delete ValueTextOf(slider);
+    new SliderValueText(slider, scale, std::move(text));
+    ForgetDefaultInterface(slider);
+}
+
+void MarkCoveredStore(QWidget *field)
+{
+    field->setProperty(kCoveredStore, true);
+    ForgetDefaultInterface(field);
+}
