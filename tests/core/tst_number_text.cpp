@@ -140,14 +140,14 @@ void TestNumberText::beyondTheDoubleRange()
 {
     SeparatorGuard guard(U',');
     // The text reads as an extended value; only storing it as a double overflows.
-    const long double big = ParseNumberText("1E400");
-    QCOMPARE(double(big / 1e400L), 1.0);
+    const Extended big = ParseNumberText("1E400");
+    QCOMPARE(double(big / ExtendedFromDecimal("1e400")), 1.0);
     QCOMPARE(FailureMessage([&] { StoreDouble(big); }), QString("Floating point overflow"));
     QCOMPARE(FailureMessage([] { ReadNumberText("-1E400"); }), QString("Floating point overflow"));
     // The largest double written with 15 digits lies beyond it.
     QCOMPARE(FailureMessage([] { ReadNumberText(FullNumberText(DBL_MAX)); }),
              QString("Floating point overflow"));
-    QCOMPARE(FailureMessage([] { StoreDouble(std::numeric_limits<long double>::quiet_NaN()); }),
+    QCOMPARE(FailureMessage([] { StoreDouble(std::numeric_limits<Extended>::quiet_NaN()); }),
              QString("Invalid floating point operation"));
 }
 
