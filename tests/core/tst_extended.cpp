@@ -392,12 +392,14 @@ void TestExtended::randomOperations()
 // stored angles of the lab's own calculations are checked in tst_exact_results.
 void TestExtended::arctangent()
 {
+    Operands operands;
+    Digest results;
+#if HARDWARE_X87
     const ExtendedBits bits = BitsOf(kDegreesPerRadian);
     const SoftExtended degreesPerRadian =
         SoftExtended::FromBits(bits.signExponent, bits.significand);
-    Operands operands;
-    Digest results;
     int oneUlp = 0, storedDiffer = 0;
+#endif
     for (int i = 0; i < kOperations; ++i) {
         SoftExtended x = operands.next();
         if (i % 2 == 0) {

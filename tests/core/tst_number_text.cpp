@@ -283,8 +283,13 @@ void TestNumberText::fullTextReadsBackAsFifteenDigits()
             std::snprintf(r15, sizeof r15, "%.14e", std::strtod(text.c_str(), nullptr));
         }
         // A zero of either sign is written "0", which reads as +0. Reading rounds the decimal
-        // to extended precision and storing rounds that to double.
+        // to extended precision and storing rounds that to double: the C library's strtold
+        // where long double is the x87 format, the software type's reading elsewhere.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
         const double expected = static_cast<double>(std::strtold(r15, nullptr)) + 0.0;
+#else
+        const double expected = static_cast<double>(ExtendedFromDecimal(r15)) + 0.0;
+#endif
 
         const char32_t separator = (i % 4 < 2) ? U',' : U'.';
         SeparatorGuard guard(separator);
