@@ -1,61 +1,59 @@
 #include "core/extended.h"
 
-#include <cmath>
-
 namespace ext {
 namespace {
 
 // An operation on finite operands that gives a NaN was invalid; one that gives an infinity
 // went beyond the extended range.
-long double checked(long double result)
+Extended checked(Extended result)
 {
-    if (std::isnan(result))
+    if (IsNaN(result))
         throw Failure::invalidOperation();
-    if (std::isinf(result))
+    if (IsInfinite(result))
         throw Failure::overflow();
     return result;
 }
 
 }  // namespace
 
-long double div(long double a, long double b)
+Extended div(Extended a, Extended b)
 {
     if (b == 0) {
-        if (a == 0 || std::isnan(a))
+        if (a == 0 || IsNaN(a))
             throw Failure::invalidOperation();
         throw Failure::divisionByZero();
     }
     return checked(a / b);
 }
 
-long double sqrt(long double a)
+Extended sqrt(Extended a)
 {
     // The root of -0 is -0, as the hardware gives it; only a value below zero is invalid.
-    if (a < 0 || std::isnan(a))
+    if (a < 0 || IsNaN(a))
         throw Failure::invalidOperation();
-    return checked(sqrtl(a));
+    return checked(SquareRoot(a));
 }
 
-long double mul(long double a, long double b)
+Extended mul(Extended a, Extended b)
 {
     return checked(a * b);
 }
 
-long double add(long double a, long double b)
+Extended add(Extended a, Extended b)
 {
     return checked(a + b);
 }
 
-long double sub(long double a, long double b)
+Extended sub(Extended a, Extended b)
 {
     return checked(a - b);
 }
 
-long double atan(long double a)
+Extended atan(Extended a)
 {
-    if (std::isnan(a))
+    if (IsNaN(a))
         throw Failure::invalidOperation();
-    return atanl(a);
+    return ArcTangent(a);
 }
 
 }  // namespace ext

@@ -1,16 +1,17 @@
 #pragma once
-// Extended-precision (80-bit long double) steps that raise the program's failures at the step
-// where they occur, by explicit checks: no hardware traps and no reliance on status flags.
+// Extended-precision steps that raise the program's failures at the step where they occur, by
+// explicit checks: no hardware traps and no reliance on status flags.
 
+#include "core/extended_type.h"
 #include "core/failure.h"
 
 namespace ext {
 
-long double div(long double a, long double b);  // 0/0 invalid, x/0 division by zero
-long double sqrt(long double a);                // negative: invalid operation
-long double mul(long double a, long double b);  // result beyond the extended range: overflow
-long double add(long double a, long double b);
-long double sub(long double a, long double b);
-long double atan(long double a);
+Extended div(Extended a, Extended b);  // 0/0 invalid, x/0 division by zero
+Extended sqrt(Extended a);             // negative: invalid operation
+Extended mul(Extended a, Extended b);  // result beyond the extended range: overflow
+Extended add(Extended a, Extended b);
+Extended sub(Extended a, Extended b);
+Extended atan(Extended a);
 
 }  // namespace ext

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "core/failure.h"
 
@@ -43,10 +44,9 @@ bool IsDigit(char c)
 // what the caller rounds to double when it stores it; the two roundings are the program's own
 // arithmetic, so a text whose decimal lands exactly half-way between two doubles in extended
 // precision goes to the even one, as every reference result was worked out.
-long double DecimalValue(const std::string &digits, long long scale)
+Extended DecimalValue(const std::string &digits, long long scale)
 {
-    const std::string decimal = digits + "e" + std::to_string(scale);
-    return std::strtold(decimal.c_str(), nullptr);
+    return ExtendedFromDecimal(digits + "e" + std::to_string(scale));
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void SetDecimalSeparator(char32_t c)
     separatorUtf8 = EncodeUtf8(c);
 }
 
-long double ParseNumberText(std::string_view text)
+Extended ParseNumberText(std::string_view text)
 {
     const auto fail = [text] { return Failure::conversion(std::string(text)); };
     const std::size_t n = text.size();
@@ -90,7 +90,7 @@ long double ParseNumberText(std::string_view text)
     // The digits of the mantissa, leading zeros dropped. The integer they form is also
     // accumulated in extended precision: digits beyond its range fail the reading.
     std::string digits;
-    long double accumulated = 0;
+    Extended accumulated = 0;
     long long fractionDigits = 0;
     bool tookAny = false;
     const auto takeDigits = [&](bool fraction) {
@@ -132,26 +132,26 @@ long double ParseNumberText(std::string_view text)
     if (i != n)
         throw fail();
 
-    if (std::isinf(accumulated))
+    if (IsInfinite(accumulated))
         throw fail();
     const long long scale = exponent - fractionDigits;
-    long double value;
+    Extended value;
     if (digits.empty()) {
         // Zero times a power of ten beyond the extended range is an invalid product.
-        if (scale > LDBL_MAX_10_EXP)
+        if (scale > std::numeric_limits<Extended>::max_exponent10)
             throw fail();
         value = 0;
     } else {
         value = DecimalValue(digits, scale);
-        if (std::isinf(value))
+        if (IsInfinite(value))
             throw fail();
     }
     return negative ? -value : value;
 }
 
-double StoreDouble(long double value)
+double StoreDouble(Extended value)
 {
-    if (std::isnan(value))
+    if (IsNaN(value))
         throw Failure::invalidOperation();
     const double stored = static_cast<double>(value);
     if (std::isinf(stored))

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/extended_type.h"
+
 // The current decimal separator (one character, "." until set). Process-wide; the window sets
 // it from the regional settings at start and whenever they change.
 char32_t DecimalSeparator();
@@ -17,11 +19,11 @@ std::string SeparatorText(char32_t separator);
 // Reads a number text. Returns the extended value; a text that breaks the reading rules raises
 // the conversion failure with the whole text. Storing the result as a double is the caller's
 // step (StoreDouble), where a value beyond the double range fails with overflow.
-long double ParseNumberText(std::string_view text);
+Extended ParseNumberText(std::string_view text);
 
 // Rounds an extended value to double as a store into a named quantity does: overflow fails,
 // a value too small becomes a denormal or zero. A NaN (an invalid result) fails as invalid.
-double StoreDouble(long double value);
+double StoreDouble(Extended value);
 
 // ParseNumberText followed by StoreDouble.
 double ReadNumberText(std::string_view text);

@@ -3,48 +3,48 @@
 #include "core/extended.h"
 #include "lab/constants.h"
 
-long double AngularFrequency(long double f)
+Extended AngularFrequency(Extended f)
 {
     return ext::mul(kAngularFactor, f);
 }
 
-long double OmegaC(long double f, long double C)
+Extended OmegaC(Extended f, Extended C)
 {
     return ext::mul(ext::mul(AngularFrequency(f), C), kMicrofaradsToFarads);
 }
 
-long double CapacitorReactance(long double f, long double C)
+Extended CapacitorReactance(Extended f, Extended C)
 {
     return ext::div(1, OmegaC(f, C));
 }
 
-long double CapacitorSusceptance(long double f, long double C)
+Extended CapacitorSusceptance(Extended f, Extended C)
 {
     return ext::div(1, CapacitorReactance(f, C));
 }
 
-long double Admittance(long double gk, long double bk, long double bc)
+Extended Admittance(Extended gk, Extended bk, Extended bc)
 {
-    const long double detuning = ext::sub(bk, bc);
+    const Extended detuning = ext::sub(bk, bc);
     return ext::sqrt(ext::add(ext::mul(detuning, detuning), ext::mul(gk, gk)));
 }
 
-long double ActivePower(long double U, long double gk)
+Extended ActivePower(Extended U, Extended gk)
 {
     return ext::mul(ext::mul(U, U), gk);
 }
 
-long double PowerFactor(long double active, long double apparent)
+Extended PowerFactor(Extended active, Extended apparent)
 {
     return ext::div(active, apparent);
 }
 
-long double PhaseAngleDegrees(long double gk, long double bk, long double bc)
+Extended PhaseAngleDegrees(Extended gk, Extended bk, Extended bc)
 {
     return ext::mul(ext::atan(ext::div(ext::sub(bk, bc), gk)), kDegreesPerRadian);
 }
 
-long double ResonanceCapacitance(long double f, long double bk)
+Extended ResonanceCapacitance(Extended f, Extended bk)
 {
     return ext::mul(ext::div(bk, AngularFrequency(f)), kFaradsToMicrofarads);
 }

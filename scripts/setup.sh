@@ -15,6 +15,10 @@ packages=(
   dbus dbus-bin at-spi2-core python3-pyatspi
 )
 
+# The software extended type (core/soft_extended.h) is worked out by MPFR; every build has it,
+# since the tests compare it with the hardware's.
+packages+=(libmpfr-dev)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,7 +7,7 @@
 
 namespace {
 
-long double Square(long double x)
+Extended Square(Extended x)
 {
     return ext::mul(x, x);
 }
@@ -22,7 +22,7 @@ CoilParameters ComputeCoilParameters(double Uac, double Iac, double f, double Ud
     p.Xk = StoreDouble(ext::sqrt(ext::sub(Square(p.Zk), Square(p.Rk))));
     // ω is formed afresh for each of the two steps that use it and never stored.
     p.Lk = StoreDouble(ext::div(p.Xk, AngularFrequency(f)));
-    const long double omega = AngularFrequency(f);
+    const Extended omega = AngularFrequency(f);
     p.Cres =
         StoreDouble(ext::mul(ext::div(1, ext::mul(Square(omega), p.Lk)), kFaradsToMicrofarads));
     // The denominators are Rк² + Xк², not Zк²: the two differ in the last bits.

@@ -49,7 +49,7 @@ SweepTickResult SweepTick(int graph, const SweepTexts &texts, WorkingValues &wor
     // The points are handed out only with the rest of the tick, so a tick that fails (here or
     // in the sum below) adds nothing.
     std::vector<SweepPoint> points;
-    const long double bc = CapacitorSusceptance(f, C);
+    const Extended bc = CapacitorSusceptance(f, C);
     switch (graph) {
     case 1: {
         const double Ik = StoreDouble(ext::mul(U, working.Yk));
@@ -61,8 +61,8 @@ SweepTickResult SweepTick(int graph, const SweepTexts &texts, WorkingValues &wor
     }
     case 2: {
         // Active power over apparent power, formed as written: no voltage gives 0/0.
-        const long double active = ActivePower(U, gk);
-        const long double apparent = ext::mul(ext::mul(Admittance(gk, bk, bc), U), U);
+        const Extended active = ActivePower(U, gk);
+        const Extended apparent = ext::mul(ext::mul(Admittance(gk, bk, bc), U), U);
         points = {{C, StoreDouble(PowerFactor(active, apparent)), CurveColour::Navy}};
         break;
     }

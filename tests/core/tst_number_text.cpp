@@ -140,14 +140,14 @@ void TestNumberText::beyondTheDoubleRange()
 {
     SeparatorGuard guard(U',');
     // The text reads as an extended value; only storing it as a double overflows.
-    const long double big = ParseNumberText("1E400");
-    QCOMPARE(double(big / 1e400L), 1.0);
+    const Extended big = ParseNumberText("1E400");
+    QCOMPARE(double(big / ExtendedFromDecimal("1e400")), 1.0);
     QCOMPARE(FailureMessage([&] { StoreDouble(big); }), QString("Floating point overflow"));
     QCOMPARE(FailureMessage([] { ReadNumberText("-1E400"); }), QString("Floating point overflow"));
     // The largest double written with 15 digits lies beyond it.
     QCOMPARE(FailureMessage([] { ReadNumberText(FullNumberText(DBL_MAX)); }),
              QString("Floating point overflow"));
-    QCOMPARE(FailureMessage([] { StoreDouble(std::numeric_limits<long double>::quiet_NaN()); }),
+    QCOMPARE(FailureMessage([] { StoreDouble(std::numeric_limits<Extended>::quiet_NaN()); }),
              QString("Invalid floating point operation"));
 }
 
@@ -283,8 +283,13 @@ void TestNumberText::fullTextReadsBackAsFifteenDigits()
             std::snprintf(r15, sizeof r15, "%.14e", std::strtod(text.c_str(), nullptr));
         }
         // A zero of either sign is written "0", which reads as +0. Reading rounds the decimal
-        // to extended precision and storing rounds that to double.
+        // to extended precision and storing rounds that to double: the C library's strtold
+        // where long double is the x87 format, the software type's reading elsewhere.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
         const double expected = static_cast<double>(std::strtold(r15, nullptr)) + 0.0;
+#else
+        const double expected = static_cast<double>(ExtendedFromDecimal(r15)) + 0.0;
+#endif
 
         const char32_t separator = (i % 4 < 2) ? U',' : U'.';
         SeparatorGuard guard(separator);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +68,7 @@ std::string Exact(double value)
 // The read value, or the message and kind of the failure that reading raised.
 struct Reading {
     bool read = false;
-    long double value = 0;
+    Extended value = 0;
     Failure::Kind kind = Failure::Kind::Other;
     std::string message;
 };
@@ -98,7 +99,7 @@ void CheckRejection(const Reading &r, std::string_view text)
 
 // The double a read value stores as; nullopt where storing it overflows, the one failure that
 // storing a read value may raise.
-std::optional<double> Store(long double value, std::string_view text)
+std::optional<double> Store(Extended value, std::string_view text)
 {
     try {
         return StoreDouble(value);
@@ -111,10 +112,26 @@ std::optional<double> Store(long double value, std::string_view text)
 
 // The double that a decimal C text gives when it is rounded once to extended precision and
 // that extended value is stored as a double: the reading's arithmetic, worked out with the C
-// library instead of the reader. Beyond the double range it is an infinity.
+// library instead of the reader where long double is the x87 format. Elsewhere the software
+// type's own reading stands in for the C library's (tst_extended checks it against the x87
+// unit's). Beyond the double range it is an infinity.
 double TwiceRounded(const std::string &cText)
 {
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
     return static_cast<double>(std::strtold(cText.c_str(), nullptr));
+#else
+    return static_cast<double>(ExtendedFromDecimal(cText));
+#endif
+}
+
+// Whether a decimal C text lies beyond the extended range, found the same way.
+bool BeyondExtended(const std::string &cText)
+{
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+    return std::isinf(std::strtold(cText.c_str(), nullptr));
+#else
+    return IsInfinite(ExtendedFromDecimal(cText));
+#endif
 }
 
 // What the reading rules make of a text, worked out apart from the reader. For a text of the
@@ -358,10 +375,10 @@ void CheckReading(std::string_view text, int precision, std::string_view separat
 
     bool inRange = false;
     if (form) {
-        const bool integerFits = !std::isinf(std::strtold(form->integer.c_str(), nullptr));
+        const bool integerFits = !BeyondExtended(form->integer);
         inRange = integerFits &&
-                  (form->allZero ? form->scale <= LDBL_MAX_10_EXP
-                                 : !std::isinf(std::strtold(form->cText.c_str(), nullptr)));
+                  (form->allZero ? form->scale <= std::numeric_limits<Extended>::max_exponent10
+                                 : !BeyondExtended(form->cText));
     }
     if (!r.read) {
         if (inRange)
