@@ -5,6 +5,14 @@
 
 namespace {
 
+// The degree sign follows its number with no space: "(−13 ± 13)°", "12°".
+std::string DegreesAttached(std::string text)
+{
+    for (std::size_t at; (at = text.find(" °")) != std::string::npos;)
+        text.erase(at, 1);
+    return text;
+}
+
 const MeasuredReading &ReadingOf(const RowCheck &check, MeasuredQuantity quantity)
 {
     return quantity == MeasuredQuantity::P ? check.power
@@ -112,12 +120,12 @@ std::vector<std::string> RowComparisonLines(const RowCheck &check, const Measure
             if (check.phiDegrees)
                 lines.push_back(
                     "Виміряний " +
-                    UncertainText("φ",
+                    DegreesAttached(UncertainText("φ",
                                   {*check.phiDegrees, check.phiDelta,
                                    check.phiDelta ? std::vector<MeterRole>{}
                                                   : check.cosPhi->missing,
                                    4},
-                                  "°", {}, separator));
+                                  "°", {}, separator)));
         }
     }
     if (check.kirchhoff)

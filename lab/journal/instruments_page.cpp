@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/number_text.h"
 #include "lab/journal/bench_texts.h"
@@ -136,6 +137,16 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
     grid->addWidget(*extra, line, 2);
     grid->addWidget(new QLabel(extraUnit, box), line, 3);
     grid->setColumnStretch(4, 1);
+    // The two boxes' columns stand one under another: the names' column as wide as the
+    // longest name of either box.
+    int widest = 0;
+    for (int m = 0; m < kMeterCount; ++m)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(
+                                      QString::fromUtf8(MeterName(MeterRole(m)))));
+    for (const QString &text : {QStringLiteral("Похибка частоти Δf:"),
+                                QStringLiteral("Допуск ємності батареї конденсаторів:")})
+        widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+    grid->setColumnMinimumWidth(0, widest + 8);
     return box;
 }
 
