@@ -1,6 +1,9 @@
 #include "lab/journal/instruments_page.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QStyle>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,12 +105,31 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
         const QString key = QString::fromLatin1(MeterKey(role));
         auto *label = new QLabel(name, box);
         MeterRow &row = rows_[m];
-        row.accuracyClass = new QComboBox(box);
-        row.accuracyClass->setEditable(true);
-        row.accuracyClass->setInsertPolicy(QComboBox::NoInsert);
-        row.accuracyClass->setObjectName(key + QStringLiteral("ClassBox"));
+        // A field rather than an editable list, so that a screen reader hears it by its name
+        // (an editable list is spoken by its text); the arrow in it offers the series.
+        row.accuracyClass = new QLineEdit(box);
+        row.accuracyClass->setObjectName(key + QStringLiteral("ClassField"));
         row.accuracyClass->setAccessibleName(QStringLiteral("Клас точності: ") + name);
-        row.accuracyClass->setMinimumContentsLength(5);
+        row.accuracyClass->setAccessibleDescription(
+            QStringLiteral("Введіть клас точності або виберіть його зі стандартного ряду"));
+        row.accuracyClass->setMaxLength(12);
+        row.accuracyClass->setFixedWidth(row.accuracyClass->fontMetrics().horizontalAdvance(
+                                             QStringLiteral("0,05")) * 2 + 36);
+        QAction *series = row.accuracyClass->addAction(
+            style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        series->setToolTip(QStringLiteral("Стандартний ряд класів точності"));
+        connect(series, &QAction::triggered, this, [this, m] {
+            QMenu menu(this);
+            for (double accuracyClass : kAccuracyClasses) {
+                const QString text = QStringFromUtf8(AccuracyClassText(accuracyClass));
+                menu.addAction(text, this, [this, m, text] {
+                    rows_[m].accuracyClass->setText(text);
+                    classEdited(m);
+                });
+            }
+            QLineEdit *field = rows_[m].accuracyClass;
+            menu.exec(field->mapToGlobal(QPoint(0, field->height())));
+        });
         row.range = new QLineEdit(box);
         row.range->setObjectName(key + QStringLiteral("RangeField"));
         row.range->setAccessibleName(QStringLiteral("Межа вимірювання: %1, %2").arg(name, unit));
@@ -123,9 +145,8 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
         grid->addWidget(row.range, line, 2);
         grid->addWidget(new QLabel(unit, box), line, 3);
         grid->addWidget(row.delta, line, 4);
-        connect(row.accuracyClass->lineEdit(), &QLineEdit::editingFinished, this,
+        connect(row.accuracyClass, &QLineEdit::editingFinished, this,
                 [this, m] { classEdited(m); });
-        connect(row.accuracyClass, &QComboBox::activated, this, [this, m] { classEdited(m); });
         connect(row.range, &QLineEdit::editingFinished, this, [this, m] { rangeEdited(m); });
     }
     auto *extraLabel = new QLabel(extraText, box);
@@ -155,12 +176,7 @@ void InstrumentsPage::refresh()
     const Instruments &bench = journal_->model().instruments();
     for (int m = 0; m < kMeterCount; ++m) {
         MeterRow &row = rows_[m];
-        // The classes of the series, in the current separator, then the one of the bench.
-        const QSignalBlocker blocker(row.accuracyClass);
-        row.accuracyClass->clear();
-        for (double accuracyClass : kAccuracyClasses)
-            row.accuracyClass->addItem(QStringFromUtf8(AccuracyClassText(accuracyClass)));
-        row.accuracyClass->setCurrentText(
+        row.accuracyClass->setText(
             QStringFromUtf8(AccuracyClassText(bench.meters[m].accuracyClass)));
         MarkField(row.accuracyClass, {});
         row.range->setText(bench.meters[m].range ? NumberText(*bench.meters[m].range) : QString());
@@ -194,8 +210,8 @@ void InstrumentsPage::setBench(const Instruments &instruments)
 
 void InstrumentsPage::classEdited(int meter)
 {
-    QComboBox *box = rows_[meter].accuracyClass;
-    const std::optional<double> value = ReadTypedNumber(Utf8FromQString(box->currentText()));
+    QLineEdit *box = rows_[meter].accuracyClass;
+    const std::optional<double> value = ReadTypedNumber(Utf8FromQString(box->text()));
     if (!value || *value <= 0 || *value > kMostAccuracyClass) {
         MarkField(box, QStringLiteral("Клас точності — число, більше за 0 і не більше за %1 "
                                       "(наприклад, 1,5). Прилад лишився з класом %2.")

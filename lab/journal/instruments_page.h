@@ -25,7 +25,7 @@ public:
 
 private:
     struct MeterRow {
-        QComboBox *accuracyClass = nullptr;
+        QLineEdit *accuracyClass = nullptr;  // typed, or chosen from the series by its arrow
         QLineEdit *range = nullptr;
         QLabel *delta = nullptr;
     };

@@ -75,10 +75,8 @@ private:
     // A meter of «Прилади»: its class chosen or typed, its range typed.
     void setMeter(const char *key, const QString &accuracyClass, const QString &range)
     {
-        auto *box = inJournal<QComboBox>(qPrintable(QString::fromLatin1(key) + "ClassBox"));
-        QVERIFY(box);
-        box->setCurrentText(accuracyClass);
-        emit box->lineEdit()->editingFinished();
+        Type(inJournal<QLineEdit>(qPrintable(QString::fromLatin1(key) + "ClassField")),
+             accuracyClass);
         Type(inJournal<QLineEdit>(qPrintable(QString::fromLatin1(key) + "RangeField")), range);
     }
     QTableView *table() const { return inJournal<QTableView>("measurementTable"); }
