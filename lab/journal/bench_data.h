@@ -91,6 +91,16 @@ inline std::string &MeasuredText(MeasuredValues &values, MeasuredQuantity quanti
     return *texts[static_cast<int>(quantity)];
 }
 
+// The meter's key in object names, the journal file and the settings: "coilAcVoltage", …,
+// "U", "I", "Ik", "Ic", "P".
+inline const char *MeterKey(MeterRole role)
+{
+    constexpr const char *keys[kMeterCount] = {"coilAcVoltage", "coilAcCurrent", "coilDcVoltage",
+                                               "coilDcCurrent", "U",             "I",
+                                               "Ik",            "Ic",            "P"};
+    return keys[static_cast<int>(role)];
+}
+
 // What the table "Прилади", the journal's notes and the protocol call a meter, and its unit.
 inline const char *MeterName(MeterRole role)
 {

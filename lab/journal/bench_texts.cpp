@@ -200,14 +200,6 @@ std::string AccuracyClassText(double accuracyClass)
     return text;
 }
 
-const char *MeterKey(MeterRole role)
-{
-    constexpr const char *keys[kMeterCount] = {"coilAcVoltage", "coilAcCurrent", "coilDcVoltage",
-                                               "coilDcCurrent", "U",             "I",
-                                               "Ik",            "Ic",            "P"};
-    return keys[int(role)];
-}
-
 std::optional<double> ReadTypedNumber(const std::string &text)
 {
     const std::string typed = MeasuredTextWithSeparator(text, DecimalSeparator());

@@ -59,8 +59,6 @@ CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
 std::string InstrumentsIntroText();
 std::string MeterDeltaText(const Instruments &instruments, MeterRole role);
 std::string AccuracyClassText(double accuracyClass);
-// The meter's key in object names and files: "coilAcVoltage", …, "U", "I", "Ik", "Ic", "P".
-const char *MeterKey(MeterRole role);
 
 // A number typed with either decimal separator (around spaces ignored); none for any other
 // text.

@@ -36,13 +36,9 @@ static_assert(std::size(kReadingKeys) == std::tuple_size_v<CoilTestRecord::Readi
 static_assert(std::size(kCoilKeys) == CoilTestRecord::kParameters);
 static_assert(std::size(kQuantityKeys) == ExperimentRecord::kQuantities);
 
-// The keys of the meters (in the order of MeterRole) and of a row's measured values (in the
-// order of MeasuredQuantity).
-const char *const kMeterKeys[] = {"coilAcVoltage", "coilAcCurrent", "coilDcVoltage",
-                                  "coilDcCurrent", "U",            "I",
-                                  "Ik",            "Ic",           "P"};
+// The keys of a row's measured values, in the order of MeasuredQuantity (the meters' are
+// MeterKey's).
 const char *const kMeasuredKeys[] = {"I", "Ik", "Ic", "P"};
-static_assert(std::size(kMeterKeys) == kMeterCount);
 static_assert(std::size(kMeasuredKeys) == kMeasuredCount);
 
 // The readings as the coil test page names them.
@@ -310,7 +306,7 @@ Instruments InstrumentsOf(const Node &root)
     instruments.capacitorTolerance = bench.number("capacitorTolerance", 0, kMostTolerance);
     const Node meters = bench.object("meters");
     for (int m = 0; m < kMeterCount; ++m) {
-        const Node meter = meters.object(kMeterKeys[m]);
+        const Node meter = meters.object(MeterKey(MeterRole(m)));
         instruments.meters[m].accuracyClass = meter.number("class", 0, kMostAccuracyClass, true);
         if (!meter.field("range").isNull())
             instruments.meters[m].range = meter.number("range", 0, kMostRange, true);
@@ -585,7 +581,7 @@ QByteArray JournalFileBytes(const JournalModel &journal)
     QJsonObject meters;
     for (int m = 0; m < kMeterCount; ++m) {
         const Meter &meter = bench.meters[m];
-        meters.insert(Latin(kMeterKeys[m]),
+        meters.insert(Latin(MeterKey(MeterRole(m))),
                       QJsonObject{{QStringLiteral("class"), meter.accuracyClass},
                                   {QStringLiteral("range"),
                                    meter.range ? QJsonValue(*meter.range) : QJsonValue()}});

@@ -8,9 +8,6 @@
 
 namespace {
 
-const char *const kMeterGroups[kMeterCount] = {
-    "coilAcVoltage", "coilAcCurrent", "coilDcVoltage", "coilDcCurrent", "U", "I", "Ik", "Ic", "P"};
-
 // `value` as a number above `least` (from it, unless `above`) up to `most`; none otherwise.
 std::optional<double> Within(const QVariant &value, double least, double most, bool above)
 {
@@ -45,7 +42,7 @@ Instruments RememberedInstruments()
         Within(settings.value(QStringLiteral("capacitorTolerance")), 0, kMostTolerance, false)
             .value_or(0);
     for (int m = 0; m < kMeterCount; ++m) {
-        settings.beginGroup(QLatin1String(kMeterGroups[m]));
+        settings.beginGroup(QLatin1String(MeterKey(MeterRole(m))));
         Meter &meter = instruments.meters[m];
         meter.accuracyClass =
             Within(settings.value(QStringLiteral("class")), 0, kMostAccuracyClass, true)
@@ -66,7 +63,7 @@ void RememberInstruments(const Instruments &instruments)
     settings.setValue(QStringLiteral("frequencyDelta"), instruments.frequencyDelta);
     settings.setValue(QStringLiteral("capacitorTolerance"), instruments.capacitorTolerance);
     for (int m = 0; m < kMeterCount; ++m) {
-        settings.beginGroup(QLatin1String(kMeterGroups[m]));
+        settings.beginGroup(QLatin1String(MeterKey(MeterRole(m))));
         const Meter &meter = instruments.meters[m];
         settings.setValue(QStringLiteral("class"), meter.accuracyClass);
         if (meter.range)

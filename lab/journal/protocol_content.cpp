@@ -67,9 +67,15 @@ std::string RowsText(const std::vector<int> &numbers)
     return (numbers.size() == 1 ? "рядок " : "рядки ") + runs;
 }
 
-std::vector<CsvCell> TextRow(const std::vector<std::string> &texts)
+// A table of the protocol's texts, every cell a text.
+CsvTable TextCsvTable(const std::vector<std::string> &headings,
+                      const std::vector<std::vector<std::string>> &rows)
 {
-    return std::vector<CsvCell>(texts.begin(), texts.end());
+    CsvTable table;
+    table.headings = headings;
+    for (const auto &row : rows)
+        table.rows.emplace_back(row.begin(), row.end());
+    return table;
 }
 
 // The protocol has the bench where the student used it: a value measured or a range set.
@@ -288,20 +294,12 @@ std::string CsvSectionsText(const std::vector<CsvSection> &sections)
 
 CsvTable InstrumentsCsvTable(const ProtocolContent &content)
 {
-    CsvTable table;
-    table.headings = content.instrumentsHeadings;
-    for (const auto &row : content.instrumentsRows)
-        table.rows.push_back(TextRow(row));
-    return table;
+    return TextCsvTable(content.instrumentsHeadings, content.instrumentsRows);
 }
 
 CsvTable ComparisonCsvTable(const ProtocolContent &content)
 {
-    CsvTable table;
-    table.headings = content.comparisonHeadings;
-    for (const auto &row : content.comparisonRows)
-        table.rows.push_back(TextRow(row));
-    return table;
+    return TextCsvTable(content.comparisonHeadings, content.comparisonRows);
 }
 
 CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,
