@@ -233,7 +233,9 @@ def main():
                QT_QPA_PLATFORM="xcb", HOME=home, LANG="uk_UA.UTF-8", LC_ALL="uk_UA.UTF-8", XDG_CONFIG_HOME=home + "/config",
                XDG_DATA_HOME=home + "/data", XDG_RUNTIME_DIR=home)
     log = open(os.path.join(home, "program.log"), "w+")
-    program_process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+    # A program built for another processor runs through the emulator the tests run under.
+    emulator = os.environ.get("REZONANS_TEST_EMULATOR", "").split()
+    program_process = subprocess.Popen(emulator + [program], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         run(program_process)
     except (TimeoutError, RuntimeError, GLib.GError) as e:

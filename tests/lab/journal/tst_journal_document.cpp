@@ -11,12 +11,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <csignal>
 #include <cstdio>
 
 #include "core/number_text.h"
@@ -28,6 +28,7 @@
 #include "lab/journal/journal_window.h"
 #include "lab/journal/protocol_document.h"
 #include "lab/journal/protocol_page.h"
+#include "support/child_process.h"
 #include "support/error_box_catcher.h"
 #include "support/file_size_limit.h"
 #include "support/journal_steps.h"
@@ -172,19 +173,14 @@ private:
 // "Відновити" brings back the rows, the fields and the diagram choice.
 void TestJournalDocument::killedProgramsJournalIsRestored()
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kChildArgument), dataFolder()});
-    QVERIFY(child.waitForStarted());
-    QByteArray said;
-    while (!said.contains("done\n") && child.state() == QProcess::Running)
-        if (child.waitForReadyRead(60000))
-            said += child.readAllStandardOutput();
-    QVERIFY2(said.contains("done\n"), child.readAllStandardError().constData());
+    ChildProcess child;
+    QVERIFY(child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(kChildArgument), dataFolder()}));
+    QVERIFY2(child.readUntil("done\n", 60000), child.errors().constData());
     QTest::qWait(1000);
-    child.kill();  // SIGKILL
-    QVERIFY(child.waitForFinished());
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    child.kill();
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.signal(), std::optional<int>(SIGKILL));
 
     // The main window says nothing of it; the journal window does when it is opened.
     SeparatorGuard separator(U',');

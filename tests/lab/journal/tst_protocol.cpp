@@ -11,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -24,6 +23,7 @@
 #include "lab/journal/journal_window.h"
 #include "lab/journal/protocol_document.h"
 #include "lab/journal/protocol_page.h"
+#include "support/child_process.h"
 #include "support/csv_reading.h"
 #include "support/error_box_catcher.h"
 #include "support/file_size_limit.h"
@@ -51,24 +51,17 @@ ProtocolPage *Protocol()
 
 QString Tool(const QString &program, const QString &path)
 {
-    QProcess process;
-    process.start(program, {path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(RunTool(program, {path}).value_or(QByteArray()));
 }
 
 // How many pictures (raster images) a PDF holds.
 int ImagesIn(const QString &path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    const auto list = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (!list)
         return -1;
     // Two heading lines, then one line an image.
-    return int(QString::fromUtf8(process.readAllStandardOutput())
-                   .split(u'\n', Qt::SkipEmptyParts)
-                   .size()) -
-           2;
+    return int(QString::fromUtf8(*list).split(u'\n', Qt::SkipEmptyParts).size()) - 2;
 }
 
 QByteArray ReadAll(const QString &path)
