@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -32,6 +33,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -294,6 +296,22 @@ void TestMonkey::openWindow()
 
 void TestMonkey::closeModalBoxes()
 {
+    // A menu opened by exec() (the series of accuracy classes) holds the event that opened it
+    // until it is answered, as a student answers it: by an item, or by a click beside it. A
+    // menu that does not wait (a chart's) is left to the monkey's clicks.
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        menu && QThread::currentThread()->loopLevel() > 0) {
+        const QList<QAction *> actions = menu->actions();
+        if (!actions.isEmpty() && pick(2) == 0) {
+            QAction *action = actions[pick(int(actions.size()))];
+            Log(QStringLiteral("    (menu item %1 clicked)").arg(action->text()));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        } else {
+            Log(QStringLiteral("    (menu closed)"));
+        }
+        menu->close();
+        return;
+    }
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
         return;
