@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
 # The program on arm64, cross-built on this amd64 machine and run under qemu-aarch64 (root, no
-# display needed): the core and its pure tests (build-arm64/), whose tables and hashes must give
-# the x87 unit's very bits with the software extended type. With --program, then the whole
-# program, packaged as build/rezonans_<version>_arm64.deb, unpacked and started offscreen, its
-# report compared with packaging/expected_window.txt.
+# display needed). The whole build with every test (build-arm64/): the core's tables and hashes
+# give the x87 unit's very bits with the software extended type, and the window's captions, the
+# journal, the protocol's PDF and the charts say what they say on amd64. Then its Debian package,
+# build/rezonans_<version>_arm64.deb, checked by lintian, unpacked and its program started
+# offscreen, its report compared with packaging/expected_window.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
-bash scripts/setup_arm64.sh
-toolchain=-DCMAKE_TOOLCHAIN_FILE=$PWD/scripts/aarch64-linux-gnu.cmake
 
-echo "== the core and its pure tests for arm64, under qemu-aarch64"
-bash scripts/build.sh build-arm64 "$toolchain" -DREZONANS_PURE_ONLY=ON
-(cd build-arm64 && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
-
-if [ "${1:-}" != "--program" ]; then
-  echo "== arm64: the core's tests passed under qemu in $((SECONDS - start)) s"
-  exit 0
-fi
-
-echo "== the program for arm64"
+echo "== the program and its tests for arm64, and its package"
 deb=$(bash scripts/package.sh --arm64 | tail -n 1)
+built=$SECONDS
+
+echo "== every test under qemu-aarch64"
+(cd build-arm64 && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+tested=$SECONDS
+
+echo "== $deb"
 dpkg-deb -f "$deb" Architecture | grep -qx arm64
+file -b build-arm64/rezonans | grep -q "ARM aarch64"
+lintian --fail-on error --display-info "$deb"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
@@ -35,4 +34,5 @@ if [ "$shown" != "$(cat packaging/expected_window.txt)" ]; then
   exit 1
 fi
 printf '%s\n' "$shown"
-echo "== arm64: $deb made and started under qemu in $((SECONDS - start)) s"
+echo "== arm64 passed in $((SECONDS - start)) s: built and packaged in $((built - start)) s," \
+  "every test in $((tested - built)) s, the package's program started under qemu"
