@@ -3,7 +3,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/window_report.h"
-#include "lab/journal/journal_link.h"
+#include "lab/journal/qt/journal_link.h"
 
 int main(int argc, char *argv[])
 {

@@ -41,7 +41,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
     // The records of the signals below, for the generated code only: the window's header names
     // them without reaching into lab/.
-    Q_MOC_INCLUDE("lab/journal/records.h")
+    Q_MOC_INCLUDE("lab/records.h")
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -95,7 +95,7 @@ private:
     void BuildTabSheet4();
     class Memo *Memo7 = nullptr;  // the seven control questions, over the whole page
 
-    // --- TabSheet2: coil test page (lab/coil/coil_page.cpp) ---
+    // --- TabSheet2: coil test page (lab/coil/qt/coil_page.cpp) ---
     void BuildTabSheet2();
     Bevel *Bevel2 = nullptr;
     Panel *Panel2 = nullptr;
@@ -130,7 +130,7 @@ private:
     void Edit4Change();
     void Edit5Change();
 
-    // --- TabSheet3: experiment page (lab/resonance/experiment_page.cpp) ---
+    // --- TabSheet3: experiment page (lab/resonance/qt/experiment_page.cpp) ---
     void BuildTabSheet3();
     Bevel *Bevel3 = nullptr;
     Memo *Memo5 = nullptr;
@@ -159,7 +159,7 @@ private:
     QCheckBox *CheckBox1 = nullptr;  // shows the graph settings page
     QList<CaptionEntry> ExperimentCaptions(const CircuitResults *shown = nullptr) const;
     // The journal window beside this one, its button on this page and Ctrl+J
-    // (lab/journal/journal_link.cpp).
+    // (lab/journal/qt/journal_link.cpp).
     void BuildJournal(QWidget *page);
     void ExperimentReset();
     void BitBtn4Click();
@@ -167,7 +167,7 @@ private:
     void SpinEdit1Change();
     void SpinEdit2Change();
 
-    // --- TabSheet5: coil twins and sweep inputs (lab/graphs/graph_inputs.cpp) ---
+    // --- TabSheet5: coil twins and sweep inputs (lab/graphs/qt/graph_inputs.cpp) ---
     // GroupBox6 with the twin captions, GroupBox7 with the voltage mirror, start, end and step
     // fields, and the hidden sweep capacitance: what the coil test and the sweeps share.
     void BuildGraphInputs();
@@ -185,7 +185,7 @@ private:
     StaticText *StaticText35 = nullptr;  // the sweep capacitance, never shown
     void RestartSweepCapacitance();      // back to the start capacitance SpinEdit4
 
-    // --- TabSheet5: graph settings page (lab/graphs/graph_settings_page.cpp) ---
+    // --- TabSheet5: graph settings page (lab/graphs/qt/graph_settings_page.cpp) ---
     // Calls BuildGraphInputs() first, so GroupBox6 and GroupBox7 lead the page's tab order.
     friend class TestGraphSettings;
     friend class TestGraphSweeps;
@@ -258,7 +258,7 @@ private:
     void SpinEdit4Change();
     void SpinEdit5Change();
 
-    // --- TabSheet6 to TabSheet8: chart pages and timers (lab/graphs/chart_pages.cpp) ---
+    // --- TabSheet6 to TabSheet8: chart pages and timers (lab/graphs/qt/chart_pages.cpp) ---
     void BuildChartPages();
     ChartView *Chart1 = nullptr;  // currents
     ChartView *Chart2 = nullptr;  // power factor

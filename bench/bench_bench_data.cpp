@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "lab/graphs/chart_measured_points.h"
-#include "lab/journal/bench_texts.h"
+#include "lab/graphs/qt/chart_measured_points.h"
+#include "lab/measurement/measurement_texts.h"
 #include "lab/journal/journal_recompute.h"
 #include "toolkit/chart_view.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "lab/journal/journal_file.h"
+#include "lab/journal/qt/journal_file.h"
 #include "lab/journal/journal_recompute.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/application_setup.h"
-#include "lab/journal/phasor_diagram.h"
+#include "lab/phasors/qt/phasor_diagram.h"
 #include "toolkit/colours.h"
 
 namespace {

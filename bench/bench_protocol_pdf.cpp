@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "lab/journal/journal_window.h"
-#include "lab/journal/protocol_document.h"
-#include "lab/journal/protocol_page.h"
+#include "lab/journal/qt/journal_window.h"
+#include "lab/protocol/qt/protocol_document.h"
+#include "lab/protocol/qt/protocol_page.h"
 #include "support/journal_steps.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"

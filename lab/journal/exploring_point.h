@@ -8,8 +8,8 @@
 #include <string>
 
 #include "lab/journal/journal_model.h"
-#include "lab/journal/phasor_geometry.h"
-#include "lab/journal/records.h"
+#include "lab/phasors/phasor_geometry.h"
+#include "lab/records.h"
 
 struct ExploringPoint {
     std::optional<ExperimentRecord> record;  // the fifteen quantities, where they are computed

@@ -7,7 +7,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
-#include "lab/journal/protocol_content.h"
+#include "lab/protocol/protocol_content.h"
 
 std::string MeasuredTextWithSeparator(const std::string &text, char32_t separator)
 {

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "lab/journal/bench_data.h"
+#include "lab/measurement/instruments.h"
 #include "lab/journal/journal_table.h"
-#include "lab/journal/records.h"
+#include "lab/records.h"
 
 // What the student writes into the protocol, as typed (UTF-8).
 struct ProtocolFields {

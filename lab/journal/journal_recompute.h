@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "lab/journal/records.h"
+#include "lab/records.h"
 
 // How a coil caption writes its parameter: the prefix, the number rounded to the precision (0
 // is read as 2 significant digits) and the suffix, as the coil test page's captions do.

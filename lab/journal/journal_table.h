@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/journal/records.h"
+#include "lab/records.h"
 
 // One experiment of the journal and the number of the coil test it was made with (1, 2, …;
 // 0 when the program had no coil test of its own yet).

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "core/number_text.h"
-#include "lab/journal/records.h"
+#include "lab/records.h"
 #include "support/journal_steps.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"

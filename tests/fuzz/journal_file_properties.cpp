@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "lab/journal/journal_file.h"
+#include "lab/journal/qt/journal_file.h"
 
 // An input is:
 //   byte 0   bits 0-1: the current decimal separator, one of kSeparators, so that files are

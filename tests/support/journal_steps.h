@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "lab/journal/journal_window.h"
+#include "lab/journal/qt/journal_window.h"
 #include "support/window_fixture.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/spin_edit.h"

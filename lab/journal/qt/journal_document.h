@@ -1,0 +1,54 @@
+#pragma once
+// The journal of this run: the model the windows show, the journal file it was last saved to or
+// opened from, and its recovery file. It exists from start-up (it is small, and reads only the
+// remembered bench then); the journal window is built when first opened and shows it.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+#include "lab/journal/qt/journal_file.h"
+#include "lab/journal/journal_model.h"
+#include "lab/journal/qt/journal_recovery.h"
+
+class JournalDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit JournalDocument(QObject *parent = nullptr);
+    ~JournalDocument() override;
+
+    JournalModel &model() { return model_; }
+    const JournalModel &model() const { return model_; }
+
+    // The journal file it was last saved to or opened from; empty for none.
+    QString filePath() const { return filePath_; }
+    // Changed since it was last saved or opened (without a file: since the start).
+    bool modified() const { return model_.revision() != savedRevision_; }
+
+    // Writes the journal file at `path` (complete or not at all); it is the journal's file from
+    // then on. False, with the sentence that says what failed, when it could not be written.
+    bool save(const QString &path, QString *failure);
+    // Reads the journal file at `path` and takes it whole; a refused file leaves the journal as
+    // it was. The reading says which rows differed, or why the file was refused.
+    JournalFileReading open(const QString &path);
+    // Takes a journal read from a recovery file: an unsaved journal, of no file.
+    void restore(const JournalModel &journal);
+
+    RecoveryWriter &recovery() { return recovery_; }
+
+signals:
+    // After every change of the journal, with the parts it touched (JournalPart).
+    void changed(unsigned parts);
+    // The file or whether the journal changed since it was saved.
+    void fileStateChanged();
+
+private:
+    void modelChanged(unsigned parts);
+
+    JournalModel model_;
+    RecoveryWriter recovery_;
+    QString filePath_;
+    std::uint64_t savedRevision_ = 0;
+    bool wasModified_ = false;
+};

@@ -1,0 +1,75 @@
+#include "lab/journal/qt/journal_settings.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "lab/journal/qt/journal_file.h"
+
+namespace {
+
+// `value` as a number above `least` (from it, unless `above`) up to `most`; none otherwise.
+std::optional<double> Within(const QVariant &value, double least, double most, bool above)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || number < least || (above && number == least) ||
+        number > most)
+        return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+QSettings JournalSettings()
+{
+    return QSettings(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                         .filePath(QStringLiteral("rezonans.conf")),
+                     QSettings::IniFormat);
+}
+
+Instruments RememberedInstruments()
+{
+    Instruments instruments;
+    QSettings settings = JournalSettings();
+    settings.beginGroup(QStringLiteral("instruments"));
+    if (settings.value(QStringLiteral("sum")).toString() == QLatin1String("rootSumSquare"))
+        instruments.sum = UncertaintySum::RootSumSquare;
+    instruments.frequencyDelta =
+        Within(settings.value(QStringLiteral("frequencyDelta")), 0, kMostFrequencyDelta, false)
+            .value_or(0);
+    instruments.capacitorTolerance =
+        Within(settings.value(QStringLiteral("capacitorTolerance")), 0, kMostTolerance, false)
+            .value_or(0);
+    for (int m = 0; m < kMeterCount; ++m) {
+        settings.beginGroup(QLatin1String(MeterKey(MeterRole(m))));
+        Meter &meter = instruments.meters[m];
+        meter.accuracyClass =
+            Within(settings.value(QStringLiteral("class")), 0, kMostAccuracyClass, true)
+                .value_or(meter.accuracyClass);
+        meter.range = Within(settings.value(QStringLiteral("range")), 0, kMostRange, true);
+        settings.endGroup();
+    }
+    return instruments;
+}
+
+void RememberInstruments(const Instruments &instruments)
+{
+    QSettings settings = JournalSettings();
+    settings.beginGroup(QStringLiteral("instruments"));
+    settings.setValue(QStringLiteral("sum"), instruments.sum == UncertaintySum::RootSumSquare
+                                                 ? QStringLiteral("rootSumSquare")
+                                                 : QStringLiteral("limiting"));
+    settings.setValue(QStringLiteral("frequencyDelta"), instruments.frequencyDelta);
+    settings.setValue(QStringLiteral("capacitorTolerance"), instruments.capacitorTolerance);
+    for (int m = 0; m < kMeterCount; ++m) {
+        settings.beginGroup(QLatin1String(MeterKey(MeterRole(m))));
+        const Meter &meter = instruments.meters[m];
+        settings.setValue(QStringLiteral("class"), meter.accuracyClass);
+        if (meter.range)
+            settings.setValue(QStringLiteral("range"), *meter.range);
+        else
+            settings.remove(QStringLiteral("range"));
+        settings.endGroup();
+    }
+}

@@ -1,0 +1,164 @@
+#include "lab/journal/qt/journal_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <algorithm>
+
+#include "lab/measurement/measurement_texts.h"
+#include "lab/journal/journal_model.h"
+#include "lab/journal/journal_table.h"
+#include "toolkit/utf8_text.h"
+
+namespace {
+
+// A measured value the table cannot take, and one further from the calculation than both
+// uncertainties allow: light enough that the typed text stays easy to read.
+const QColor kRefusedCell(0xFF, 0xD0, 0xD0);
+const QColor kBeyondCell(0xFF, 0xE8, 0xA8);
+
+}  // namespace
+
+JournalTableModel::JournalTableModel(const JournalModel &journal, JournalModel *editable,
+                                     QObject *parent)
+    : QAbstractTableModel(parent), journal_(journal), editable_(editable)
+{
+    for (const JournalEntry &entry : journal_.rows())
+        numbers_.push_back(entry.number);
+    recheck();
+}
+
+void JournalTableModel::recheck()
+{
+    checks_.clear();
+    checks_.reserve(journal_.rows().size());
+    for (const JournalEntry &entry : journal_.rows())
+        checks_.push_back(CheckJournalRow(journal_, entry));
+}
+
+int JournalTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(numbers_.size());
+}
+
+int JournalTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant JournalTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(journal_.rows().size()))
+        return {};
+    const JournalEntry &entry = journal_.rows()[index.row()];
+    if (index.column() >= kMeasuredColumn) {
+        const auto quantity = MeasuredQuantity(index.column() - kMeasuredColumn);
+        const RowCheck &check = checks_.at(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return QStringFromUtf8(MeasuredText(entry.measured, quantity));
+        case Qt::AccessibleTextRole: {
+            // A blank cell still says what goes into it.
+            const std::string &typed = MeasuredText(entry.measured, quantity);
+            return QStringFromUtf8(MeasuredHeading(quantity) + ": " +
+                                   (typed.empty() ? std::string("не виміряно") : typed));
+        }
+        case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            switch (MeasuredCellState(check, quantity)) {
+            case MeasuredCell::Refused: return QBrush(kRefusedCell);
+            case MeasuredCell::Beyond: return QBrush(kBeyondCell);
+            case MeasuredCell::Plain: return {};
+            }
+            return {};
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: {
+            const std::string note = MeasuredCellNote(check, quantity, journal_.separator());
+            return note.empty() ? QVariant() : QVariant(QStringFromUtf8(note));
+        }
+        case kNumberRole: return entry.number;
+        default: return {};
+        }
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return QStringFromUtf8(JournalCells(entry.number, entry.row()).at(index.column()));
+    case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
+    case kNumberRole: return entry.number;
+    default: return {};
+    }
+}
+
+QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumns)
+        return {};
+    if (section >= kMeasuredColumn) {
+        const auto quantity = MeasuredQuantity(section - kMeasuredColumn);
+        if (role == Qt::DisplayRole)
+            return QStringFromUtf8(MeasuredHeading(quantity));
+        if (role == Qt::ToolTipRole)
+            return QStringFromUtf8(MeasuredHeadingNote(quantity));
+        return {};
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    return QStringFromUtf8(JournalHeadings()[section]);
+}
+
+Qt::ItemFlags JournalTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() >= kMeasuredColumn && editable_)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool JournalTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !editable_ || !index.isValid() ||
+        index.column() < kMeasuredColumn || index.row() >= int(journal_.rows().size()))
+        return false;
+    const int number = journal_.rows()[index.row()].number;
+    // The journal tells the window, which asks this model to check the row again.
+    return editable_->setMeasured(number, MeasuredQuantity(index.column() - kMeasuredColumn),
+                                  Utf8FromQString(value.toString()));
+}
+
+void JournalTableModel::rowsChanged()
+{
+    std::vector<int> numbers;
+    for (const JournalEntry &entry : journal_.rows())
+        numbers.push_back(entry.number);
+    const bool appended = numbers.size() > numbers_.size() &&
+                          std::equal(numbers_.begin(), numbers_.end(), numbers.begin());
+    if (appended) {
+        beginInsertRows({}, int(numbers_.size()), int(numbers.size()) - 1);
+        numbers_ = std::move(numbers);
+        recheck();
+        endInsertRows();
+    } else if (numbers != numbers_) {
+        beginResetModel();
+        numbers_ = std::move(numbers);
+        recheck();
+        endResetModel();
+    } else {
+        recheck();
+        if (!numbers_.empty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+    }
+}
+
+void JournalTableModel::textsChanged()
+{
+    recheck();
+    emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+    if (!numbers_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+}
+
+void JournalTableModel::measuredChanged()
+{
+    recheck();
+    if (!numbers_.empty())
+        emit dataChanged(index(0, kMeasuredColumn), index(rowCount() - 1, kColumns - 1));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The journal's measurement table as a Qt item model: a thin view of the journal's rows, each
+// cell the text the pure code writes for it (JournalCells), then the four values measured on the
+// bench (kMeasuredColumn on), which the student types into the table. No data of its own but the
+// numbers of the rows it showed last, to tell a row added at the end from any other change, and
+// the rows' checks against the bench (CheckRow), worked out again after every change.
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "lab/journal/journal_table.h"
+#include "lab/measurement/uncertainty.h"
+
+class JournalModel;
+
+class JournalTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // The number of the row (its experiment's), under Qt::UserRole of every cell.
+    static constexpr int kNumberRole = Qt::UserRole;
+
+    // The first of the measured columns: I, Iк, Iс, P (MeasuredQuantity).
+    static constexpr int kMeasuredColumn = kJournalColumns;
+    static constexpr int kColumns = kMeasuredColumn + kMeasuredCount;
+
+    // The journal the table shows and the one the student's typing goes to (the same journal).
+    JournalTableModel(const JournalModel &journal, JournalModel *editable,
+                      QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A measured cell takes what is typed into it (JournalModel::setMeasured).
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // The check of the row at `row` against what was measured there.
+    const RowCheck &check(int row) const { return checks_.at(row); }
+
+    // The journal's rows changed: rows added at the end are inserted, anything else resets.
+    void rowsChanged();
+    // The texts changed (the decimal separator): every cell and heading again.
+    void textsChanged();
+    // What was measured or the bench changed: the measured cells and their marks again.
+    void measuredChanged();
+
+private:
+    void recheck();
+
+    const JournalModel &journal_;
+    JournalModel *editable_;
+    std::vector<int> numbers_;
+    std::vector<RowCheck> checks_;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// The journal's words and numbers for the bench: the measured columns of its table and what
+// their cells say, the table "Прилади", the comparison of a row, and the measured points of the
+// charts. Built on the uncertainty arithmetic (uncertainty.h). No Qt.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lab/graphs/measured_points.h"
+#include "lab/phasors/phasor_geometry.h"
+#include "lab/journal/journal_model.h"
+#include "lab/measurement/uncertainty.h"
+
+// The check of a row of the journal against its coil test and the journal's bench; a row made
+// without a coil test (which the program does not make) has nothing to check against.
+RowCheck CheckJournalRow(const JournalModel &journal, const JournalEntry &entry);
+
+// The headings of the measured columns: "I вим., А", "Iк вим., А", "Iс вим., А", "P вим., Вт",
+// and what their tooltips say.
+std::string MeasuredHeading(MeasuredQuantity quantity);
+std::string MeasuredHeadingNote(MeasuredQuantity quantity);
+
+// How a measured cell is marked: a text the journal cannot take as a value, or a value further
+// from the calculation than both uncertainties allow.
+enum class MeasuredCell { Plain, Refused, Beyond };
+MeasuredCell MeasuredCellState(const RowCheck &check, MeasuredQuantity quantity);
+// What the cell's tooltip and its description for screen readers say: why a text is refused,
+// or the value with its uncertainty against the calculation, the deviation and the mark.
+// Empty for a cell with nothing measured.
+std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity,
+                             char32_t separator);
+
+// The lines of the row's comparison under the table: each measured current against the
+// calculation, the measured cos φ and φ, and Kirchhoff's first law; empty when nothing is
+// measured.
+std::vector<std::string> RowComparisonLines(const RowCheck &check, const MeasuredValues &typed,
+                                            char32_t separator);
+
+// The coil test's nine parameters and C₀ with their uncertainties, one line each
+// (UncertainText); empty when they cannot be worked out.
+std::vector<std::string> CoilUncertaintyLines(const CoilTestRecord &coil,
+                                              const Instruments &instruments, char32_t separator);
+
+// The same for the journal's coil box, where every line must stay short: the parameters
+// without an uncertainty as their captions write them, and one sentence for the missing ranges
+// (empty when none is missing). No lines when they cannot be worked out or before any of the
+// coil test's meters has its range.
+struct CompactCoilUncertainty {
+    std::vector<std::string> lines;
+    std::string missing;
+};
+CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
+                                                const Instruments &instruments,
+                                                char32_t separator);
+
+// The table "Прилади": what it is for, a meter's Δ ("Δ = 2,25 В", or that its range is not
+// set), an accuracy class as the series writes it ("0,05", "1,0", "4,0").
+std::string InstrumentsIntroText();
+std::string MeterDeltaText(const Instruments &instruments, MeterRole role);
+std::string AccuracyClassText(double accuracyClass);
+
+// A number typed with either decimal separator (around spaces ignored); none for any other
+// text.
+std::optional<double> ReadTypedNumber(const std::string &text);
+
+// The measured values of the rows of the latest coil test as points on the three charts, with
+// their error bars: the currents over graph 1, cos φ and φ (where P is measured) over graphs 2
+// and 3. Refused values make no point; a value without its meter's range has no vertical bar.
+MeasuredChartPoints MeasuredPointsOf(const JournalModel &journal);
+
+// The measured polygon of a row's phasor diagram: only where all three currents were measured
+// and taken; the measured φ where P was measured too.
+std::optional<MeasuredPhasors> MeasuredPhasorsOf(const RowCheck &check);

@@ -1,0 +1,494 @@
+// The journal as a document, through the real main window: nothing lost when the program is
+// killed (the recovery file, offered at the next start), saving and opening journal files, a
+// refused file's message, and the file given to the program.
+//
+// The kill test runs this program again as a child, `--five-experiments FOLDER`, which does the
+// exercise with its data folder at FOLDER and waits to be killed.
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+#include <csignal>
+#include <cstdio>
+
+#include "core/number_text.h"
+#include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/journal_file.h"
+#include "lab/journal/qt/journal_link.h"
+#include "lab/journal/journal_recompute.h"
+#include "lab/journal/qt/journal_recovery.h"
+#include "lab/journal/qt/journal_window.h"
+#include "lab/protocol/qt/protocol_document.h"
+#include "lab/protocol/qt/protocol_page.h"
+#include "support/child_process.h"
+#include "support/error_box_catcher.h"
+#include "support/file_size_limit.h"
+#include "support/journal_steps.h"
+#include "support/separator_guard.h"
+#include "support/window_fixture.h"
+#include "toolkit/result_caption.h"
+#include "toolkit/save_file.h"
+
+namespace {
+
+const char kChildArgument[] = "--five-experiments";
+
+ProtocolPage *Protocol()
+{
+    return FindJournal()->findChild<ProtocolPage *>(QStringLiteral("protocolPage"));
+}
+
+// The exercise as a student does it, with the protocol's fields and a choice of diagrams of
+// the student's own: rows № 1 and № 3 of five.
+void DoTheExercise(const WindowFixture &window, int experiments = 5)
+{
+    TestWorkedCoil(window);
+    OpenJournal(window);
+    Protocol()->findChild<QLineEdit *>("studentNameField")->setText("Петренко Іван");
+    Protocol()->findChild<QLineEdit *>("studentGroupField")->setText("ЕА-21");
+    Protocol()->findChild<QPlainTextEdit *>("conclusionsField")->setPlainText("Струм найменший.");
+    const char *capacitances[] = {"5", "10", "12,5", "15", "20"};
+    for (int i = 0; i < experiments; ++i) {
+        DoExperiment(window, QStringLiteral("200"), QString::fromUtf8(capacitances[i % 5]));
+        if (i == 2) {
+            FindJournal()->document()->model().tickDiagram(2, false);
+            FindJournal()->document()->model().setDiagramChoice({false, {1, 3}});
+        }
+    }
+}
+
+// Answers the next question box with the button of that text.
+void AnswerQuestionWith(const QString &button)
+{
+    QTimer::singleShot(0, [button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == button)
+                return b->click();
+        QFAIL("no such button");
+    });
+}
+
+QString TableCells(JournalWindow *journal)
+{
+    const QAbstractItemModel *table =
+        journal->findChild<QAbstractItemView *>(QStringLiteral("measurementTable"))->model();
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells.append(table->index(row, column).data().toString());
+    return cells.join(u'|');
+}
+
+QString ProtocolTexts()
+{
+    const auto document = Protocol()->document();
+    QStringList texts;
+    for (int page = 0; page < document->pageCount(); ++page)
+        texts += document->pageTexts(page);
+    return texts.join(u'\n');
+}
+
+// The child: the exercise in a data folder of the parent's, then nothing until it is killed.
+int FiveExperiments(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    WindowFixture window;
+    qputenv("XDG_DATA_HOME", argv[2]);
+    if (!window.open())
+        return 1;
+    SetRevealPauseForTests(0);
+    SeparatorGuard separator(U',');
+    DoTheExercise(window);
+    std::printf("done\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+}  // namespace
+
+class TestJournalDocument : public QObject {
+    Q_OBJECT
+    WindowFixture window;
+    QTemporaryDir dir;  // each test's own
+
+private slots:
+    void init()
+    {
+        dir.~QTemporaryDir();
+        new (&dir) QTemporaryDir;
+        QVERIFY(dir.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+        QVERIFY(window.open());
+        SetRevealPauseForTests(0);
+    }
+    void cleanup()
+    {
+        SetSavePathChooserForTests({});
+        SetOpenPathChooserForTests({});
+        SetRevealPauseForTests(kRevealPauseMs);
+        window.close();
+    }
+
+    void killedProgramsJournalIsRestored();
+    void closedWithoutSavingIsOfferedAndDiscarded();
+    void unreadableRecoveryFileIsSetAside();
+    void liveProgramsFileIsLeftAlone();
+    void recoveryFileThatCannotBeWrittenIsSaid();
+    void roundTripIsExact_data();
+    void roundTripIsExact();
+    void failedSaveKeepsTheOlderFile();
+    void refusedFileLeavesTheJournal();
+    void benchIsRememberedBetweenRuns();
+    void fileGivenToTheProgram_data();
+    void fileGivenToTheProgram();
+
+private:
+    QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
+    QLabel *banner(const char *name) const { return FindJournal()->findChild<QLabel *>(name); }
+    void saveVia(const QString &path)
+    {
+        SetSavePathChooserForTests(
+            [path](QWidget *, const QString &, const QString &, const QStringList &) {
+                return SavePathChoice{path, 0};
+            });
+    }
+    void openVia(const QString &path)
+    {
+        SetOpenPathChooserForTests([path](QWidget *, const QString &, const QString &,
+                                          const QStringList &) { return path; });
+    }
+};
+
+// SIGKILL a second after the fifth experiment; the next start offers the journal, and
+// "Відновити" brings back the rows, the fields and the diagram choice.
+void TestJournalDocument::killedProgramsJournalIsRestored()
+{
+    ChildProcess child;
+    QVERIFY(child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(kChildArgument), dataFolder()}));
+    QVERIFY2(child.readUntil("done\n", 60000), child.errors().constData());
+    QTest::qWait(1000);
+    child.kill();
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.signal(), std::optional<int>(SIGKILL));
+
+    // The main window says nothing of it; the journal window does when it is opened.
+    SeparatorGuard separator(U',');
+    QVERIFY(!FindJournal());
+    JournalWindow *journal = OpenJournal(window);
+    const QString text = banner("recoveryText")->text();
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral(
+                 "^Незбережений журнал попереднього запуску: \\d\\d\\.\\d\\d\\.\\d{4} "
+                 "\\d\\d:\\d\\d, 5 дослідів$"))),
+             qPrintable(text));
+    QVERIFY(journal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(journal));
+    journal->findChild<QPushButton *>("restoreButton")->click();
+    QVERIFY(!journal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(journal));
+
+    const JournalModel &model = journal->model();
+    QCOMPARE(int(model.coilTests().size()), 1);
+    QCOMPARE(int(model.rows().size()), 5);
+    QCOMPARE(model.rows()[2].experiment.C, std::string("12,5"));
+    QCOMPARE(model.fields().student, std::string("Петренко Іван"));
+    QCOMPARE(model.fields().group, std::string("ЕА-21"));
+    QCOMPARE(model.fields().conclusions, std::string("Струм найменший."));
+    QCOMPARE(model.diagramChoice(), (DiagramChoice{false, {1, 3}}));
+    QCOMPARE(Protocol()->findChild<QLineEdit *>("studentNameField")->text(),
+             QStringLiteral("Петренко Іван"));
+    // The rows are the very rows the exercise made here too.
+    for (const JournalEntry &entry : model.rows())
+        QCOMPARE(entry.experiment.values,
+                 RecomputeExperiment(*model.coilTest(1), "200", entry.experiment.C, "50").values);
+    // The killed program's file is gone, this one's has the journal.
+    QTRY_VERIFY(QFile::exists(journal->document()->recovery().path()));
+    QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*.rezonans")}).size(), 1);
+}
+
+// Close ends the program at once; what was not saved is offered next time, and "Відкинути"
+// removes it; a journal saved and not changed since leaves nothing to offer.
+void TestJournalDocument::closedWithoutSavingIsOfferedAndDiscarded()
+{
+    SeparatorGuard separator(U',');
+    DoTheExercise(window, 2);
+    window.close();  // flushes the pending write
+    QVERIFY(window.open());
+    JournalWindow *journal = OpenJournal(window);
+    QVERIFY(banner("recoveryText")->text().endsWith(QStringLiteral(", 2 досліди")));
+    journal->findChild<QPushButton *>("discardButton")->click();
+    QVERIFY(!journal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(journal));
+    QVERIFY(journal->model().empty());
+    QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*")}).size(), 0);
+
+    // Saved and not changed since: nothing is offered.
+    DoTheExercise(window, 1);
+    saveVia(dir.filePath(QStringLiteral("журнал.rezonans")));
+    FindJournal()->save();
+    QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*.rezonans")}).size(), 0);
+    window.close();
+    QVERIFY(window.open());
+    OpenJournal(window);
+    QVERIFY(!FindJournal()->findChild<QWidget *>("recoveryBanner")->isVisibleTo(FindJournal()));
+}
+
+// A recovery file that cannot be read is renamed, never deleted, and the window says where.
+void TestJournalDocument::unreadableRecoveryFileIsSetAside()
+{
+    const QString folder = RecoveryFolder();
+    QVERIFY(QDir().mkpath(folder));
+    QFile broken(folder + QStringLiteral("/recovery-0123.rezonans"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"format\": \"rezonans-journal\", \"version\": 1, \"sep");
+    broken.close();
+    JournalWindow *journal = OpenJournal(window);
+    const QString text = banner("recoveryText")->text();
+    QVERIFY2(text.contains(QStringLiteral("не вдалося прочитати")) &&
+                 text.contains(QStringLiteral("обривається")) &&
+                 text.contains(QStringLiteral("перейменовано на")),
+             qPrintable(text));
+    QVERIFY(!QFile::exists(broken.fileName()));
+    const QStringList aside = QDir(folder).entryList({QStringLiteral("unreadable-*")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(text.contains(aside.first()));
+    QVERIFY(journal->findChild<QPushButton *>("recoveryCloseButton")->isVisibleTo(journal));
+    QVERIFY(!journal->findChild<QPushButton *>("restoreButton")->isVisibleTo(journal));
+}
+
+// A program still running holds its lock: its file is not offered, nor touched.
+void TestJournalDocument::liveProgramsFileIsLeftAlone()
+{
+    SeparatorGuard separator(U',');
+    TestWorkedCoil(window);
+    DoExperiment(window, QStringLiteral("200"), QStringLiteral("10"));
+    JournalDocument *first = JournalLinkOf(*window.form())->document();
+    first->recovery().flush();
+    QVERIFY(QFile::exists(first->recovery().path()));
+    // A second program beside it, here a second main window with a journal of its own.
+    TForm1 other;
+    auto *otherJournal = JournalLinkOf(other)->open();
+    QVERIFY(!otherJournal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(otherJournal));
+    QVERIFY(QFile::exists(first->recovery().path()));
+    QVERIFY(first->recovery().path() != JournalLinkOf(other)->document()->recovery().path());
+}
+
+// Where the recovery file cannot be written, the window says so and asks for a save.
+void TestJournalDocument::recoveryFileThatCannotBeWrittenIsSaid()
+{
+    QFile blocker(dataFolder());  // a file where the data folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SeparatorGuard separator(U',');
+    JournalWindow *journal = OpenJournal(window);
+    TestWorkedCoil(window);
+    QTRY_VERIFY(journal->findChild<QWidget *>("noticeBanner")->isVisibleTo(journal));
+    const QString text = journal->findChild<QLabel *>("noticeText")->text();
+    QVERIFY2(text.startsWith(QStringLiteral("Не вдалося записати файл")) &&
+                 text.contains(QStringLiteral("це файл, а не папка")) &&
+                 text.endsWith(QStringLiteral("збережіть журнал у файл (Ctrl+S), щоб його не "
+                                              "втратити.")),
+             qPrintable(text));
+}
+
+void TestJournalDocument::roundTripIsExact_data()
+{
+    QTest::addColumn<char32_t>("separator");
+    QTest::newRow("comma") << U',';
+    QTest::newRow("point") << U'.';
+}
+
+// Save, clear, open: the same journal, the same cells and the same protocol, and the title
+// names the file.
+void TestJournalDocument::roundTripIsExact()
+{
+    QFETCH(char32_t, separator);
+    SeparatorGuard guard(separator);
+    TestWorkedCoil(window, separator == U',' ? "0,5" : "0.5");
+    OpenJournal(window);
+    for (const char *C : {"5", "10,5", "12,73", "20"})
+        DoExperiment(window, QStringLiteral("200"),
+                     QString::fromUtf8(C).replace(u',', QChar(char16_t(separator))));
+    JournalWindow *journal = FindJournal();
+    journal->document()->model().deleteRows({2});
+    journal->document()->model().tickDiagram(4, false);
+    Protocol()->findChild<QLineEdit *>("studentNameField")->setText("Коваль Олена");
+    const JournalContent saved = journal->model().content();
+    const QString cells = TableCells(journal);
+    const QString protocol = ProtocolTexts();
+
+    const QString path = dir.filePath(QStringLiteral("журнал.rezonans"));
+    saveVia(path);
+    QTest::keyClick(journal, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(journal->windowTitle().startsWith(QStringLiteral("журнал.rezonans[*] — ")));
+    QVERIFY(!journal->isWindowModified());
+
+    journal->document()->model().clear();
+    QVERIFY(journal->isWindowModified());
+    openVia(path);
+    AnswerQuestionWith(QStringLiteral("Замінити"));
+    journal->open();
+    QCOMPARE(journal->model().content(), saved);
+    QCOMPARE(TableCells(journal), cells);
+    QCOMPARE(ProtocolTexts(), protocol);
+    QVERIFY(!journal->isWindowModified());
+    QVERIFY(!journal->findChild<QWidget *>("noticeBanner")->isVisibleTo(journal));
+    // Ctrl+S now saves to the same file without asking.
+    SetSavePathChooserForTests(
+        [](QWidget *, const QString &, const QString &, const QStringList &) {
+            return SavePathChoice{};  // a dialog would cancel
+        });
+    Protocol()->findChild<QLineEdit *>("studentGroupField")->setText("ЕА-21");
+    journal->save();
+    QVERIFY(ReadJournalFileAt(path).opened->journal.fields().group == "ЕА-21");
+}
+
+// A save into a folder that is not there says so, and the older file stays whole.
+void TestJournalDocument::failedSaveKeepsTheOlderFile()
+{
+    SeparatorGuard guard(U',');
+    DoTheExercise(window, 1);
+    const QString missing = dir.filePath(QStringLiteral("немає/журнал.rezonans"));
+    saveVia(missing);
+    ErrorBoxCatcher boxes;
+    FindJournal()->saveAs();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.title(), QStringLiteral("Помилка запису"));
+    QVERIFY2(boxes.text().contains(QStringLiteral("папки")), qPrintable(boxes.text()));
+    QVERIFY(FindJournal()->document()->filePath().isEmpty());
+
+    // Saved once, then a save that cannot finish: the first file as it was.
+    const QString path = dir.filePath(QStringLiteral("журнал.rezonans"));
+    saveVia(path);
+    FindJournal()->saveAs();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray older = file.readAll();
+    file.close();
+    DoExperiment(window, QStringLiteral("200"), QStringLiteral("11"));
+    {
+        FileSizeLimit limit(older.size() / 2);
+        FindJournal()->save();
+    }
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY2(boxes.texts().value(1).contains(QStringLiteral("запис обірвався")),
+             qPrintable(boxes.texts().value(1)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), older);
+    QVERIFY(FindJournal()->isWindowModified());
+}
+
+// A file the reader refuses: its message in a warning box, and the journal as it was; a journal
+// with rows asks before it is replaced.
+// A lab's bench stays the same: the next run starts on it, unchanged and with nothing to save;
+// a journal kept before the bench was opens on it too.
+void TestJournalDocument::benchIsRememberedBetweenRuns()
+{
+    Instruments bench;
+    bench.meter(MeterRole::Voltage) = {0.5, 300};
+    bench.capacitorTolerance = 2;
+    {
+        JournalDocument first;
+        first.model().setInstruments(bench);
+    }
+    JournalDocument next;
+    QVERIFY(next.model().instruments() == bench);
+    QVERIFY(!next.modified());
+
+    QJsonObject old = QJsonDocument::fromJson(JournalFileBytes(JournalModel())).object();
+    old.remove(QStringLiteral("instruments"));
+    const QString path = dir.filePath(QStringLiteral("торішній.rezonans"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(old).toJson());
+    file.close();
+    QVERIFY(next.open(path).opened);
+    QVERIFY(next.model().instruments() == bench);
+}
+
+void TestJournalDocument::refusedFileLeavesTheJournal()
+{
+    SeparatorGuard guard(U',');
+    DoTheExercise(window, 2);
+    const JournalContent before = FindJournal()->model().content();
+    const QString path = dir.filePath(QStringLiteral("не журнал.rezonans"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("це не JSON");
+    file.close();
+
+    openVia(path);
+    AnswerQuestionWith(QStringLiteral("Скасувати"));
+    FindJournal()->open();
+    QCOMPARE(FindJournal()->model().content(), before);
+
+    AnswerQuestionWith(QStringLiteral("Замінити"));
+    QTimer::singleShot(50, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("openFailureBox"));
+        QVERIFY2(box->text().startsWith(QStringLiteral("Файл «")) &&
+                     box->text().contains(QStringLiteral("не журнал.rezonans» не відкрито: ")),
+                 qPrintable(box->text()));
+        box->accept();
+    });
+    FindJournal()->open();
+    QCOMPARE(FindJournal()->model().content(), before);
+    QVERIFY(FindJournal()->document()->filePath().isEmpty());
+}
+
+void TestJournalDocument::fileGivenToTheProgram_data()
+{
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("a journal") << true;
+    QTest::newRow("not a journal") << false;
+}
+
+// The program started with a file: the main window as always, then the journal window with it.
+void TestJournalDocument::fileGivenToTheProgram()
+{
+    QFETCH(bool, journal);
+    SeparatorGuard guard(U',');
+    const QString path = dir.filePath(QStringLiteral("даний.rezonans"));
+    {
+        JournalModel model;
+        model.addCoilTest(RecomputeCoilTest({"100", "0,5", "50", "120", "1"}));
+        model.addExperiment(RecomputeExperiment(*model.coilTest(1), "200", "12", "50"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(journal ? JournalFileBytes(model) : QByteArray("{}"));
+    }
+    window.close();
+    QVERIFY(window.open());
+    ErrorBoxCatcher boxes;
+    OpenJournalFileAtStart(*window.form(), path);
+    QTRY_VERIFY(FindJournal() && FindJournal()->isVisible());
+    QCOMPARE(int(FindJournal()->model().rows().size()), journal ? 1 : 0);
+    if (journal) {
+        QVERIFY(FindJournal()->windowTitle().startsWith(QStringLiteral("даний.rezonans")));
+    } else {
+        QTRY_COMPARE(boxes.count(), 1);
+        QVERIFY(boxes.text().contains(QStringLiteral("не відкрито")));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], kChildArgument) == 0)
+        return FiveExperiments(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestJournalDocument test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_journal_document.moc"

@@ -1,0 +1,324 @@
+// The phasor diagram and the triangles of conductances: what is painted where, that the labels
+// keep clear of each other and of the lines, that the screen paints what an image gets, and that
+// an input that cannot be drawn leaves only the caption and the note.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+
+#include "app/application_setup.h"
+#include "lab/phasors/qt/phasor_diagram.h"
+
+Q_DECLARE_METATYPE(PhasorInput)
+
+namespace {
+
+// The worked coil (Zк 200 Ом, Rк 120 Ом, Xк 160 Ом at 50 Hz) at 200 V.
+constexpr double kGk = 0.003, kBk = 0.004, kU = 200;
+constexpr double kOmega = 6.2831852 * 50;
+
+QString Number(double v, int decimals)
+{
+    QString s = QString::number(v, 'f', decimals).replace(u'.', u',');
+    return s.replace(u'-', QChar(0x2212));
+}
+
+// The picture as the journal fills it: every value with its unit.
+PhasorDiagramContent Content(const PhasorInput &in)
+{
+    PhasorDiagramContent p;
+    p.input = in;
+    const double Ia = in.U * in.gk, Ir = in.U * in.bk, Ic = in.U * in.bc, b = in.bk - in.bc;
+    const QString A = QStringLiteral(" А"), S = QStringLiteral(" См");
+    p.U = Number(in.U, 0) + QStringLiteral(" В");
+    p.I = Number(std::hypot(Ia, Ir - Ic), 4) + A;
+    p.Ik = Number(std::hypot(Ia, Ir), 4) + A;
+    p.Ic = Number(Ic, 4) + A;
+    p.IkActive = Number(Ia, 4) + A;
+    p.IkReactive = Number(Ir, 4) + A;
+    p.phi = Number(std::atan(b / in.gk) * 57.29578, 3) + QStringLiteral("°");
+    p.phik = Number(std::atan(in.bk / in.gk) * 57.29578, 2) + QStringLiteral("°");
+    p.gk = p.g = Number(in.gk, 4) + S;
+    p.bk = Number(in.bk, 4) + S;
+    p.Yk = Number(std::hypot(in.gk, in.bk), 4) + S;
+    p.b = Number(b, 6) + S;
+    p.Y = Number(std::hypot(in.gk, b), 6) + S;
+    p.caption = QStringLiteral("Дослід 1: U = 200 В");
+    p.note = QStringLiteral("Резонанс струмів.");
+    return p;
+}
+
+QImage Paint(const PhasorDiagramContent &picture, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPhasorDiagram(painter, QRectF(QPointF(0, 0), size), picture);
+    return image;
+}
+
+// The pixel a point lies in (pixel (x, y) covers x to x + 1).
+QPoint PixelAt(const QPointF &p)
+{
+    return {int(std::floor(p.x())), int(std::floor(p.y()))};
+}
+
+bool Red(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90;
+}
+
+// A pixel of a phasor or a side: a clear colour, not the grey of text's antialiased edges.
+bool Coloured(QRgb c)
+{
+    const int hi = std::max({qRed(c), qGreen(c), qBlue(c)});
+    const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+    return hi - lo > 60;
+}
+
+bool Finite(const QRectF &r)
+{
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+           std::isfinite(r.height());
+}
+
+bool Crosses(const QLineF &line, const QRectF &rect)
+{
+    // Sampled finely enough for boxes of text: a label is at least 10 px tall and wide.
+    const int steps = std::max(2, int(line.length()));
+    for (int i = 0; i <= steps; ++i)
+        if (rect.contains(line.pointAt(double(i) / steps)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class TestPhasorDiagram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+    void workedExperiment_data();
+    void workedExperiment();
+    void extremeInputsPaintFinitely_data();
+    void extremeInputsPaintFinitely();
+    void unusableInputPaintsOnlyTheTexts_data();
+    void unusableInputPaintsOnlyTheTexts();
+    void widgetPaintsWhatTheImageGets();
+    void measuredPolygon_data();
+    void measuredPolygon();
+};
+
+void TestPhasorDiagram::workedExperiment_data()
+{
+    QTest::addColumn<PhasorInput>("input");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(600, 400), QSize(1920, 1080)}) {
+        const QByteArray s =
+            QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::addRow("C = 1 µF, %s", s.constData())
+            << PhasorInput{kU, kGk, kBk, kOmega * 1e-6} << size;
+        QTest::addRow("C = C0, %s", s.constData()) << PhasorInput{kU, kGk, kBk, kBk} << size;
+        QTest::addRow("C = 3 C0, %s", s.constData()) << PhasorInput{kU, kGk, kBk, 3 * kBk} << size;
+    }
+}
+
+// Every label is there in full, inside the picture, clear of every line and of every other
+// label; and the total current is painted red along the closing side, over whatever lies under
+// it (at resonance the voltage and Iк's active part).
+void TestPhasorDiagram::workedExperiment()
+{
+    QFETCH(PhasorInput, input);
+    QFETCH(QSize, size);
+    const PhasorDiagramContent picture = Content(input);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QRectF area(QPointF(0, 0), size);
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture, &image);
+
+    QVERIFY(layout.drawsPhasors);
+    QStringList texts;
+    for (const PhasorLabel &l : layout.labels)
+        texts << l.text;
+    const QString full[] = {"U = " + picture.U,           "I = " + picture.I,
+                            "Iк = " + picture.Ik,         "Iс = " + picture.Ic,
+                            "φ = " + picture.phi,         "φк = " + picture.phik,
+                            "U·gк = " + picture.IkActive, "U·bк = " + picture.IkReactive,
+                            "gк = " + picture.gk,         "bк = " + picture.bk,
+                            "Yк = " + picture.Yk,         "g = " + picture.g,
+                            "b = " + picture.b,           "Y = " + picture.Y};
+    for (const QString &t : full)
+        QVERIFY2(texts.contains(t), qPrintable(t + " in " + texts.join(" | ")));
+    QCOMPARE(texts.size(), std::size(full));
+
+    for (qsizetype i = 0; i < layout.labels.size(); ++i) {
+        const PhasorLabel &a = layout.labels[i];
+        QVERIFY2(area.contains(a.rect), qPrintable(a.text));
+        for (qsizetype j = i + 1; j < layout.labels.size(); ++j)
+            QVERIFY2(!a.rect.intersects(layout.labels[j].rect),
+                     qPrintable(a.text + " / " + layout.labels[j].text));
+        for (const QRectF &t : layout.texts)
+            QVERIFY2(!a.rect.intersects(t), qPrintable(a.text));
+        for (const QLineF &line : layout.lines)
+            QVERIFY2(!Crosses(line, a.rect), qPrintable(a.text));
+    }
+
+    image = Paint(picture, size);
+    const QLineF I = layout.current;
+    QVERIFY(I.length() > 20);
+    int red = 0, samples = 0;
+    for (double t = 0.15; t <= 0.85; t += 0.01, ++samples) {
+        const QPoint p = PixelAt(I.pointAt(t));
+        red += Red(image.pixel(p));
+    }
+    QVERIFY2(red == samples, qPrintable(QString("%1 of %2").arg(red).arg(samples)));
+}
+
+void TestPhasorDiagram::extremeInputsPaintFinitely_data()
+{
+    QTest::addColumn<PhasorInput>("input");
+    QTest::newRow("no capacitor") << PhasorInput{kU, kGk, kBk, 0};
+    QTest::newRow("a capacitor a million times C0") << PhasorInput{kU, kGk, kBk, 1e6 * kBk};
+    QTest::newRow("a coil of no inductance") << PhasorInput{kU, kGk, 0, 0};
+    QTest::newRow("tiny conductances") << PhasorInput{1e-3, 1e-12, 3e-12, 1e-15};
+    QTest::newRow("huge voltage") << PhasorInput{1e200, kGk, kBk, kBk / 2};
+    // Phasors whose lengths differ ten-million-fold: the short ones are dots at the origin,
+    // their labels crowd there.
+    QTest::newRow("a coil of almost no conductance") << PhasorInput{kU, 1e-9, 0.01, 0};
+    QTest::newRow("a coil of almost no susceptance") << PhasorInput{kU, 0.01, 1e-9, 1e-9};
+}
+
+// Values the journal may be given that are drawable but far from the lab's: the picture is
+// drawn, every line and label finite and inside it, and painting it does not fail.
+void TestPhasorDiagram::extremeInputsPaintFinitely()
+{
+    QFETCH(PhasorInput, input);
+    const QRectF area(0, 0, 600, 400);
+    const PhasorDiagramContent picture = Content(input);
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture);
+    QVERIFY(layout.drawsPhasors);
+    for (const QLineF &l : layout.lines)
+        QVERIFY(area.contains(l.p1()) && area.contains(l.p2()));
+    for (const PhasorLabel &l : layout.labels)
+        QVERIFY2(Finite(l.rect) && area.contains(l.rect), qPrintable(l.text));
+    const QImage image = Paint(picture, {600, 400});
+    QVERIFY(Red(image.pixel(PixelAt(layout.current.pointAt(0.5)))));
+}
+
+void TestPhasorDiagram::unusableInputPaintsOnlyTheTexts_data()
+{
+    QTest::addColumn<PhasorInput>("input");
+    QTest::newRow("no voltage") << PhasorInput{0, kGk, kBk, 0.001};
+    QTest::newRow("no coil tested") << PhasorInput{kU, 0, 0, 0.001};
+    QTest::newRow("negative capacitance") << PhasorInput{kU, kGk, kBk, -0.001};
+    QTest::newRow("negative voltage") << PhasorInput{-kU, kGk, kBk, 0.001};
+    QTest::newRow("not a number") << PhasorInput{kU, std::nan(""), kBk, 0.001};
+    QTest::newRow("infinite voltage") << PhasorInput{HUGE_VAL, kGk, kBk, 0.001};
+    QTest::newRow("currents beyond the doubles") << PhasorInput{1e300, 1e300, 1e300, 0};
+}
+
+void TestPhasorDiagram::unusableInputPaintsOnlyTheTexts()
+{
+    QFETCH(PhasorInput, input);
+    const QSize size(600, 400);
+    const PhasorDiagramContent picture = Content(input);
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(QRectF(QPointF(0, 0), size), picture);
+    QVERIFY(!layout.drawsPhasors);
+    QVERIFY(layout.lines.isEmpty() && layout.labels.isEmpty());
+    // The caption and the note, one under the other, in the middle of the picture.
+    QCOMPARE(layout.texts.size(), 2);
+    const double middle = (layout.texts.first().top() + layout.texts.last().bottom()) / 2;
+    QVERIFY(std::abs(middle - size.height() / 2.0) < 2);
+
+    const QImage image = Paint(picture, size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            QVERIFY2(!Coloured(image.pixel(x, y)), qPrintable(QString("%1, %2").arg(x).arg(y)));
+}
+
+// One render path: the widget paints exactly what the image gets, on white.
+void TestPhasorDiagram::widgetPaintsWhatTheImageGets()
+{
+    PhasorDiagram diagram;
+    QVERIFY(diagram.minimumSizeHint().width() <= 600 && diagram.minimumSizeHint().height() <= 400);
+    diagram.resize(600, 400);
+    const PhasorDiagramContent picture = Content({kU, kGk, kBk, kOmega * 1e-6});
+    diagram.setContent(picture);
+    QCOMPARE(diagram.content().I, picture.I);
+    const QImage screen = diagram.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = Paint(picture, {600, 400}).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen, image);
+}
+
+void TestPhasorDiagram::measuredPolygon_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("600x400") << QSize(600, 400);
+    QTest::newRow("full screen") << QSize(1920, 1080);
+}
+
+// Measured currents beside the calculated ones: three dashed sides (Iк, Iс from Iк's tip, I),
+// drawn where the geometry puts them, their colours on the dashes and the paper between them, a
+// line that says what they are, every label still clear of every line; readings that give no
+// polygon leave the diagram exactly as it is without them.
+void TestPhasorDiagram::measuredPolygon()
+{
+    QFETCH(QSize, size);
+    const QRectF area(QPointF(0, 0), size);
+    // At 20 µF, Iк read 5 % low, Iс 20 % high and I 10 % high, no φ measured.
+    const PhasorInput in{kU, kGk, kBk, kOmega * 20e-6};
+    PhasorDiagramContent picture = Content(in);
+    const PhasorDiagramLayout without = LayOutPhasorDiagram(area, picture);
+    const QImage plain = Paint(picture, size);
+    const double Ia = kU * kGk, Ikr = kU * kBk, Ic = kU * in.bc;
+    picture.measured = MeasuredPhasors{1.1 * std::hypot(Ia, Ikr - Ic), 0.95 * std::hypot(Ia, Ikr),
+                                       1.2 * Ic, std::nullopt};
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture);
+
+    QVERIFY(without.measured.isEmpty());
+    QCOMPARE(layout.measured.size(), 3);
+    const QLineF measuredIk = layout.measured[0], measuredIc = layout.measured[1],
+                 measuredI = layout.measured[2];
+    // The polygon: Iк and I from the origin (I's), Iс upwards from Iк's tip, I along the
+    // calculated I, 10 % longer.
+    QCOMPARE(measuredIk.p1(), layout.current.p1());
+    QCOMPARE(measuredI.p1(), layout.current.p1());
+    QCOMPARE(measuredIc.p1(), measuredIk.p2());
+    QVERIFY(std::abs(measuredIc.dx()) < 1e-9 && measuredIc.dy() < 0);
+    QVERIFY(std::abs(measuredI.length() - 1.1 * layout.current.length()) < 1e-6);
+    QVERIFY(std::abs(measuredI.angleTo(layout.current)) < 1e-6 ||
+            std::abs(measuredI.angleTo(layout.current) - 360) < 1e-6);
+    QCOMPARE(layout.texts.size(), without.texts.size() + 1);
+    for (const PhasorLabel &label : layout.labels) {
+        QVERIFY2(area.contains(label.rect), qPrintable(label.text));
+        for (const QLineF &line : layout.lines)
+            QVERIFY2(!Crosses(line, label.rect), qPrintable(label.text));
+    }
+    for (const QLineF &line : layout.measured)
+        QVERIFY(area.contains(line.p2()));
+
+    // Dashed: along the middle of the measured Iс, the capacitor's green on some pixels and not
+    // on others.
+    const QImage image = Paint(picture, size);
+    int green = 0, samples = 0;
+    for (double t = 0.2; t <= 0.8; t += 0.01, ++samples) {
+        const QRgb c = image.pixel(PixelAt(measuredIc.pointAt(t)));
+        green += Coloured(c) && qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40;
+    }
+    QVERIFY2(green > samples / 3 && green < samples,
+             qPrintable(QString("%1 of %2").arg(green).arg(samples)));
+
+    const double nan = std::nan("");
+    for (const MeasuredPhasors &unusable :
+         {MeasuredPhasors{nan, 1, 1, std::nullopt}, MeasuredPhasors{1, 1, -1, std::nullopt},
+          MeasuredPhasors{1, 1, 1, 120.0}}) {
+        picture.measured = unusable;
+        QVERIFY(LayOutPhasorDiagram(area, picture).measured.isEmpty());
+        QCOMPARE(Paint(picture, size), plain);
+    }
+}
+
+QTEST_MAIN(TestPhasorDiagram)
+#include "tst_phasor_diagram.moc"
