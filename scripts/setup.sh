@@ -10,6 +10,8 @@ packages=(
   xvfb xauth
   dpkg-dev file desktop-file-utils shared-mime-info appstream lintian
   poppler-utils
+  # The form of the code: the format check of the tests (scripts/format_check.sh).
+  clang-format
   # The screen-reader walk (tests/a11y): a D-Bus session, the AT-SPI bus and its registry, and
   # the Python client.
   dbus dbus-bin at-spi2-core python3-pyatspi

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct MeasuredPoint {
-    double x = 0;  // the capacitance, мкФ
-    double y = 0;  // in the chart's unit (А, none, °)
+    double x = 0;              // the capacitance, мкФ
+    double y = 0;              // in the chart's unit (А, none, °)
     std::optional<double> dx;  // half the horizontal bar (the capacitor's tolerance); none: no bar
     std::optional<double> dy;  // half the vertical bar (±Δ); none: no bar
 

@@ -40,8 +40,7 @@ inline std::optional<double> MeterDelta(const Meter &meter)
 }
 
 // The standard series of accuracy classes.
-inline constexpr std::array<double, 8> kAccuracyClasses = {0.05, 0.1, 0.2, 0.5,
-                                                           1.0,  1.5, 2.5, 4.0};
+inline constexpr std::array<double, 8> kAccuracyClasses = {0.05, 0.1, 0.2, 0.5, 1.0, 1.5, 2.5, 4.0};
 
 // How the uncertainties of several readings are summed: the limiting (worst-case) sum
 // Σ |∂y/∂xᵢ| · Δxᵢ, or the root of the sum of squares.
@@ -95,9 +94,15 @@ inline std::string &MeasuredText(MeasuredValues &values, MeasuredQuantity quanti
 // "U", "I", "Ik", "Ic", "P".
 inline const char *MeterKey(MeterRole role)
 {
-    constexpr const char *keys[kMeterCount] = {"coilAcVoltage", "coilAcCurrent", "coilDcVoltage",
-                                               "coilDcCurrent", "U",             "I",
-                                               "Ik",            "Ic",            "P"};
+    constexpr const char *keys[kMeterCount] = {"coilAcVoltage",
+                                               "coilAcCurrent",
+                                               "coilDcVoltage",
+                                               "coilDcCurrent",
+                                               "U",
+                                               "I",
+                                               "Ik",
+                                               "Ic",
+                                               "P"};
     return keys[static_cast<int>(role)];
 }
 
@@ -105,10 +110,14 @@ inline const char *MeterKey(MeterRole role)
 inline const char *MeterName(MeterRole role)
 {
     constexpr const char *names[kMeterCount] = {
-        "Вольтметр змінного струму (котушка)",  "Амперметр змінного струму (котушка)",
-        "Вольтметр постійного струму (котушка)", "Амперметр постійного струму (котушка)",
-        "Вольтметр U",                          "Амперметр I",
-        "Амперметр Iк",                         "Амперметр Iс",
+        "Вольтметр змінного струму (котушка)",
+        "Амперметр змінного струму (котушка)",
+        "Вольтметр постійного струму (котушка)",
+        "Амперметр постійного струму (котушка)",
+        "Вольтметр U",
+        "Амперметр I",
+        "Амперметр Iк",
+        "Амперметр Iс",
         "Ватметр P",
     };
     return names[static_cast<int>(role)];

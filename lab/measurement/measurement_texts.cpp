@@ -15,8 +15,7 @@ std::string DegreesAttached(std::string text)
 
 const MeasuredReading &ReadingOf(const RowCheck &check, MeasuredQuantity quantity)
 {
-    return quantity == MeasuredQuantity::P ? check.power
-                                           : check.currents[int(quantity)].measured;
+    return quantity == MeasuredQuantity::P ? check.power : check.currents[int(quantity)].measured;
 }
 
 bool Refused(const MeasuredReading &reading)
@@ -61,8 +60,7 @@ MeasuredCell MeasuredCellState(const RowCheck &check, MeasuredQuantity quantity)
     return MeasuredCell::Plain;
 }
 
-std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity,
-                             char32_t separator)
+std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, char32_t separator)
 {
     const MeasuredReading &reading = ReadingOf(check, quantity);
     if (reading.problem == MeasuredProblem::NotMeasured)
@@ -70,14 +68,14 @@ std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity,
     if (Refused(reading))
         return "Не прийнято: " + reading.problemText;
     if (quantity == MeasuredQuantity::P) {
-        std::string note = UncertainText("P", {*reading.value, reading.delta,
-                                               reading.delta ? std::vector<MeterRole>{}
-                                                             : std::vector{MeterRole::Power},
-                                               4},
-                                         "Вт", {}, separator);
+        std::string note = UncertainText(
+            "P",
+            {*reading.value, reading.delta,
+             reading.delta ? std::vector<MeterRole>{} : std::vector{MeterRole::Power}, 4},
+            "Вт", {}, separator);
         if (check.cosPhi)
-            note += "; cos φ = P / (U·I): " +
-                    UncertainText("cos φ", *check.cosPhi, "", {}, separator);
+            note +=
+                "; cos φ = P / (U·I): " + UncertainText("cos φ", *check.cosPhi, "", {}, separator);
         else
             note += "; для cos φ потрібен ще виміряний струм I";
         return note;
@@ -92,7 +90,7 @@ std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity,
     else if (!reading.delta || !check.currents[int(quantity)].calculatedDelta)
         note += "; похибку не визначено: " +
                 MissingRangesText(reading.delta ? check.currents[int(quantity)].calculatedMissing
-                                                 : std::vector{MeterOf(quantity)});
+                                                : std::vector{MeterOf(quantity)});
     return note;
 }
 
@@ -116,16 +114,16 @@ std::vector<std::string> RowComparisonLines(const RowCheck &check, const Measure
             lines.push_back("P: " + MeasuredText(typed, MeasuredQuantity::P) + " — " +
                             check.power.problemText);
         else if (check.cosPhi) {
-            lines.push_back("Виміряний " + UncertainText("cos φ", *check.cosPhi, "", {}, separator));
+            lines.push_back("Виміряний " +
+                            UncertainText("cos φ", *check.cosPhi, "", {}, separator));
             if (check.phiDegrees)
                 lines.push_back(
                     "Виміряний " +
-                    DegreesAttached(UncertainText("φ",
-                                  {*check.phiDegrees, check.phiDelta,
-                                   check.phiDelta ? std::vector<MeterRole>{}
-                                                  : check.cosPhi->missing,
-                                   4},
-                                  "°", {}, separator)));
+                    DegreesAttached(UncertainText(
+                        "φ",
+                        {*check.phiDegrees, check.phiDelta,
+                         check.phiDelta ? std::vector<MeterRole>{} : check.cosPhi->missing, 4},
+                        "°", {}, separator)));
         }
     }
     if (check.kirchhoff)
@@ -148,8 +146,7 @@ std::vector<std::string> CoilUncertaintyLines(const CoilTestRecord &coil,
 }
 
 CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
-                                                const Instruments &instruments,
-                                                char32_t separator)
+                                                const Instruments &instruments, char32_t separator)
 {
     CompactCoilUncertainty compact;
     const std::optional<CoilUncertainties> u = CoilTestUncertainties(coil, instruments);
@@ -158,7 +155,8 @@ CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
     if (!u || !(ranged(MeterRole::CoilAcVoltage) || ranged(MeterRole::CoilAcCurrent) ||
                 ranged(MeterRole::CoilDcVoltage) || ranged(MeterRole::CoilDcCurrent)))
         return compact;
-    const auto line = [&](const std::string &name, const Uncertain &value, const std::string &unit) {
+    const auto line = [&](const std::string &name, const Uncertain &value,
+                          const std::string &unit) {
         if (value.delta)
             return UncertainText(name, value, unit, {}, separator);
         return name + " = " + RoundedNumberText(value.value, value.precision) +
@@ -169,8 +167,9 @@ CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
             line(kCoilParameterNames[i], u->parameters[i], kCoilParameterUnits[i]));
     compact.lines.push_back(line("C₀", u->C0, "мкФ"));
     if (!u->missing.empty())
-        compact.missing = "Похибку не визначено там, де її немає: " + MissingRangesText(u->missing) +
-                          " (вкладка «Прилади»).";
+        compact.missing =
+            "Похибку не визначено там, де її немає: " + MissingRangesText(u->missing) +
+            " (вкладка «Прилади»).";
     return compact;
 }
 

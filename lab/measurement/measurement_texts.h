@@ -28,8 +28,7 @@ MeasuredCell MeasuredCellState(const RowCheck &check, MeasuredQuantity quantity)
 // What the cell's tooltip and its description for screen readers say: why a text is refused,
 // or the value with its uncertainty against the calculation, the deviation and the mark.
 // Empty for a cell with nothing measured.
-std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity,
-                             char32_t separator);
+std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, char32_t separator);
 
 // The lines of the row's comparison under the table: each measured current against the
 // calculation, the measured cos φ and φ, and Kirchhoff's first law; empty when nothing is
@@ -51,8 +50,7 @@ struct CompactCoilUncertainty {
     std::string missing;
 };
 CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
-                                                const Instruments &instruments,
-                                                char32_t separator);
+                                                const Instruments &instruments, char32_t separator);
 
 // The table "Прилади": what it is for, a meter's Δ ("Δ = 2,25 В", or that its range is not
 // set), an accuracy class as the series writes it ("0,05", "1,0", "4,0").

@@ -177,9 +177,8 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
                               RoundedNumberText(*c0, 4) + " мкФ.";
         if (HasBench(input))
             shown.uncertainties = CoilUncertaintyLines(coil, input.instruments, DecimalSeparator());
-        shown.rowsNote = rows.empty()
-                             ? std::string("З цією котушкою дослідів у таблиці немає.")
-                             : "З цією котушкою зроблено " + RowsText(rows) + " таблиці.";
+        shown.rowsNote = rows.empty() ? std::string("З цією котушкою дослідів у таблиці немає.")
+                                      : "З цією котушкою зроблено " + RowsText(rows) + " таблиці.";
         c.coilTests.push_back(std::move(shown));
     }
     if (c.coilTests.empty())
@@ -306,11 +305,21 @@ CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,
                            const std::vector<CoilTestRecord> &coilTests)
 {
     CsvTable table;
-    table.headings = {"Випробування №",  "Змінний струм: Uк, В", "Змінний струм: Ік, А",
-                      "f, Гц",           "Постійний струм: Uк, В", "Постійний струм: Ік, А",
-                      "Zк, Ом",          "Rк, Ом",               "Xк, Ом",
-                      "Lк, Гн",          "Cрез, мкФ",            "gк, См",
-                      "bк, См",          "Yк, См",               "cos(ф)к",
+    table.headings = {"Випробування №",
+                      "Змінний струм: Uк, В",
+                      "Змінний струм: Ік, А",
+                      "f, Гц",
+                      "Постійний струм: Uк, В",
+                      "Постійний струм: Ік, А",
+                      "Zк, Ом",
+                      "Rк, Ом",
+                      "Xк, Ом",
+                      "Lк, Гн",
+                      "Cрез, мкФ",
+                      "gк, См",
+                      "bк, См",
+                      "Yк, См",
+                      "cos(ф)к",
                       "C₀, мкФ"};
     for (const ProtocolCoilTest &test : shown) {
         if (test.number < 1 || test.number > int(coilTests.size()))

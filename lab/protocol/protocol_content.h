@@ -14,25 +14,25 @@
 
 // What the student typed and the journal holds when the protocol is made.
 struct ProtocolInput {
-    std::string name, group, conclusions;  // as typed, UTF-8
-    std::string teacher;                   // who checks the work, as typed; may be empty
-    std::string date;                      // "16.12.2026"
+    std::string name, group, conclusions;   // as typed, UTF-8
+    std::string teacher;                    // who checks the work, as typed; may be empty
+    std::string date;                       // "16.12.2026"
     std::vector<CoilTestRecord> coilTests;  // coil test № n is coilTests[n - 1]
     std::vector<JournalRow> rows;
     std::vector<int> numbers;      // each row's number in the journal; none: 1, 2, … in order
     std::vector<int> diagramRows;  // 0-based positions of the rows whose diagrams are shown
-    Instruments instruments;                // the bench
-    std::vector<MeasuredValues> measured;   // what was measured at each row (none: nothing)
+    Instruments instruments;       // the bench
+    std::vector<MeasuredValues> measured;  // what was measured at each row (none: nothing)
 };
 
 // One coil test as the protocol writes it.
 struct ProtocolCoilTest {
     int number = 0;
-    std::string heading;                   // "Випробування котушки № 2"
-    std::string readings;                  // the five readings in a sentence
-    std::vector<std::string> results;      // the nine captions' texts
-    std::string resonance;                 // "C₀ = bк / ω = 50,93 мкФ"; empty where there is none
-    std::string rowsNote;                  // which rows of the table were made with it
+    std::string heading;               // "Випробування котушки № 2"
+    std::string readings;              // the five readings in a sentence
+    std::vector<std::string> results;  // the nine captions' texts
+    std::string resonance;  // "C₀ = bк / ω = 50,93 мкФ"; empty where there is none
+    std::string rowsNote;   // which rows of the table were made with it
     // The nine parameters and C₀ with their uncertainties, where the protocol has the bench.
     std::vector<std::string> uncertainties;
 };
@@ -42,19 +42,19 @@ inline constexpr const char *kBlankLine = "______________________";
 
 struct ProtocolContent {
     std::vector<std::string> institution;  // the institution, its faculty and its department
-    std::string course;       // "Дисципліна: …", as the main window's title names it
-    std::string work;         // "Лабораторна робота №1.7"
-    std::string title;        // the exercise, as the information page names it
+    std::string course;  // "Дисципліна: …", as the main window's title names it
+    std::string work;    // "Лабораторна робота №1.7"
+    std::string title;   // the exercise, as the information page names it
     std::string performedBy;  // "Виконав(ла): студент(ка) групи ЕА-21 Петренко Іван"
-    std::string checkedBy;    // "Перевірив(ла): … ______________ (підпис)"
-    std::string date;         // "Дата: 16.12.2026"
-    std::string gradeLabel;   // "Оцінка"
+    std::string checkedBy;   // "Перевірив(ла): … ______________ (підпис)"
+    std::string date;        // "Дата: 16.12.2026"
+    std::string gradeLabel;  // "Оцінка"
     std::vector<std::string> aims;
 
     std::vector<FormulaGroup> formulas;  // how every number is worked out
 
     std::vector<ProtocolCoilTest> coilTests;  // those the rows refer to and the latest
-    std::string coilNote;     // instead of the coil tests where there is none
+    std::string coilNote;                     // instead of the coil tests where there is none
     std::string resonanceNote;  // Cрез of the coil test against C₀ of the circuit
 
     std::vector<std::string> tableHeadings;

@@ -13,8 +13,7 @@
 #include <QStringList>
 #include <optional>
 
-class ChildProcess
-{
+class ChildProcess {
 public:
     ChildProcess() = default;
     ChildProcess(const ChildProcess &) = delete;

@@ -9,8 +9,8 @@
 
 inline QString PdfText(const QString &path)
 {
-    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"),
-                                                           QStringLiteral("UTF-8"), path,
-                                                           QStringLiteral("-")});
+    const auto text =
+        RunTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     return text ? QString::fromUtf8(*text) : QString();
 }

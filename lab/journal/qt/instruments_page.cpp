@@ -49,11 +49,10 @@ InstrumentsPage::InstrumentsPage(JournalDocument *journal, QWidget *parent)
                                   int(MeterRole::CoilAcVoltage), int(MeterRole::CoilDcCurrent),
                                   &frequencyDelta_, QStringLiteral("Похибка частоти Δf:"),
                                   QStringLiteral("Гц"), QStringLiteral("Похибка частоти Δf, Гц")));
-    layout->addWidget(buildMeters(QStringLiteral("Дослідження резонансу струмів"),
-                                  int(MeterRole::Voltage), int(MeterRole::Power), &tolerance_,
-                                  QStringLiteral("Допуск ємності батареї конденсаторів:"),
-                                  QStringLiteral("%"),
-                                  QStringLiteral("Допуск ємності батареї конденсаторів, %")));
+    layout->addWidget(buildMeters(
+        QStringLiteral("Дослідження резонансу струмів"), int(MeterRole::Voltage),
+        int(MeterRole::Power), &tolerance_, QStringLiteral("Допуск ємності батареї конденсаторів:"),
+        QStringLiteral("%"), QStringLiteral("Допуск ємності батареї конденсаторів, %")));
     frequencyDelta_->setObjectName(QStringLiteral("frequencyDeltaField"));
     tolerance_->setObjectName(QStringLiteral("capacitorToleranceField"));
     connect(frequencyDelta_, &QLineEdit::editingFinished, this,
@@ -81,9 +80,9 @@ InstrumentsPage::InstrumentsPage(JournalDocument *journal, QWidget *parent)
     refresh();
 }
 
-QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
-                                      QLineEdit **extra, const QString &extraText,
-                                      const QString &extraUnit, const QString &extraName)
+QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last, QLineEdit **extra,
+                                      const QString &extraText, const QString &extraUnit,
+                                      const QString &extraName)
 {
     auto *box = new QGroupBox(title, this);
     auto *grid = new QGridLayout(box);
@@ -113,10 +112,10 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
         row.accuracyClass->setAccessibleDescription(
             QStringLiteral("Введіть клас точності або виберіть його зі стандартного ряду"));
         row.accuracyClass->setMaxLength(12);
-        row.accuracyClass->setFixedWidth(row.accuracyClass->fontMetrics().horizontalAdvance(
-                                             QStringLiteral("0,05")) * 2 + 36);
-        QAction *series = row.accuracyClass->addAction(
-            style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        row.accuracyClass->setFixedWidth(
+            row.accuracyClass->fontMetrics().horizontalAdvance(QStringLiteral("0,05")) * 2 + 36);
+        QAction *series = row.accuracyClass->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
+                                                       QLineEdit::TrailingPosition);
         series->setToolTip(QStringLiteral("Стандартний ряд класів точності"));
         connect(series, &QAction::triggered, this, [this, m] {
             QMenu menu(this);
@@ -162,8 +161,8 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
     // longest name of either box.
     int widest = 0;
     for (int m = 0; m < kMeterCount; ++m)
-        widest = std::max(widest, fontMetrics().horizontalAdvance(
-                                      QString::fromUtf8(MeterName(MeterRole(m)))));
+        widest = std::max(
+            widest, fontMetrics().horizontalAdvance(QString::fromUtf8(MeterName(MeterRole(m)))));
     for (const QString &text : {QStringLiteral("Похибка частоти Δf:"),
                                 QStringLiteral("Допуск ємності батареї конденсаторів:")})
         widest = std::max(widest, fontMetrics().horizontalAdvance(text));
@@ -266,8 +265,9 @@ void InstrumentsPage::toleranceEdited()
 {
     const std::optional<double> value = ReadTypedNumber(Utf8FromQString(tolerance_->text()));
     if (!value || *value < 0 || *value > kMostTolerance) {
-        MarkField(tolerance_, QStringLiteral("Допуск ємності — число від 0 до %1 %.")
-                                  .arg(kMostTolerance, 0, 'f', 0));
+        MarkField(
+            tolerance_,
+            QStringLiteral("Допуск ємності — число від 0 до %1 %.").arg(kMostTolerance, 0, 'f', 0));
         return;
     }
     MarkField(tolerance_, {});

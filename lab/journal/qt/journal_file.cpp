@@ -282,10 +282,10 @@ ReadRow RowOf(const Node &row, int number, const std::vector<CoilTestRecord> &co
         const Node measured = row.object("measured");
         for (int q = 0; q < kMeasuredCount; ++q)
             if (measured.has(kMeasuredKeys[q]))
-                MeasuredText(read.entry.measured, MeasuredQuantity(q)) = MeasuredTextWithSeparator(
-                    WithSeparator(measured.text(kMeasuredKeys[q]), fileSeparator,
-                                  DecimalSeparator()),
-                    DecimalSeparator());
+                MeasuredText(read.entry.measured, MeasuredQuantity(q)) =
+                    MeasuredTextWithSeparator(WithSeparator(measured.text(kMeasuredKeys[q]),
+                                                            fileSeparator, DecimalSeparator()),
+                                              DecimalSeparator());
     }
     return read;
 }

@@ -85,10 +85,9 @@ JournalWindow *JournalLink::open()
                     for (ChartView *chart : charts_())
                         chart->setVerticalMarker(microfarads, label);
                 });
-        connect(journal, &JournalWindow::measuredPointsChanged, window_,
-                [this](const MeasuredChartPoints &points) {
-                    ShowMeasuredPoints(charts_(), points);
-                });
+        connect(
+            journal, &JournalWindow::measuredPointsChanged, window_,
+            [this](const MeasuredChartPoints &points) { ShowMeasuredPoints(charts_(), points); });
         journal_ = journal;
         journal->lookForLeftJournal();
     }

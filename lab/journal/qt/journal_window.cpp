@@ -71,10 +71,9 @@ public:
             line->setMaxLength(32);
             const QString heading =
                 index.model()->headerData(index.column(), Qt::Horizontal).toString();
-            line->setAccessibleName(
-                QStringLiteral("%1, дослід № %2")
-                    .arg(heading)
-                    .arg(index.data(JournalTableModel::kNumberRole).toInt()));
+            line->setAccessibleName(QStringLiteral("%1, дослід № %2")
+                                        .arg(heading)
+                                        .arg(index.data(JournalTableModel::kNumberRole).toInt()));
         }
         return editor;
     }
@@ -769,8 +768,8 @@ void JournalWindow::refreshComparison()
         comparison_->hide();
         return;
     }
-    const std::vector<std::string> lines = RowComparisonLines(
-        CheckJournalRow(model(), *entry), entry->measured, model().separator());
+    const std::vector<std::string> lines =
+        RowComparisonLines(CheckJournalRow(model(), *entry), entry->measured, model().separator());
     QString text = QStringLiteral("Виміряне й розраховане (дослід № %1):").arg(entry->number);
     for (const std::string &line : lines)
         text += QLatin1Char('\n') + QStringFromUtf8(line);
@@ -822,11 +821,10 @@ void JournalWindow::refreshExploring()
 void JournalWindow::refreshDiagram()
 {
     const JournalEntry *entry = shownNumber_ ? model().row(shownNumber_) : nullptr;
-    PhasorDiagramContent content =
-        DiagramContentOf(entry ? RowDiagram(*entry, coilOf(entry->number))
-                               : ExploringDiagram(model().latestCoilTest(),
-                                                  Utf8FromQString(voltageText_),
-                                                  capacitanceSlider_->value()));
+    PhasorDiagramContent content = DiagramContentOf(
+        entry ? RowDiagram(*entry, coilOf(entry->number))
+              : ExploringDiagram(model().latestCoilTest(), Utf8FromQString(voltageText_),
+                                 capacitanceSlider_->value()));
     if (entry)
         content.measured = MeasuredPhasorsOf(CheckJournalRow(model(), *entry));
     diagram_->setContent(content);

@@ -31,8 +31,8 @@ struct PhasorDiagramContent {
     // MeasuredPhasors), with a line under the phasors that says so. None: the diagram is as it
     // is without them.
     std::optional<MeasuredPhasors> measured;
-    QString description;           // what a screen reader says of it, every label's value
-                                   // included; none: the caption and the note
+    QString description;  // what a screen reader says of it, every label's value
+                          // included; none: the caption and the note
 };
 
 struct DiagramTexts;

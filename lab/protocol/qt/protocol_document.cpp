@@ -220,9 +220,9 @@ void ProtocolDocument::addFormulaGroups(const std::vector<FormulaGroup> &groups)
         QStringList texts;
         for (const FormulaLine &formula : group.lines)
             texts.append(QStringFromUtf8(formula.formula) +
-                         (formula.unit.empty() ? QString()
-                                               : QStringLiteral(", ") +
-                                                     QStringFromUtf8(formula.unit)));
+                         (formula.unit.empty()
+                              ? QString()
+                              : QStringLiteral(", ") + QStringFromUtf8(formula.unit)));
         // Two columns, down the first and then the second, where every formula fits its half.
         const double gap = 6 * kMm, half = (kWidth - gap) / 2;
         bool twoColumns = texts.size() > 2;
@@ -242,9 +242,9 @@ void ProtocolDocument::addFormulaGroups(const std::vector<FormulaGroup> &groups)
             for (int column = 0; column < columns; ++column) {
                 const int i = column * rows + row;
                 if (i < texts.size())
-                    addText(QRectF(kLeft + 4 * kMm + column * (half + gap), y_, half - 4 * kMm,
-                                   line),
-                            texts[i], body, Qt::AlignLeft | Qt::AlignVCenter);
+                    addText(
+                        QRectF(kLeft + 4 * kMm + column * (half + gap), y_, half - 4 * kMm, line),
+                        texts[i], body, Qt::AlignLeft | Qt::AlignVCenter);
             }
             y_ += line;
         }
@@ -271,8 +271,7 @@ void ProtocolDocument::addCoilTests(const ProtocolContent &content)
         ensureRoom(3 * lineHeight);
         const double column = kWidth / 3;
         for (int i = 0; i < int(test.results.size()); ++i)
-            addText(QRectF(kLeft + (i / 3) * column, y_ + (i % 3) * lineHeight, column,
-                           lineHeight),
+            addText(QRectF(kLeft + (i / 3) * column, y_ + (i % 3) * lineHeight, column, lineHeight),
                     QStringFromUtf8(test.results[i]), body, Qt::AlignLeft | Qt::AlignVCenter);
         y_ += 3 * lineHeight + 1.5 * kMm;
         if (!test.resonance.empty())

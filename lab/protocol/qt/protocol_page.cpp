@@ -161,8 +161,8 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     chartsLook_ = new QComboBox(form);
     chartsLook_->setObjectName(QStringLiteral("chartsLookBox"));
     chartsLook_->addItems({QStringLiteral("для друку"), QStringLiteral("як на екрані")});
-    chartsLook_->setCurrentIndex(
-        JournalSettings().value(kChartsAsOnScreenKey, false).toBool() ? 1 : 0);
+    chartsLook_->setCurrentIndex(JournalSettings().value(kChartsAsOnScreenKey, false).toBool() ? 1
+                                                                                               : 0);
     chartsLabel->setBuddy(chartsLook_);
     SetAccessibleName(chartsLook_, QStringLiteral("Графіки у протоколі"));
     chartsRow->addWidget(chartsLabel);
@@ -468,8 +468,7 @@ std::string ProtocolPage::csvText() const
         const QList<LineSeries *> series = chart->series();
         if (std::any_of(series.begin(), series.end(),
                         [](const LineSeries *s) { return s->count() > 0; }))
-            sections.push_back(
-                {SpeltRight(Utf8FromQString(chart->title())), chart->pointsTable()});
+            sections.push_back({SpeltRight(Utf8FromQString(chart->title())), chart->pointsTable()});
     }
     return CsvSectionsText(sections);
 }

@@ -101,8 +101,8 @@ void TestProtocolContent::emptyJournalSaysSoInWords()
     QVERIFY(c.diagramRows.empty());
     QCOMPARE(c.diagramNote, std::string("Дослідів не проведено, тож векторних діаграм немає."));
     // What was not typed is a line to fill in by hand, never empty space.
-    QCOMPARE(c.performedBy, std::string("Виконав(ла): студент(ка) групи ") + kBlankLine + "   " +
-                                kBlankLine);
+    QCOMPARE(c.performedBy,
+             std::string("Виконав(ла): студент(ка) групи ") + kBlankLine + "   " + kBlankLine);
     QCOMPARE(c.checkedBy, std::string("Перевірив(ла): ") + kBlankLine + " (підпис)");
     QCOMPARE(c.institution,
              (std::vector<std::string>{"ЗАРІЧАНСЬКИЙ ДЕРЖАВНИЙ ПОЛІТЕХНІЧНИЙ ІНСТИТУТ",
@@ -140,8 +140,8 @@ void TestProtocolContent::fullJournal()
     input.diagramRows = {1, 5};
     const ProtocolContent c = MakeProtocolContent(input);
     QCOMPARE(c.performedBy, std::string("Виконав(ла): студент(ка) групи ЕА-21   Петренко Іван"));
-    QCOMPARE(c.checkedBy, std::string("Перевірив(ла): Коваленко О. П.   ") + kBlankLine +
-                              " (підпис)");
+    QCOMPARE(c.checkedBy,
+             std::string("Перевірив(ла): Коваленко О. П.   ") + kBlankLine + " (підпис)");
     QCOMPARE(c.course, std::string("Дисципліна: Електротехніка електроніка та мікропроцесорна "
                                    "техніка"));
     QCOMPARE(c.date, std::string("Дата: 16.12.2026"));
@@ -184,8 +184,8 @@ void TestProtocolContent::fullJournal()
     QCOMPARE(std::get<std::string>(coils.rows[0][0]), std::string("1"));
     QCOMPARE(std::get<std::string>(coils.rows[0][2]), std::string("0,5"));
     QCOMPARE(std::get<std::string>(coils.rows[0][12]), std::string("0,004"));
-    QCOMPARE(std::get<std::string>(coils.rows[0][15]), FullNumberText(*ResonanceMicrofarads(
-                                                           input.coilTests[0])));
+    QCOMPARE(std::get<std::string>(coils.rows[0][15]),
+             FullNumberText(*ResonanceMicrofarads(input.coilTests[0])));
     QCOMPARE(std::get<std::string>(coils.rows[2][15]), std::string());
 }
 
@@ -193,7 +193,7 @@ void TestProtocolContent::fullJournal()
 void TestProtocolContent::chartTitles()
 {
     QCOMPARE(SpeltRight("Графік залежності кута (ф) у електричному колі від зміни величини "
-                                "емності конденсатора С"),
+                        "емності конденсатора С"),
              std::string("Графік залежності кута (ф) у електричному колі від зміни величини "
                          "ємності конденсатора С"));
     const std::string right = "Графік залежності струмів від величини ємності конденсатора С";

@@ -120,9 +120,9 @@ void TestInstrumentsWindow::workedExample()
         window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
     window.find<BitBtn>("BitBtn3")->click();
 
-    const QStringList expected = {
-        sep("Zк = (50,0 ± 1,8) Ом, δ = 3,5 %"), sep("Rк = (10,0 ± 0,3) Ом"),
-        sep("Xк = (49,0 ± 1,8) Ом"), sep("C₀ = (62,4 ± 2,2) мкФ")};
+    const QStringList expected = {sep("Zк = (50,0 ± 1,8) Ом, δ = 3,5 %"),
+                                  sep("Rк = (10,0 ± 0,3) Ом"), sep("Xк = (49,0 ± 1,8) Ом"),
+                                  sep("C₀ = (62,4 ± 2,2) мкФ")};
     const QStringList labels = {"coilUncertainty0", "coilUncertainty1", "coilUncertainty2",
                                 "coilUncertainty9"};
     for (int i = 0; i < expected.size(); ++i) {
@@ -132,11 +132,15 @@ void TestInstrumentsWindow::workedExample()
     QVERIFY(inJournal<QLabel>("coilUncertaintyMissing")->isHidden());
 
     const QString path = dir.filePath(QStringLiteral("протокол.pdf"));
-    SetSavePathChooserForTests([path](QWidget *, const QString &, const QString &,
-                                      const QStringList &) { return SavePathChoice{path, 0}; });
+    SetSavePathChooserForTests(
+        [path](QWidget *, const QString &, const QString &, const QStringList &) {
+            return SavePathChoice{path, 0};
+        });
     ErrorBoxCatcher boxes;
-    journal()->findChild<ProtocolPage *>("protocolPage")->findChild<QPushButton *>(
-        "savePdfButton")->click();
+    journal()
+        ->findChild<ProtocolPage *>("protocolPage")
+        ->findChild<QPushButton *>("savePdfButton")
+        ->click();
     QCOMPARE(boxes.count(), 0);
     const QString pdf = PdfText(path);
     QVERIFY2(pdf.contains(sep("Zк = (50,0 ± 1,8) Ом, δ = 3,5 %")), qPrintable(pdf));
@@ -154,8 +158,8 @@ void TestInstrumentsWindow::measuredCellsAreMarked()
     TestWorkedCoil(window);
     DoExperiment(window, "200", "12");
     journal();
-    for (const char *key : {"coilAcVoltage", "coilAcCurrent", "coilDcVoltage", "coilDcCurrent",
-                            "U", "I", "Ik", "Ic"})
+    for (const char *key :
+         {"coilAcVoltage", "coilAcCurrent", "coilDcVoltage", "coilDcCurrent", "U", "I", "Ik", "Ic"})
         setMeter(key, "1,0", key[0] == 'U' || QByteArray(key).contains("Voltage") ? "250" : "2");
     QAbstractItemModel *model = table()->model();
     QCOMPARE(model->rowCount(), 1);

@@ -414,22 +414,28 @@ void TestJournalFile::brokenFiles_data()
         << "у журналі поле «diagrams» має бути словом «automatic» або списком номерів дослідів.";
 
     // A bench no table could have held.
-    QTest::newRow("an unknown sum") << Changed("instruments/sum", "average")
+    QTest::newRow("an unknown sum")
+        << Changed("instruments/sum", "average")
         << "у журналі поле «instruments.sum» має бути словом «limiting» або «rootSumSquare».";
-    QTest::newRow("class 0") << Changed("instruments/meters/I/class", 0)
+    QTest::newRow("class 0")
+        << Changed("instruments/meters/I/class", 0)
         << "у журналі поле «instruments.meters.I.class» має бути числом, більшим за 0 і не "
            "більшим за 10.";
-    QTest::newRow("a negative range") << Changed("instruments/meters/U/range", -5)
+    QTest::newRow("a negative range")
+        << Changed("instruments/meters/U/range", -5)
         << "у журналі поле «instruments.meters.U.range» має бути числом, більшим за 0 і не "
            "більшим за 1000000.";
-    QTest::newRow("a range in words") << Changed("instruments/meters/U/range", "150")
+    QTest::newRow("a range in words")
+        << Changed("instruments/meters/U/range", "150")
         << "у журналі поле «instruments.meters.U.range» має бути числом, більшим за 0 і не "
            "більшим за 1000000.";
     QTest::newRow("no meter") << Removed("instruments/meters/P")
-        << "у журналі немає поля «instruments.meters.P».";
-    QTest::newRow("a tolerance too large") << Changed("instruments/capacitorTolerance", 80)
+                              << "у журналі немає поля «instruments.meters.P».";
+    QTest::newRow("a tolerance too large")
+        << Changed("instruments/capacitorTolerance", 80)
         << "у журналі поле «instruments.capacitorTolerance» має бути числом від 0 до 50.";
-    QTest::newRow("a measured value in numbers") << Changed("rows/0/measured", QJsonObject{{"I", 0.6}})
+    QTest::newRow("a measured value in numbers")
+        << Changed("rows/0/measured", QJsonObject{{"I", 0.6}})
         << "у досліді № 1 поле «measured.I» має бути текстом.";
 }
 
