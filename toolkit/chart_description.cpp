@@ -61,7 +61,8 @@ QString SeriesText(const ChartSeries &s, const QString &leftTitle, const QString
     return text;
 }
 
-// The values measured on the bench, where there are any: " Виміряні точки: I виміряний (А) — 9; …"
+// The values measured with the instruments, where there are any: " Виміряні точки: I виміряний (А)
+// — 9; …"
 QString MeasuredDescription(const ChartModel &model)
 {
     QStringList counts;

@@ -47,7 +47,7 @@ struct ChartSeries {
     void add(const ChartPoint &point);
 };
 
-// A value measured on the bench: a point with its error bars, x ± dx and y ± dy.
+// A value measured with the instruments: a point with its error bars, x ± dx and y ± dy.
 struct ChartMeasuredPoint {
     double x = 0;
     double y = 0;

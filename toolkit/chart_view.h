@@ -142,8 +142,8 @@ public:
     std::optional<double> verticalMarker() const;
     QString verticalMarkerLabel() const;
 
-    // The values measured on the bench, each series set against the curve of its `curve` index
-    // (its colour where it has none of its own, and the shape of its marks). None: the chart
+    // The values measured with the instruments, each series set against the curve of its `curve`
+    // index (its colour where it has none of its own, and the shape of its marks). None: the chart
     // is exactly as it is without them. Repaints where they differ from the ones it has.
     void setMeasuredPoints(const QList<ChartMeasuredSeries> &measured);
     const QList<ChartMeasuredSeries> &measuredPoints() const;

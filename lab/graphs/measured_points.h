@@ -1,5 +1,5 @@
 #pragma once
-// The values measured on the bench as points over the three charts' calculated curves: the
+// The values measured with the instruments as points over the three charts' calculated curves: the
 // currents over graph 1, cos φ over graph 2, φ over graph 3, each with its error bars. No Qt.
 
 #include <optional>

@@ -39,7 +39,8 @@ struct JournalEntry {
     int number = 0;    // 1, 2, … in the order the experiments were made; never reused
     int coilTest = 0;  // the number of the coil test it was made with; 0 for none
     ExperimentRecord experiment;
-    MeasuredValues measured;  // what the student read on the bench at this capacitance, if anything
+    MeasuredValues
+        measured;  // what the student read with the instruments at this capacitance, if anything
 
     JournalRow row() const { return {coilTest, experiment}; }
     bool operator==(const JournalEntry &) const = default;
@@ -62,7 +63,7 @@ struct JournalContent {
     int nextNumber = 1;                     // above every number given so far
     ProtocolFields fields;
     DiagramChoice diagrams;
-    Instruments instruments;  // the bench the measured values were read on
+    Instruments instruments;  // the instruments the measured values were read on
     char32_t separator = U'.';
 
     bool operator==(const JournalContent &) const = default;
@@ -152,7 +153,7 @@ public:
 
     void setFields(const ProtocolFields &fields);
 
-    // The bench the values are read on (the table "Прилади").
+    // The instruments the values are read on (the table "Прилади").
     void setInstruments(const Instruments &instruments);
     // The value of `quantity` measured at row № `number`, as typed: a number typed with either
     // decimal separator is kept with the journal's (MeasuredTextWithSeparator); any other text

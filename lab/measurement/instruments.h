@@ -1,5 +1,5 @@
 #pragma once
-// What the bench adds to the calculation: the instruments the student read (each meter's
+// What the instruments add to the calculation: the instruments the student read (each meter's
 // accuracy class and the range used) and the values measured at each capacitance, as typed.
 // No Qt; the uncertainties worked out from them live in uncertainty.h.
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-// The meters of the bench, in the order of the table "Прилади": the coil test's four, then the
+// The meters, in the order of the table "Прилади": the coil test's four, then the
 // experiment's five.
 enum class MeterRole {
     CoilAcVoltage,     // U~ of the coil test, В
@@ -46,7 +46,7 @@ inline constexpr std::array<double, 8> kAccuracyClasses = {0.05, 0.1, 0.2, 0.5, 
 // Σ |∂y/∂xᵢ| · Δxᵢ, or the root of the sum of squares.
 enum class UncertaintySum { Limiting, RootSumSquare };
 
-// The whole bench as the table "Прилади" holds it.
+// All the instruments as the table "Прилади" holds it.
 struct Instruments {
     std::array<Meter, kMeterCount> meters{};
     double frequencyDelta = 0;      // Δf, Гц

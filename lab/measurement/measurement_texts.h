@@ -1,5 +1,5 @@
 #pragma once
-// The journal's words and numbers for the bench: the measured columns of its table and what
+// The journal's words and numbers for the instruments: the measured columns of its table and what
 // their cells say, the table "Прилади", the comparison of a row, and the measured points of the
 // charts. Built on the uncertainty arithmetic (uncertainty.h). No Qt.
 
@@ -12,7 +12,7 @@
 #include "lab/journal/journal_model.h"
 #include "lab/measurement/uncertainty.h"
 
-// The check of a row of the journal against its coil test and the journal's bench; a row made
+// The check of a row of the journal against its coil test and the journal's instruments; a row made
 // without a coil test (which the program does not make) has nothing to check against.
 RowCheck CheckJournalRow(const JournalModel &journal, const JournalEntry &entry);
 

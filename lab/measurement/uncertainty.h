@@ -1,5 +1,5 @@
 #pragma once
-// The uncertainties of the bench's numbers: the coil's parameters and the calculated currents
+// The uncertainties of the instruments' numbers: the coil's parameters and the calculated currents
 // from the instruments' accuracy classes, the measured values read from their texts, and the
 // checks of a row (measured against calculated, the measured power factor, Kirchhoff's first
 // law on the measured currents). Every derived uncertainty is propagated from the readings
@@ -58,7 +58,7 @@ using Gradient = std::array<double, kInputCount>;  // ∂y/∂xᵢ in the order 
 // frequencies, C·tolerance / 100 for C.
 using InputDeltas = std::array<std::optional<double>, kInputCount>;
 
-// The values whose uncertainties the bench shows.
+// The values whose uncertainties the instruments show.
 // clang-format off
 enum class DerivedQuantity {
     Zk, Rk, Xk, Yk, gk, bk, Lk, cosPhik, Cres, C0,  // of the coil test (Cres, C0 in мкФ)

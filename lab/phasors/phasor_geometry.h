@@ -23,8 +23,8 @@ struct PhasorInput {
     double U = 0, gk = 0, bk = 0, bc = 0;
 };
 
-// The currents measured on the bench in one experiment, in amperes, and the measured angle of I
-// against U in degrees where it is known (positive when I lags, as the calculated φ). The
+// The currents measured with the instruments in one experiment, in amperes, and the measured angle
+// of I against U in degrees where it is known (positive when I lags, as the calculated φ). The
 // measured polygon stands beside the calculated one at the same scale: Iк from the origin at the
 // coil's angle φк, Iс from Iк's tip leading U by 90°, I from the origin at the measured φ, or at
 // the calculated φ where none was measured (the magnitude is what was read; the angle then says

@@ -78,8 +78,8 @@ CsvTable TextCsvTable(const std::vector<std::string> &headings,
     return table;
 }
 
-// The protocol has the bench where the student used it: a value measured or a range set.
-bool HasBench(const ProtocolInput &input)
+// The protocol has the instruments where the student used them: a value measured or a range set.
+bool UsesInstruments(const ProtocolInput &input)
 {
     const auto measured = [](const MeasuredValues &m) { return !m.empty(); };
     const auto ranged = [](const Meter &m) { return m.range.has_value(); };
@@ -87,25 +87,26 @@ bool HasBench(const ProtocolInput &input)
            std::any_of(input.instruments.meters.begin(), input.instruments.meters.end(), ranged);
 }
 
-void AddBench(const ProtocolInput &input, ProtocolContent &c)
+void AddInstruments(const ProtocolInput &input, ProtocolContent &c)
 {
     const char32_t separator = DecimalSeparator();
-    const Instruments &bench = input.instruments;
-    c.hasBench = true;
+    const Instruments &instruments = input.instruments;
+    c.usesInstruments = true;
     c.instrumentsHeadings = {"Прилад", "Клас точності", "Межа вимірювання", "Похибка показу Δ"};
     for (int m = 0; m < kMeterCount; ++m) {
         const auto role = MeterRole(m);
-        const Meter &meter = bench.meters[m];
+        const Meter &meter = instruments.meters[m];
         c.instrumentsRows.push_back(
             {MeterName(role), AccuracyClassText(meter.accuracyClass),
              meter.range ? FullNumberText(*meter.range) + " " + MeterUnit(role) : "не задано",
-             MeterDeltaText(bench, role)});
+             MeterDeltaText(instruments, role)});
     }
-    c.instrumentsNotes.push_back("Похибка частоти Δf = " + FullNumberText(bench.frequencyDelta) +
-                                 " Гц; допуск ємності батареї конденсаторів " +
-                                 FullNumberText(bench.capacitorTolerance) + " %.");
+    c.instrumentsNotes.push_back(
+        "Похибка частоти Δf = " + FullNumberText(instruments.frequencyDelta) +
+        " Гц; допуск ємності батареї конденсаторів " +
+        FullNumberText(instruments.capacitorTolerance) + " %.");
     c.instrumentsNotes.push_back(std::string("Похибки величин, що обчислюються з показів, — ") +
-                                 UncertaintySumName(bench.sum) + ".");
+                                 UncertaintySumName(instruments.sum) + ".");
 
     std::vector<std::string> headings = ComparisonHeadings();
     headings.insert(headings.begin(), "№");
@@ -117,7 +118,7 @@ void AddBench(const ProtocolInput &input, ProtocolContent &c)
             continue;
         const int number = i < input.numbers.size() ? input.numbers[i] : int(i) + 1;
         const RowCheck check = CheckRow(input.coilTests[std::size_t(coilNumber) - 1],
-                                        input.rows[i].experiment, typed, bench);
+                                        input.rows[i].experiment, typed, instruments);
         for (int current = 0; current < 3; ++current) {
             if (check.currents[current].measured.problem == MeasuredProblem::NotMeasured)
                 continue;
@@ -175,7 +176,7 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
         if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
             shown.resonance = "Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = " +
                               RoundedNumberText(*c0, 4) + " мкФ.";
-        if (HasBench(input))
+        if (UsesInstruments(input))
             shown.uncertainties = CoilUncertaintyLines(coil, input.instruments, DecimalSeparator());
         shown.rowsNote = rows.empty() ? std::string("З цією котушкою дослідів у таблиці немає.")
                                       : "З цією котушкою зроблено " + RowsText(rows) + " таблиці.";
@@ -201,8 +202,8 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
     else if (c.diagramRows.empty())
         c.diagramNote = "Для протоколу не вибрано жодного досліду.";
 
-    if (HasBench(input))
-        AddBench(input, c);
+    if (UsesInstruments(input))
+        AddInstruments(input, c);
 
     for (std::size_t i = 0; i < std::size(kControlQuestions); ++i)
         c.questions.push_back(std::to_string(i + 1) + ". " +

@@ -21,7 +21,7 @@ struct ProtocolInput {
     std::vector<JournalRow> rows;
     std::vector<int> numbers;      // each row's number in the journal; none: 1, 2, … in order
     std::vector<int> diagramRows;  // 0-based positions of the rows whose diagrams are shown
-    Instruments instruments;       // the bench
+    Instruments instruments;       // the meters read
     std::vector<MeasuredValues> measured;  // what was measured at each row (none: nothing)
 };
 
@@ -33,7 +33,7 @@ struct ProtocolCoilTest {
     std::vector<std::string> results;  // the nine captions' texts
     std::string resonance;  // "C₀ = bк / ω = 50,93 мкФ"; empty where there is none
     std::string rowsNote;   // which rows of the table were made with it
-    // The nine parameters and C₀ with their uncertainties, where the protocol has the bench.
+    // The nine parameters and C₀ with their uncertainties, where the protocol has the instruments.
     std::vector<std::string> uncertainties;
 };
 
@@ -64,12 +64,12 @@ struct ProtocolContent {
     std::vector<int> diagramRows;
     std::string diagramNote;  // instead of the diagrams where there are none
 
-    // The bench, where anything was measured or a meter's range is set (none of it otherwise):
-    // the table "Прилади" and the sentences under it (Δf, the capacitors' tolerance, how the
-    // uncertainties are summed), the measured currents against the calculated ones with the
+    // The instruments, where anything was measured or a meter's range is set (none of it
+    // otherwise): the table "Прилади" and the sentences under it (Δf, the capacitors' tolerance,
+    // how the uncertainties are summed), the measured currents against the calculated ones with the
     // rows' checks (the measured cos φ and φ, Kirchhoff's first law), and the formulas of the
     // uncertainties.
-    bool hasBench = false;
+    bool usesInstruments = false;
     std::vector<std::string> instrumentsHeadings;
     std::vector<std::vector<std::string>> instrumentsRows;
     std::vector<std::string> instrumentsNotes;
@@ -112,8 +112,8 @@ struct CsvSection {
 };
 std::string CsvSectionsText(const std::vector<CsvSection> &sections);
 
-// The bench for the CSV file: the table "Прилади" and the comparison of measured and calculated
-// currents, as the protocol has them.
+// The instruments for the CSV file: the table "Прилади" and the comparison of measured and
+// calculated currents, as the protocol has them.
 CsvTable InstrumentsCsvTable(const ProtocolContent &content);
 CsvTable ComparisonCsvTable(const ProtocolContent &content);
 

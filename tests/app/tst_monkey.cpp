@@ -564,7 +564,7 @@ void TestMonkey::type()
     Log(QStringLiteral("type %1 into %2").arg(typed, Name(target)));
 }
 
-// A whole set of coil readings, as a student types them from the bench: the coil test page,
+// A whole set of coil readings, as a student types them from the meters: the coil test page,
 // each field selected and typed over with the regional separator, then OK or Enter.
 void TestMonkey::coilReadings()
 {

@@ -1,7 +1,7 @@
 #pragma once
-// The values measured on the bench onto the three charts of the graph pages, over the curves the
-// sweeps draw: the currents I, Iк and Iс over graph 1 in the colours and mark shapes of their
-// curves, cos φ over graph 2 and φ over graph 3, each as marks with error bars.
+// The values measured with the instruments onto the three charts of the graph pages, over the
+// curves the sweeps draw: the currents I, Iк and Iс over graph 1 in the colours and mark shapes of
+// their curves, cos φ over graph 2 and φ over graph 3, each as marks with error bars.
 
 #include <QList>
 

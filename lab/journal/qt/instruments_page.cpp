@@ -20,7 +20,7 @@
 
 namespace {
 
-// The mark of a field whose text the bench cannot take; the tooltip says why.
+// The mark of a field whose text the table cannot take; the tooltip says why.
 void MarkField(QWidget *field, const QString &why)
 {
     field->setStyleSheet(why.isEmpty() ? QString() : QStringLiteral("background: #ffd0d0;"));
@@ -72,9 +72,9 @@ InstrumentsPage::InstrumentsPage(JournalDocument *journal, QWidget *parent)
     sumRow->addStretch(1);
     layout->addLayout(sumRow);
     connect(sum_, &QComboBox::activated, this, [this](int index) {
-        Instruments bench = journal_->model().instruments();
-        bench.sum = index == 1 ? UncertaintySum::RootSumSquare : UncertaintySum::Limiting;
-        setBench(bench);
+        Instruments instruments = journal_->model().instruments();
+        instruments.sum = index == 1 ? UncertaintySum::RootSumSquare : UncertaintySum::Limiting;
+        setInstruments(instruments);
     });
     layout->addStretch(1);
     refresh();
@@ -172,28 +172,29 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
 
 void InstrumentsPage::refresh()
 {
-    const Instruments &bench = journal_->model().instruments();
+    const Instruments &instruments = journal_->model().instruments();
     for (int m = 0; m < kMeterCount; ++m) {
         MeterRow &row = rows_[m];
         row.accuracyClass->setText(
-            QStringFromUtf8(AccuracyClassText(bench.meters[m].accuracyClass)));
+            QStringFromUtf8(AccuracyClassText(instruments.meters[m].accuracyClass)));
         MarkField(row.accuracyClass, {});
-        row.range->setText(bench.meters[m].range ? NumberText(*bench.meters[m].range) : QString());
+        row.range->setText(instruments.meters[m].range ? NumberText(*instruments.meters[m].range)
+                                                       : QString());
         MarkField(row.range, {});
     }
-    frequencyDelta_->setText(NumberText(bench.frequencyDelta));
+    frequencyDelta_->setText(NumberText(instruments.frequencyDelta));
     MarkField(frequencyDelta_, {});
-    tolerance_->setText(NumberText(bench.capacitorTolerance));
+    tolerance_->setText(NumberText(instruments.capacitorTolerance));
     MarkField(tolerance_, {});
-    sum_->setCurrentIndex(bench.sum == UncertaintySum::RootSumSquare ? 1 : 0);
+    sum_->setCurrentIndex(instruments.sum == UncertaintySum::RootSumSquare ? 1 : 0);
     refreshDeltas();
 }
 
 void InstrumentsPage::refreshDeltas()
 {
-    const Instruments &bench = journal_->model().instruments();
+    const Instruments &instruments = journal_->model().instruments();
     for (int m = 0; m < kMeterCount; ++m) {
-        const QString text = QStringFromUtf8(MeterDeltaText(bench, MeterRole(m)));
+        const QString text = QStringFromUtf8(MeterDeltaText(instruments, MeterRole(m)));
         rows_[m].delta->setText(text);
         rows_[m].delta->setAccessibleName(QStringLiteral("Похибка показу: ") +
                                           QString::fromUtf8(MeterName(MeterRole(m))) +
@@ -201,7 +202,7 @@ void InstrumentsPage::refreshDeltas()
     }
 }
 
-void InstrumentsPage::setBench(const Instruments &instruments)
+void InstrumentsPage::setInstruments(const Instruments &instruments)
 {
     journal_->model().setInstruments(instruments);
     refreshDeltas();
@@ -220,19 +221,19 @@ void InstrumentsPage::classEdited(int meter)
         return;
     }
     MarkField(box, {});
-    Instruments bench = journal_->model().instruments();
-    bench.meters[meter].accuracyClass = *value;
-    setBench(bench);
+    Instruments instruments = journal_->model().instruments();
+    instruments.meters[meter].accuracyClass = *value;
+    setInstruments(instruments);
 }
 
 void InstrumentsPage::rangeEdited(int meter)
 {
     QLineEdit *field = rows_[meter].range;
-    Instruments bench = journal_->model().instruments();
+    Instruments instruments = journal_->model().instruments();
     if (field->text().trimmed().isEmpty()) {
         MarkField(field, {});
-        bench.meters[meter].range.reset();
-        setBench(bench);
+        instruments.meters[meter].range.reset();
+        setInstruments(instruments);
         return;
     }
     const std::optional<double> value = ReadTypedNumber(Utf8FromQString(field->text()));
@@ -243,8 +244,8 @@ void InstrumentsPage::rangeEdited(int meter)
         return;
     }
     MarkField(field, {});
-    bench.meters[meter].range = *value;
-    setBench(bench);
+    instruments.meters[meter].range = *value;
+    setInstruments(instruments);
 }
 
 void InstrumentsPage::frequencyDeltaEdited()
@@ -256,9 +257,9 @@ void InstrumentsPage::frequencyDeltaEdited()
         return;
     }
     MarkField(frequencyDelta_, {});
-    Instruments bench = journal_->model().instruments();
-    bench.frequencyDelta = *value;
-    setBench(bench);
+    Instruments instruments = journal_->model().instruments();
+    instruments.frequencyDelta = *value;
+    setInstruments(instruments);
 }
 
 void InstrumentsPage::toleranceEdited()
@@ -271,7 +272,7 @@ void InstrumentsPage::toleranceEdited()
         return;
     }
     MarkField(tolerance_, {});
-    Instruments bench = journal_->model().instruments();
-    bench.capacitorTolerance = *value;
-    setBench(bench);
+    Instruments instruments = journal_->model().instruments();
+    instruments.capacitorTolerance = *value;
+    setInstruments(instruments);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The "Прилади" part of the journal window: the bench's meters with their accuracy classes and
+// The "Прилади" part of the journal window: the meters with their accuracy classes and
 // the ranges used, the frequency's uncertainty, the capacitor bank's tolerance and how the
-// uncertainties are summed. It edits the journal's bench (JournalModel::setInstruments), which
-// the journal remembers for the next run and keeps in its file.
+// uncertainties are summed. It edits the journal's instruments (JournalModel::setInstruments),
+// which the journal remembers for the next run and keeps in its file.
 
 #include <QWidget>
 #include <array>
@@ -20,7 +20,7 @@ class InstrumentsPage : public QWidget {
 public:
     explicit InstrumentsPage(JournalDocument *journal, QWidget *parent = nullptr);
 
-    // The fields show the journal's bench again (after it changed, or the separator did).
+    // The fields show the journal's instruments again (after it changed, or the separator did).
     void refresh();
 
 private:
@@ -33,13 +33,13 @@ private:
     QWidget *buildMeters(const QString &title, int first, int last, QLineEdit **extra,
                          const QString &extraText, const QString &extraUnit,
                          const QString &extraName);
-    // What the student typed into a field, taken into the bench when it is a number the field
-    // takes; otherwise the field is marked and says why, and the bench stays as it was.
+    // What the student typed into a field, taken into the table when it is a number the field
+    // takes; otherwise the field is marked and says why, and the instruments stay as they were.
     void classEdited(int meter);
     void rangeEdited(int meter);
     void frequencyDeltaEdited();
     void toleranceEdited();
-    void setBench(const Instruments &instruments);
+    void setInstruments(const Instruments &instruments);
     void refreshDeltas();
 
     JournalDocument *journal_;

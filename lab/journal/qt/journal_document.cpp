@@ -7,7 +7,7 @@
 
 namespace {
 
-// An empty journal on the bench the student used last.
+// An empty journal with the instruments the student used last.
 JournalModel NewJournal()
 {
     JournalModel journal;
@@ -31,7 +31,7 @@ JournalDocument::~JournalDocument()
 
 void JournalDocument::modelChanged(unsigned parts)
 {
-    // The bench of the journal shown is the one the next run starts on.
+    // The instruments of the journal shown are those the next run starts on.
     if (parts & kJournalInstruments)
         RememberInstruments(model_.instruments());
     if (modified())
@@ -62,7 +62,8 @@ JournalFileReading JournalDocument::open(const QString &path)
     JournalFileReading reading = ReadJournalFileAt(path);
     if (!reading.opened)
         return reading;
-    // A journal kept before the bench was has none: it is read on the bench of today.
+    // A journal kept before the instruments were kept has none: it is read with the instruments of
+    // today.
     if (!reading.opened->hasInstruments)
         reading.opened->journal.setInstruments(model_.instruments());
     filePath_ = QFileInfo(path).absoluteFilePath();

@@ -1,7 +1,7 @@
 #pragma once
 // The journal of this run: the model the windows show, the journal file it was last saved to or
 // opened from, and its recovery file. It exists from start-up (it is small, and reads only the
-// remembered bench then); the journal window is built when first opened and shows it.
+// remembered instruments then); the journal window is built when first opened and shows it.
 
 #include <QObject>
 #include <QString>

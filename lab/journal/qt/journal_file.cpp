@@ -290,21 +290,21 @@ ReadRow RowOf(const Node &row, int number, const std::vector<CoilTestRecord> &co
     return read;
 }
 
-// The bench of the file; accuracy classes and ranges as the table "Прилади" takes them.
+// The instruments of the file; accuracy classes and ranges as the table "Прилади" takes them.
 Instruments InstrumentsOf(const Node &root)
 {
-    const Node bench = root.object("instruments");
+    const Node node = root.object("instruments");
     Instruments instruments;
-    const std::string sum = bench.text("sum");
+    const std::string sum = node.text("sum");
     if (sum == "limiting")
         instruments.sum = UncertaintySum::Limiting;
     else if (sum == "rootSumSquare")
         instruments.sum = UncertaintySum::RootSumSquare;
     else
-        bench.wrongType("sum", QStringLiteral("словом «limiting» або «rootSumSquare»"));
-    instruments.frequencyDelta = bench.number("frequencyDelta", 0, kMostFrequencyDelta);
-    instruments.capacitorTolerance = bench.number("capacitorTolerance", 0, kMostTolerance);
-    const Node meters = bench.object("meters");
+        node.wrongType("sum", QStringLiteral("словом «limiting» або «rootSumSquare»"));
+    instruments.frequencyDelta = node.number("frequencyDelta", 0, kMostFrequencyDelta);
+    instruments.capacitorTolerance = node.number("capacitorTolerance", 0, kMostTolerance);
+    const Node meters = node.object("meters");
     for (int m = 0; m < kMeterCount; ++m) {
         const Node meter = meters.object(MeterKey(MeterRole(m)));
         instruments.meters[m].accuracyClass = meter.number("class", 0, kMostAccuracyClass, true);
@@ -488,7 +488,7 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
     content.fields = {protocol.text("student"), protocol.text("group"),
                       protocol.text("conclusions"), protocol.text("teacher")};
     content.diagrams = DiagramsOf(root, content.rows);
-    // A journal saved before the bench was kept has none; the caller keeps its own then.
+    // A journal saved before the instruments were kept has none; the caller keeps its own then.
     opened.hasInstruments = root.has("instruments");
     if (opened.hasInstruments)
         content.instruments = InstrumentsOf(root);
@@ -577,21 +577,21 @@ QByteArray JournalFileBytes(const JournalModel &journal)
         diagrams = numbers;
     }
 
-    const Instruments &bench = journal.instruments();
+    const Instruments &kept = journal.instruments();
     QJsonObject meters;
     for (int m = 0; m < kMeterCount; ++m) {
-        const Meter &meter = bench.meters[m];
+        const Meter &meter = kept.meters[m];
         meters.insert(Latin(MeterKey(MeterRole(m))),
                       QJsonObject{{QStringLiteral("class"), meter.accuracyClass},
                                   {QStringLiteral("range"),
                                    meter.range ? QJsonValue(*meter.range) : QJsonValue()}});
     }
     const QJsonObject instruments{
-        {QStringLiteral("sum"), bench.sum == UncertaintySum::Limiting
+        {QStringLiteral("sum"), kept.sum == UncertaintySum::Limiting
                                     ? QStringLiteral("limiting")
                                     : QStringLiteral("rootSumSquare")},
-        {QStringLiteral("frequencyDelta"), bench.frequencyDelta},
-        {QStringLiteral("capacitorTolerance"), bench.capacitorTolerance},
+        {QStringLiteral("frequencyDelta"), kept.frequencyDelta},
+        {QStringLiteral("capacitorTolerance"), kept.capacitorTolerance},
         {QStringLiteral("meters"), meters},
     };
 

@@ -21,9 +21,9 @@
 //                               "P": {"class": 0.5, "range": null}}}}
 //
 // A row the student measured something at has "measured": {"I": "0,74", "Ic": "0,6"} beside
-// "shown" (only what was measured, as typed). The bench and the measured values came after the
-// first journals: a file without them is read as before (it keeps the bench of the journal it
-// is opened into), and a reader of those days passes them over.
+// "shown" (only what was measured, as typed). The instruments and the measured values came after
+// the first journals: a file without them is read as before (it keeps the instruments of the
+// journal it is opened into), and a reader of those days passes them over.
 //
 // Reading takes only the typed inputs as they are: every coil test and row is worked out
 // again with the pages' own calculations, after the texts are put into the current separator;
@@ -59,7 +59,8 @@ inline constexpr double kMostTolerance = 50;
 
 struct OpenedJournal {
     JournalModel journal;
-    bool hasInstruments = false;  // the file keeps its bench (all but the earliest journals do)
+    bool hasInstruments =
+        false;  // the file keeps its instruments (all but the earliest journals do)
     // The coil tests and rows (by number) whose stored texts differ from what their inputs
     // give now, and a line for each ("Дослід № 7: збережені числа не збігаються з розрахунком").
     std::vector<int> differingCoilTests, differingRows;

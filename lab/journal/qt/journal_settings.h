@@ -1,6 +1,6 @@
 #pragma once
 // What the journal remembers between runs (the folder of the last journal file, how the
-// protocol prints its charts, the bench's instruments): ~/.config/rezonans/rezonans.conf.
+// protocol prints its charts, the meters): ~/.config/rezonans/rezonans.conf.
 
 #include <QSettings>
 
@@ -8,7 +8,7 @@
 
 QSettings JournalSettings();
 
-// The bench of the last journal shown: a lab's bench stays the same from one run to the next.
-// A value the table could not have taken is read as the table's default.
+// The instruments of the last journal shown: a lab's instruments stay the same from one run to the
+// next. A value the table could not have taken is read as the table's default.
 Instruments RememberedInstruments();
 void RememberInstruments(const Instruments &instruments);

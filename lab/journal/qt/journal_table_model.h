@@ -1,9 +1,9 @@
 #pragma once
 // The journal's measurement table as a Qt item model: a thin view of the journal's rows, each
 // cell the text the pure code writes for it (JournalCells), then the four values measured on the
-// bench (kMeasuredColumn on), which the student types into the table. No data of its own but the
-// numbers of the rows it showed last, to tell a row added at the end from any other change, and
-// the rows' checks against the bench (CheckRow), worked out again after every change.
+// instruments (kMeasuredColumn on), which the student types into the table. No data of its own but
+// the numbers of the rows it showed last, to tell a row added at the end from any other change, and
+// the rows' checks against the instruments (CheckRow), worked out again after every change.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -44,7 +44,7 @@ public:
     void rowsChanged();
     // The texts changed (the decimal separator): every cell and heading again.
     void textsChanged();
-    // What was measured or the bench changed: the measured cells and their marks again.
+    // What was measured or the instruments changed: the measured cells and their marks again.
     void measuredChanged();
 
 private:

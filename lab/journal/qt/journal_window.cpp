@@ -191,7 +191,7 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     splitter_->installEventFilter(this);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { tableFitted_ = false; });
 
-    // The bench between the measurements and the protocol: set once, before the readings.
+    // The instruments between the measurements and the protocol: set once, before the readings.
     auto *instrumentsScroll = new QScrollArea(tabs_);
     instrumentsScroll->setObjectName(QStringLiteral("instrumentsScroll"));
     instrumentsScroll->setWidgetResizable(true);
@@ -338,7 +338,7 @@ void JournalWindow::buildCoilBox()
         coilParameters_.append(label);
     }
     layout->addLayout(grid);
-    // The parameters with their uncertainties from the bench's meters (the table "Прилади"),
+    // The parameters with their uncertainties from the meters (the table "Прилади"),
     // one line each as above: a wrapped text would make the scrolled page ask for its
     // preferred height rather than fit the window.
     uncertaintyHeading_ = new QLabel(coilBox_);
@@ -504,7 +504,7 @@ std::optional<double> JournalWindow::resonanceMicrofarads() const
 
 void JournalWindow::journalChanged(unsigned parts)
 {
-    // What was measured and the bench: the measured cells, the uncertainties, the points.
+    // What was measured and the instruments: the measured cells, the uncertainties, the points.
     if (parts & (kJournalInstruments | kJournalMeasured | kJournalCoilTests | kJournalRows)) {
         if (parts & kJournalInstruments)
             instruments_->refresh();

@@ -205,7 +205,7 @@ void ProtocolDocument::addFormulas(const ProtocolContent &content)
     const double line = QFontMetricsF(Font(10.5)).lineSpacing() * 1.1;
     addHeading(QStringLiteral("Розрахункові формули"), 4 * line);
     addFormulaGroups(content.formulas);
-    if (content.hasBench) {
+    if (content.usesInstruments) {
         addHeading(QStringLiteral("Оцінка похибок"), 4 * line);
         addFormulaGroups(content.uncertaintyFormulas);
     }
@@ -287,7 +287,7 @@ void ProtocolDocument::addCoilTests(const ProtocolContent &content)
     addParagraph(QStringFromUtf8(content.resonanceNote), Font(10));
 }
 
-void ProtocolDocument::addBench(const ProtocolContent &content)
+void ProtocolDocument::addInstruments(const ProtocolContent &content)
 {
     const QFont body = Font(10.5);
     const double bodyLine = QFontMetricsF(body).lineSpacing();
@@ -402,7 +402,7 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
 
     addCircuits();
     addFormulas(c);
-    if (c.hasBench) {
+    if (c.usesInstruments) {
         addHeading(QStringLiteral("Прилади"), 3 * bodyLine);
         addTable(c.instrumentsHeadings, c.instrumentsRows, 1);
         y_ += 1.5 * kMm;
@@ -416,8 +416,8 @@ void ProtocolDocument::layOut(const ProtocolContent &c)
         addParagraph(QStringFromUtf8(c.tableNote), body);
     else
         addTable(c.tableHeadings, c.tableRows);
-    if (c.hasBench)
-        addBench(c);
+    if (c.usesInstruments)
+        addInstruments(c);
 
     const double diagramHeight = kWidth * kDiagramSize.height() / kDiagramSize.width();
     addHeading(QStringLiteral("Векторні діаграми і трикутники провідностей"),

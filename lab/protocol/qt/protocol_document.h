@@ -70,7 +70,7 @@ private:
     void addTable(const std::vector<std::string> &headings,
                   const std::vector<std::vector<std::string>> &rows, int leftColumns = 0);
     void addFormulaGroups(const std::vector<FormulaGroup> &groups);
-    void addBench(const ProtocolContent &content);
+    void addInstruments(const ProtocolContent &content);
     void addTitleBlock(const ProtocolContent &content);
     void addCircuits();
     void addCoilTests(const ProtocolContent &content);

@@ -459,7 +459,7 @@ std::string ProtocolPage::csvText() const
         sections.push_back(
             {"Випробування котушки", CoilTestsCsvTable(c.coilTests, journal.coilTests())});
     sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
-    if (c.hasBench) {
+    if (c.usesInstruments) {
         sections.push_back({"Прилади", InstrumentsCsvTable(c)});
         if (!c.comparisonRows.empty())
             sections.push_back({"Виміряне й розраховане", ComparisonCsvTable(c)});

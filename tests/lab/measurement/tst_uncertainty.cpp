@@ -1,4 +1,4 @@
-// The bench's uncertainties: the worked example of the coil test, every partial derivative
+// The instruments' uncertainties: the worked example of the coil test, every partial derivative
 // against central finite differences, the rounding of a value and its uncertainty, the reading
 // of measured values, a row's checks, and the protocol's formulas evaluated as written.
 #include <QString>
@@ -21,23 +21,23 @@ QString Q(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-// The bench of the worked example: the coil test's meters, and for the experiment a voltmeter
+// The instruments of the worked example: the coil test's meters, and for the experiment a voltmeter
 // 1,0 on 150 В, ammeters 1,0 on 1 А (I) and 2,5 А (Iк, Iс), a wattmeter 0,5 on 150 Вт, the
 // capacitors within 5 %.
-Instruments WorkedBench()
+Instruments WorkedInstruments()
 {
-    Instruments bench;
-    bench.meter(MeterRole::CoilAcVoltage) = {1.5, 150};
-    bench.meter(MeterRole::CoilAcCurrent) = {1.0, 2.5};
-    bench.meter(MeterRole::CoilDcVoltage) = {1.0, 15};
-    bench.meter(MeterRole::CoilDcCurrent) = {1.0, 1.5};
-    bench.meter(MeterRole::Voltage) = {1.0, 150};
-    bench.meter(MeterRole::Current) = {1.0, 1};
-    bench.meter(MeterRole::CoilCurrent) = {1.0, 2.5};
-    bench.meter(MeterRole::CapacitorCurrent) = {1.0, 2.5};
-    bench.meter(MeterRole::Power) = {0.5, 150};
-    bench.capacitorTolerance = 5;
-    return bench;
+    Instruments instruments;
+    instruments.meter(MeterRole::CoilAcVoltage) = {1.5, 150};
+    instruments.meter(MeterRole::CoilAcCurrent) = {1.0, 2.5};
+    instruments.meter(MeterRole::CoilDcVoltage) = {1.0, 15};
+    instruments.meter(MeterRole::CoilDcCurrent) = {1.0, 1.5};
+    instruments.meter(MeterRole::Voltage) = {1.0, 150};
+    instruments.meter(MeterRole::Current) = {1.0, 1};
+    instruments.meter(MeterRole::CoilCurrent) = {1.0, 2.5};
+    instruments.meter(MeterRole::CapacitorCurrent) = {1.0, 2.5};
+    instruments.meter(MeterRole::Power) = {0.5, 150};
+    instruments.capacitorTolerance = 5;
+    return instruments;
 }
 
 CoilTestRecord WorkedCoil()
@@ -223,7 +223,7 @@ private slots:
 // The worked example, limiting sum, Δf = 0; and its Zк under both separators.
 void TestUncertainty::workedExample()
 {
-    const auto coil = CoilTestUncertainties(WorkedCoil(), WorkedBench());
+    const auto coil = CoilTestUncertainties(WorkedCoil(), WorkedInstruments());
     QVERIFY(coil);
     QVERIFY(coil->missing.empty());
     const auto delta = [&](int parameter) { return Sig3(*coil->parameters[parameter].delta); };
@@ -255,7 +255,7 @@ void TestUncertainty::workedExample()
     }
 
     // The root of the sum of squares: ΔZк = √((ΔU~ / I~)² + (U~·ΔI~ / I~²)²).
-    Instruments rss = WorkedBench();
+    Instruments rss = WorkedInstruments();
     rss.sum = UncertaintySum::RootSumSquare;
     const auto root = CoilTestUncertainties(WorkedCoil(), rss);
     QVERIFY(root);
@@ -266,10 +266,10 @@ void TestUncertainty::workedExample()
 // text says which ranges are missing where the uncertainty would stand.
 void TestUncertainty::missingRangesLeaveTheirValuesWithout()
 {
-    Instruments bench = WorkedBench();
-    bench.meter(MeterRole::CoilDcVoltage).range.reset();
-    bench.meter(MeterRole::CoilDcCurrent).range.reset();
-    const auto coil = CoilTestUncertainties(WorkedCoil(), bench);
+    Instruments instruments = WorkedInstruments();
+    instruments.meter(MeterRole::CoilDcVoltage).range.reset();
+    instruments.meter(MeterRole::CoilDcCurrent).range.reset();
+    const auto coil = CoilTestUncertainties(WorkedCoil(), instruments);
     QVERIFY(coil);
     QVERIFY(coil->parameters[0].delta);   // Zк: U~ and I~ only
     QVERIFY(coil->parameters[3].delta);   // Yк = 1 / Zк
@@ -287,7 +287,7 @@ void TestUncertainty::missingRangesLeaveTheirValuesWithout()
              "«Амперметр постійного струму (котушка)»)");
 
     // Without the ammeter I's range the Kirchhoff check is not decided, and says why.
-    Instruments noI = WorkedBench();
+    Instruments noI = WorkedInstruments();
     noI.meter(MeterRole::Current).range.reset();
     const CoilTestRecord worked = WorkedCoil();
     const RowCheck row = CheckRow(worked, RecomputeExperiment(worked, "100", "40", "50"),
@@ -433,14 +433,14 @@ void TestUncertainty::readingMeasuredValues()
     QFETCH(double, value);
     QFETCH(QString, tooltip);
     SeparatorGuard guard(U',');
-    const Instruments bench = WorkedBench();
-    const MeasuredReading reading = ReadMeasured(text.toStdString(), quantity, bench);
+    const Instruments instruments = WorkedInstruments();
+    const MeasuredReading reading = ReadMeasured(text.toStdString(), quantity, instruments);
     QCOMPARE(reading.problem, problem);
     QCOMPARE(Q(reading.problemText), tooltip);
     QCOMPARE(bool(reading.value), problem == MeasuredProblem::None);
     if (reading.value) {
         QCOMPARE(*reading.value, value);
-        QCOMPARE(reading.delta, MeterDelta(bench.meter(MeterOf(quantity))));
+        QCOMPARE(reading.delta, MeterDelta(instruments.meter(MeterOf(quantity))));
     }
 
     // Without a range: no limit to be above, and no uncertainty.
@@ -503,11 +503,11 @@ void TestUncertainty::rowChecks()
     QFETCH(QString, kirchhoff);
     QFETCH(double, phiSign);
     SeparatorGuard guard(U',');
-    const Instruments bench = WorkedBench();
+    const Instruments instruments = WorkedInstruments();
     const CoilTestRecord coil = WorkedCoil();
     const ExperimentRecord experiment = RecomputeExperiment(coil, "100", "40", "50");
     const MeasuredValues measured{I.toStdString(), Ik.toStdString(), Ic.toStdString(), "41"};
-    const RowCheck row = CheckRow(coil, experiment, measured, bench);
+    const RowCheck row = CheckRow(coil, experiment, measured, instruments);
 
     QCOMPARE(row.currents[1].calculated, 2.0);
     QCOMPARE(Sig3(*row.currents[1].calculatedDelta), "0.1");  // 2·(1,5 / 100 + 1,75 / 50)
@@ -557,7 +557,7 @@ void TestUncertainty::comparisonCellsAndPhiAtOne()
     const CoilTestRecord coil = WorkedCoil();
     const ExperimentRecord experiment = RecomputeExperiment(coil, "100", "40", "50");
     const MeasuredValues typed{"0", "2.05", "1,52", "81"};
-    const RowCheck row = CheckRow(coil, experiment, typed, WorkedBench());
+    const RowCheck row = CheckRow(coil, experiment, typed, WorkedInstruments());
     const auto cells = [&](int current) {
         QStringList out;
         for (const std::string &cell : ComparisonCells(row, current, typed, U','))
@@ -573,7 +573,8 @@ void TestUncertainty::comparisonCellsAndPhiAtOne()
     QCOMPARE(Q(DeviationText(-0.0001, U',')), "-0,00010");
 
     // cos φ = 81 / (100·0,80) = 1,0125 ± 0,0463.
-    const RowCheck high = CheckRow(coil, experiment, {"0,80", "2", "1,26", "81"}, WorkedBench());
+    const RowCheck high =
+        CheckRow(coil, experiment, {"0,80", "2", "1,26", "81"}, WorkedInstruments());
     QVERIFY(high.cosPhi && high.phiDegrees && high.phiDelta);
     QCOMPARE(*high.phiDegrees, 0.0);
     const double deltaCos = 1.0125 * (0.75 / 81 + 0.015 + 0.01 / 0.80);
@@ -589,12 +590,12 @@ void TestUncertainty::formulasAreTheCodes()
     SeparatorGuard guard(U',');
     // The wattmeter and the ammeter I on ranges that suit this row, so that cos φ ± Δcos φ stays
     // within 1 and no clamp applies.
-    Instruments bench = WorkedBench();
-    bench.meter(MeterRole::Power) = {0.5, 5};
-    bench.meter(MeterRole::Current) = {1.0, 0.1};
+    Instruments instruments = WorkedInstruments();
+    instruments.meter(MeterRole::Power) = {0.5, 5};
+    instruments.meter(MeterRole::Current) = {1.0, 0.1};
     // Another coil than the worked one, with Δf, so that no term is zero.
     const CoilTestRecord coil = RecomputeCoilTest({"127", "1,7", "47", "9,3", "0,81"});
-    Instruments withDf = bench;
+    Instruments withDf = instruments;
     withDf.frequencyDelta = 0.5;
     const auto u = CoilTestUncertainties(coil, withDf);
     QVERIFY(u);
@@ -604,7 +605,7 @@ void TestUncertainty::formulasAreTheCodes()
     QVERIFY(row.kirchhoff && row.cosPhi && row.phiDegrees);
 
     const CoilParameters &p = coil.parameters;
-    const auto delta = [&](MeterRole role) { return *MeterDelta(bench.meter(role)); };
+    const auto delta = [&](MeterRole role) { return *MeterDelta(instruments.meter(role)); };
     std::map<std::u32string, double> symbols = {
         {U"K", 1.5},
         {U"Xном", 150},

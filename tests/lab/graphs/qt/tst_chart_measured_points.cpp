@@ -1,4 +1,4 @@
-// The bench's measured values onto the three charts of the real window: each quantity on its
+// The measured values onto the three charts of the real window: each quantity on its
 // chart, in the colour and mark of its curve, where the axes put it; no values, the charts as
 // they were.
 

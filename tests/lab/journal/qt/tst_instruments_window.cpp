@@ -1,4 +1,4 @@
-// The bench through the real windows: the instruments typed into «Прилади», the coil test's
+// The instruments through the real windows: the instruments typed into «Прилади», the coil test's
 // uncertainties in the journal and the protocol's PDF, measured values typed into the table
 // with their marks, and the measured points on the charts.
 #include <QCheckBox>
@@ -27,7 +27,7 @@
 
 namespace {
 
-// `text` with the other of "," and "." than the current separator: the bench takes both.
+// `text` with the other of "," and "." than the current separator: the journal takes both.
 QString OtherSeparator(QString text, char32_t separator)
 {
     return text.replace(separator == U',' ? u',' : u'.', separator == U',' ? u'.' : u',');
@@ -149,7 +149,7 @@ void TestInstrumentsWindow::workedExample()
     QVERIFY(pdf.contains(QStringLiteral("Прилади")));
 }
 
-// What the student types into a measured cell is kept as typed; a text the bench cannot take
+// What the student types into a measured cell is kept as typed; a text the table cannot take
 // and a value further from the calculation than both uncertainties are marked and say why, and
 // nothing else of the row changes.
 void TestInstrumentsWindow::measuredCellsAreMarked()

@@ -148,7 +148,7 @@ private slots:
     void roundTripIsExact();
     void failedSaveKeepsTheOlderFile();
     void refusedFileLeavesTheJournal();
-    void benchIsRememberedBetweenRuns();
+    void instrumentsAreRememberedBetweenRuns();
     void fileGivenToTheProgram_data();
     void fileGivenToTheProgram();
 
@@ -388,19 +388,19 @@ void TestJournalDocument::failedSaveKeepsTheOlderFile()
 
 // A file the reader refuses: its message in a warning box, and the journal as it was; a journal
 // with rows asks before it is replaced.
-// A lab's bench stays the same: the next run starts on it, unchanged and with nothing to save;
-// a journal kept before the bench was opens on it too.
-void TestJournalDocument::benchIsRememberedBetweenRuns()
+// A lab's instruments stay the same: the next run starts with them, unchanged and with nothing to
+// save; a journal kept before the instruments were kept opens with them too.
+void TestJournalDocument::instrumentsAreRememberedBetweenRuns()
 {
-    Instruments bench;
-    bench.meter(MeterRole::Voltage) = {0.5, 300};
-    bench.capacitorTolerance = 2;
+    Instruments instruments;
+    instruments.meter(MeterRole::Voltage) = {0.5, 300};
+    instruments.capacitorTolerance = 2;
     {
         JournalDocument first;
-        first.model().setInstruments(bench);
+        first.model().setInstruments(instruments);
     }
     JournalDocument next;
-    QVERIFY(next.model().instruments() == bench);
+    QVERIFY(next.model().instruments() == instruments);
     QVERIFY(!next.modified());
 
     QJsonObject old = QJsonDocument::fromJson(JournalFileBytes(JournalModel())).object();
@@ -411,7 +411,7 @@ void TestJournalDocument::benchIsRememberedBetweenRuns()
     file.write(QJsonDocument(old).toJson());
     file.close();
     QVERIFY(next.open(path).opened);
-    QVERIFY(next.model().instruments() == bench);
+    QVERIFY(next.model().instruments() == instruments);
 }
 
 void TestJournalDocument::refusedFileLeavesTheJournal()

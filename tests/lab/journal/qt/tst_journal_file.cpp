@@ -43,16 +43,16 @@ JournalModel Afternoon(bool chosen = true)
                        "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.", ""});
     if (chosen)
         journal.setDiagramChoice({false, {1, 4}});
-    // The bench and what was read on it: a number typed with the other separator, a slip of
-    // the keyboard kept as typed, a row measured in part.
-    Instruments bench;
-    bench.meter(MeterRole::CoilAcVoltage) = {1.5, 150};
-    bench.meter(MeterRole::Current) = {0.5, 2.5};
-    bench.meter(MeterRole::Power) = {1.0, std::nullopt};
-    bench.frequencyDelta = 0.5;
-    bench.capacitorTolerance = 5;
-    bench.sum = UncertaintySum::RootSumSquare;
-    journal.setInstruments(bench);
+    // The instruments and what was read with them: a number typed with the other separator, a slip
+    // of the keyboard kept as typed, a row measured in part.
+    Instruments instruments;
+    instruments.meter(MeterRole::CoilAcVoltage) = {1.5, 150};
+    instruments.meter(MeterRole::Current) = {0.5, 2.5};
+    instruments.meter(MeterRole::Power) = {1.0, std::nullopt};
+    instruments.frequencyDelta = 0.5;
+    instruments.capacitorTolerance = 5;
+    instruments.sum = UncertaintySum::RootSumSquare;
+    journal.setInstruments(instruments);
     journal.setMeasured(1, MeasuredQuantity::I, "0.62");
     journal.setMeasured(1, MeasuredQuantity::Ic, Typed("0,63"));
     journal.setMeasured(1, MeasuredQuantity::P, "12O");
@@ -158,7 +158,7 @@ private slots:
     void brokenFiles_data();
     void brokenFiles();
     void cutShortAnywhere();
-    void journalWithoutBench();
+    void journalWithoutInstruments();
 };
 
 void TestJournalFile::roundTrip_data()
@@ -231,8 +231,9 @@ void TestJournalFile::otherSeparator()
     QCOMPARE(JournalFileBytes(reading.opened->journal), JournalFileBytes(made));
 }
 
-// A journal kept before the bench was: opened with none of its own, every row unmeasured.
-void TestJournalFile::journalWithoutBench()
+// A journal kept before the instruments were kept: opened with none of its own, every row
+// unmeasured.
+void TestJournalFile::journalWithoutInstruments()
 {
     SeparatorGuard comma(U',');
     QJsonValue root = SmallJournal();
@@ -296,8 +297,8 @@ void TestJournalFile::brokenFiles_data()
                                        "«rezonans-journal».";
     QTest::newRow("a format name that is no text")
         << Changed("format", 1) << "це не журнал: у ньому немає назви формату «rezonans-journal».";
-    QTest::newRow("another format") << Changed("format", "rezonans-bench")
-                                    << "це не журнал: його формат «rezonans-bench», а не "
+    QTest::newRow("another format") << Changed("format", "rezonans-notes")
+                                    << "це не журнал: його формат «rezonans-notes», а не "
                                        "«rezonans-journal».";
     QTest::newRow("a newer version") << Changed("version", 2)
                                      << "журнал записано новішою версією програми (версія "
@@ -413,7 +414,7 @@ void TestJournalFile::brokenFiles_data()
         << Changed("diagrams", QJsonArray{"1"})
         << "у журналі поле «diagrams» має бути словом «automatic» або списком номерів дослідів.";
 
-    // A bench no table could have held.
+    // A set of instruments no table could have held.
     QTest::newRow("an unknown sum")
         << Changed("instruments/sum", "average")
         << "у журналі поле «instruments.sum» має бути словом «limiting» або «rootSumSquare».";

@@ -1,9 +1,9 @@
-// The bench's cost in a long journal: after a measured value is typed, every row's check against
-// the bench is worked out again (the table's marks), the measured points of the three charts are
-// gathered, and the three charts are repainted with them (151-point curves, 3D with the
+// The measured values' cost in a long journal: after a measured value is typed, every row's check
+// against the instruments is worked out again (the table's marks), the measured points of the three
+// charts are gathered, and the three charts are repainted with them (151-point curves, 3D with the
 // gradient, 780 × 500), against a 60 Hz frame (16.7 ms).
 //
-//   bench_bench_data [ROWS]     (default 50; medians of 200 rounds)
+//   bench_measured_values [ROWS]     (default 50; medians of 200 rounds)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,11 +40,11 @@ int main(int argc, char **argv)
     const CoilTestRecord coil = RecomputeCoilTest({"100", "0,5", "50", "120", "1"});
     JournalModel journal;
     journal.addCoilTest(coil);
-    Instruments bench;
-    for (Meter &meter : bench.meters)
+    Instruments instruments;
+    for (Meter &meter : instruments.meters)
         meter = {1.0, 250};
-    bench.capacitorTolerance = 2;
-    journal.setInstruments(bench);
+    instruments.capacitorTolerance = 2;
+    journal.setInstruments(instruments);
     for (int i = 0; i < rows; ++i) {
         const std::string C = std::to_string(2 + i * 20 / rows);
         const int number = journal.addExperiment(RecomputeExperiment(coil, "200", C, "50"));
