@@ -17,7 +17,7 @@
 
 #include "core/number_text.h"
 #include "lab/graphs/qt/chart_measured_points.h"
-#include "lab/measurement/measurement_texts.h"
+#include "lab/journal/journal_checks.h"
 #include "lab/journal/journal_recompute.h"
 #include "toolkit/chart_view.h"
 
@@ -74,11 +74,11 @@ int main(int argc, char **argv)
     for (int round = 0; round < 200; ++round) {
         QElapsedTimer timer;
         timer.start();
-        std::vector<RowCheck> all;
-        for (const JournalEntry &entry : journal.rows())
-            all.push_back(CheckJournalRow(journal, entry));
+        // The checks are worked out once for the change and read by the points.
+        JournalChecks all;
+        all.update(journal);
         const double a = timer.nsecsElapsed() / 1e6;
-        const MeasuredChartPoints points = MeasuredPointsOf(journal);
+        const MeasuredChartPoints points = MeasuredPointsOf(journal, all);
         // Every round the points differ, as after a typed value, so the charts take them.
         ShowMeasuredPoints(charts, round % 2 ? points : MeasuredChartPoints{});
         ShowMeasuredPoints(charts, points);

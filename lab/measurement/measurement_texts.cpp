@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "core/number_text.h"
+#include "lab/journal/journal_model.h"  // MeasuredTextWithSeparator, until it moves to core/
 
 namespace {
 
@@ -25,14 +26,6 @@ bool Refused(const MeasuredReading &reading)
 }
 
 }  // namespace
-
-RowCheck CheckJournalRow(const JournalModel &journal, const JournalEntry &entry)
-{
-    const CoilTestRecord *coil = journal.coilTest(entry.coilTest);
-    if (!coil)
-        return {};
-    return CheckRow(*coil, entry.experiment, entry.measured, journal.instruments());
-}
 
 std::string MeasuredHeading(MeasuredQuantity quantity)
 {
@@ -209,39 +202,4 @@ std::optional<double> ReadTypedNumber(const std::string &text)
     } catch (const Failure &) {
         return std::nullopt;
     }
-}
-
-MeasuredChartPoints MeasuredPointsOf(const JournalModel &journal)
-{
-    MeasuredChartPoints points;
-    const int latest = int(journal.coilTests().size());
-    for (const JournalEntry &entry : journal.rows()) {
-        if (entry.coilTest != latest || latest == 0 || entry.measured.empty())
-            continue;
-        const std::optional<double> C = ReadTypedNumber(entry.experiment.C);
-        if (!C)
-            continue;
-        const RowCheck check = CheckJournalRow(journal, entry);
-        const std::optional<double> dx =
-            check.capacitanceDelta > 0 ? std::optional(check.capacitanceDelta) : std::nullopt;
-        std::vector<MeasuredPoint> *currents[] = {&points.I, &points.Ik, &points.Ic};
-        for (int current = 0; current < 3; ++current) {
-            const MeasuredReading &reading = check.currents[current].measured;
-            if (reading.value)
-                currents[current]->push_back({*C, *reading.value, dx, reading.delta});
-        }
-        if (check.cosPhi)
-            points.cosPhi.push_back({*C, check.cosPhi->value, dx, check.cosPhi->delta});
-        if (check.phiDegrees)
-            points.phi.push_back({*C, *check.phiDegrees, dx, check.phiDelta});
-    }
-    return points;
-}
-
-std::optional<MeasuredPhasors> MeasuredPhasorsOf(const RowCheck &check)
-{
-    const auto value = [&](int current) { return check.currents[current].measured.value; };
-    if (!value(0) || !value(1) || !value(2))
-        return std::nullopt;
-    return MeasuredPhasors{*value(0), *value(1), *value(2), check.phiDegrees};
 }

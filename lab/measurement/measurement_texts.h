@@ -7,14 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/graphs/measured_points.h"
-#include "lab/phasors/phasor_geometry.h"
-#include "lab/journal/journal_model.h"
 #include "lab/measurement/uncertainty.h"
-
-// The check of a row of the journal against its coil test and the journal's instruments; a row made
-// without a coil test (which the program does not make) has nothing to check against.
-RowCheck CheckJournalRow(const JournalModel &journal, const JournalEntry &entry);
 
 // The headings of the measured columns: "I вим., А", "Iк вим., А", "Iс вим., А", "P вим., Вт",
 // and what their tooltips say.
@@ -61,12 +54,3 @@ std::string AccuracyClassText(double accuracyClass);
 // A number typed with either decimal separator (around spaces ignored); none for any other
 // text.
 std::optional<double> ReadTypedNumber(const std::string &text);
-
-// The measured values of the rows of the latest coil test as points on the three charts, with
-// their error bars: the currents over graph 1, cos φ and φ (where P is measured) over graphs 2
-// and 3. Refused values make no point; a value without its meter's range has no vertical bar.
-MeasuredChartPoints MeasuredPointsOf(const JournalModel &journal);
-
-// The measured polygon of a row's phasor diagram: only where all three currents were measured
-// and taken; the measured φ where P was measured too.
-std::optional<MeasuredPhasors> MeasuredPhasorsOf(const RowCheck &check);

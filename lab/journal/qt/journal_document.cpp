@@ -21,6 +21,7 @@ JournalDocument::JournalDocument(QObject *parent)
     : QObject(parent), model_(NewJournal()), recovery_(model_), savedRevision_(model_.revision())
 {
     setObjectName(QStringLiteral("journalDocument"));
+    checks_.update(model_);
     model_.setListener([this](unsigned parts) { modelChanged(parts); });
 }
 
@@ -31,6 +32,7 @@ JournalDocument::~JournalDocument()
 
 void JournalDocument::modelChanged(unsigned parts)
 {
+    checks_.update(model_, parts);
     // The instruments of the journal shown are those the next run starts on.
     if (parts & kJournalInstruments)
         RememberInstruments(model_.instruments());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "lab/journal/journal_checks.h"
 #include "lab/journal/qt/journal_file.h"
 #include "lab/journal/journal_model.h"
 #include "lab/journal/qt/journal_recovery.h"
@@ -20,6 +21,9 @@ public:
 
     JournalModel &model() { return model_; }
     const JournalModel &model() const { return model_; }
+    // The checks of the journal as it is now: worked out before `changed` is emitted, so every
+    // view that listens reads the checks of the change it is told of.
+    const JournalChecks &checks() const { return checks_; }
 
     // The journal file it was last saved to or opened from; empty for none.
     QString filePath() const { return filePath_; }
@@ -47,6 +51,7 @@ private:
     void modelChanged(unsigned parts);
 
     JournalModel model_;
+    JournalChecks checks_;
     RecoveryWriter recovery_;
     QString filePath_;
     std::uint64_t savedRevision_ = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lab/journal/journal_table.h"
+#include "lab/journal/journal_checks.h"
 #include "lab/measurement/uncertainty.h"
 
 class JournalModel;

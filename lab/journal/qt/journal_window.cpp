@@ -35,6 +35,7 @@
 
 #include "core/number_text.h"
 #include "lab/course_texts.h"
+#include "lab/journal/journal_checks.h"
 #include "lab/measurement/measurement_texts.h"
 #include "lab/phasors/diagram_texts.h"
 #include "lab/journal/exploring_point.h"
@@ -768,8 +769,8 @@ void JournalWindow::refreshComparison()
         comparison_->hide();
         return;
     }
-    const std::vector<std::string> lines =
-        RowComparisonLines(CheckJournalRow(model(), *entry), entry->measured, model().separator());
+    const std::vector<std::string> lines = RowComparisonLines(
+        document_->checks().row(entry->number), entry->measured, model().separator());
     QString text = QStringLiteral("Виміряне й розраховане (дослід № %1):").arg(entry->number);
     for (const std::string &line : lines)
         text += QLatin1Char('\n') + QStringFromUtf8(line);
@@ -781,7 +782,7 @@ void JournalWindow::refreshMeasuredPoints()
 {
     MeasuredChartPoints points;
     if (pointsBox_->isChecked())
-        points = MeasuredPointsOf(model());
+        points = MeasuredPointsOf(model(), document_->checks());
     if (points == shownPoints_)
         return;
     shownPoints_ = points;
@@ -826,7 +827,7 @@ void JournalWindow::refreshDiagram()
               : ExploringDiagram(model().latestCoilTest(), Utf8FromQString(voltageText_),
                                  capacitanceSlider_->value()));
     if (entry)
-        content.measured = MeasuredPhasorsOf(CheckJournalRow(model(), *entry));
+        content.measured = MeasuredPhasorsOf(document_->checks().row(entry->number));
     diagram_->setContent(content);
 }
 

@@ -25,6 +25,7 @@
 
 #include "lab/course_texts.h"
 #include "lab/phasors/diagram_texts.h"
+#include "lab/journal/journal_checks.h"
 #include "lab/measurement/measurement_texts.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/journal_settings.h"
@@ -295,7 +296,7 @@ std::shared_ptr<const ProtocolDocument> ProtocolPage::document() const
         const JournalEntry &entry = journal.rows()[position];
         PhasorDiagramContent diagram =
             DiagramContentOf(RowDiagram(entry, journal.coilTest(entry.coilTest)));
-        diagram.measured = MeasuredPhasorsOf(CheckJournalRow(journal, entry));
+        diagram.measured = MeasuredPhasorsOf(journal_->checks().row(entry.number));
         diagrams.append(diagram);
     }
     return std::make_shared<const ProtocolDocument>(c, diagrams, charts(),
