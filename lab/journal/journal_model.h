@@ -25,6 +25,8 @@
 struct ProtocolFields {
     std::string student, group, conclusions;
     std::string teacher;  // who checks the work; may stay empty
+    std::string email =
+        {};  // the student's, by which a teacher's gradebook knows them; may stay empty
 
     bool operator==(const ProtocolFields &) const = default;
 };
