@@ -1,12 +1,19 @@
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/window_report.h"
+#include "lab/class_view/qt/class_check_command.h"
 #include "lab/journal/qt/journal_link.h"
 
 int main(int argc, char *argv[])
 {
+    // A teacher's check of a folder of hand-ins needs no window and no display.
+    if (AsksForClassCheck(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return RunClassCheck(app.arguments(), stdout, stderr);
+    }
     QApplication app(argc, argv);
     SetUpApplication(app);
     TForm1 form;

@@ -29,10 +29,11 @@ inline std::string HandInStudent(int n)
     return std::string(kNames[n % 10]) + (n >= 10 ? " " + std::to_string(n / 10 + 1) : "");
 }
 
-// Hand-in `n`: a coil test whose U~ is 100 + n В, eight experiments from 4 to 18 мкФ, each with
-// the three currents and the power measured a little off their calculated values, the fields
-// filled in, the instruments' ranges set so every check is decided, and nothing beyond them.
-inline JournalModel HonestJournal(int n)
+// Hand-in `n`: a coil test whose U~ is 100 + n В, `rows` experiments at 200 В from `firstC` мкФ
+// in steps of `stepC` (eight from 4 to 18 by default), each with the three currents and the power
+// measured a little off their calculated values, the fields filled in, the instruments' ranges
+// set so every check is decided, and nothing beyond them.
+inline JournalModel HonestJournal(int n, int rows = 8, int firstC = 4, int stepC = 2)
 {
     const std::string sep = DecimalSeparatorText();
     JournalModel journal;
@@ -52,7 +53,7 @@ inline JournalModel HonestJournal(int n)
     const CoilTestRecord coil =
         RecomputeCoilTest({std::to_string(100 + n), "0" + sep + "5", "50", "120", "1"});
     journal.addCoilTest(coil);
-    for (int C = 4; C <= 18; C += 2) {
+    for (int i = 0, C = firstC; i < rows; ++i, C += stepC) {
         const int number =
             journal.addExperiment(RecomputeExperiment(coil, "200", std::to_string(C), "50"));
         const ExperimentRecord &e = journal.row(number)->experiment;
