@@ -8,14 +8,10 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "lab/constants.h"
-#include "lab/journal/journal_recompute.h"
-#include "lab/journal/journal_table.h"
+#include "core/typed_number.h"
+#include "lab/coil/coil_quantities.h"
+#include "lab/resonance/resonance_capacitance.h"
 #include "lab/resonance/quantities.h"
-
-const std::array<const char *, kCoilParameterCount> kCoilParameterNames = {
-    "Zк", "Rк", "Xк", "Yк", "gк", "bк", "Lк", "cos φк", "Cрез"};
-const std::array<const char *, kCoilParameterCount> kCoilParameterUnits = {
-    "Ом", "Ом", "Ом", "См", "См", "См", "Гн", "", "мкФ"};
 
 namespace {
 
@@ -91,27 +87,6 @@ Sensitivity CoilSine(const CoilBase &b)
 }
 
 // ---- Numbers and their texts -------------------------------------------------------------
-
-// A number text with the point, the comma or the current separator, as the program reads one.
-std::optional<double> ReadEitherSeparator(const std::string &text)
-{
-    const std::string separator = DecimalSeparatorText();
-    std::string converted;
-    for (char c : text) {
-        if (c == '.' || c == ',')
-            converted += separator;
-        else
-            converted += c;
-    }
-    try {
-        const double value = ReadNumberText(converted);
-        if (!std::isfinite(value))
-            return std::nullopt;
-        return value;
-    } catch (const Failure &) {
-        return std::nullopt;
-    }
-}
 
 bool Blank(const std::string &text)
 {
@@ -253,7 +228,7 @@ std::optional<InputValues> CoilInputs(const CoilTestRecord &coil)
                                Input::CoilDcVoltage, Input::CoilDcCurrent};
     InputValues x{};
     for (int i = 0; i < 5; ++i) {
-        const std::optional<double> value = ReadEitherSeparator(coil.readings[i]);
+        const std::optional<double> value = ReadTypedNumber(coil.readings[i]);
         if (!value)
             return std::nullopt;
         x[static_cast<int>(order[i])] = std::fabs(*value);
@@ -401,22 +376,22 @@ std::optional<CoilUncertainties> CoilTestUncertainties(const CoilTestRecord &coi
     const InputDeltas deltas = DeltasOf(*x, instruments);
 
     // In the captions' order, each with its caption's value and rounding.
-    constexpr DerivedQuantity order[kCoilParameterCount] = {
+    constexpr DerivedQuantity order[kCoilQuantityCount] = {
         DerivedQuantity::Zk, DerivedQuantity::Rk,      DerivedQuantity::Xk,
         DerivedQuantity::Yk, DerivedQuantity::gk,      DerivedQuantity::bk,
         DerivedQuantity::Lk, DerivedQuantity::cosPhik, DerivedQuantity::Cres};
     CoilUncertainties out;
-    for (int i = 0; i < kCoilParameterCount; ++i) {
-        const CoilCaptionForm &form = kCoilCaptionForms[i];
+    for (int i = 0; i < kCoilQuantityCount; ++i) {
+        const CoilQuantity &q = kCoilQuantities[i];
         const std::optional<Uncertain> u =
-            WithUncertainty(coil.parameters.*form.result, Differentiate(order[i], *x), deltas,
-                            instruments.sum, form.precision);
+            WithUncertainty(coil.parameters.*q.member, Differentiate(order[i], *x), deltas,
+                            instruments.sum, q.precision);
         if (!u)
             return std::nullopt;
         out.parameters[i] = *u;
     }
-    const std::optional<Uncertain> C0 =
-        WithUncertainty(*c0, Differentiate(DerivedQuantity::C0, *x), deltas, instruments.sum, 4);
+    const std::optional<Uncertain> C0 = WithUncertainty(
+        *c0, Differentiate(DerivedQuantity::C0, *x), deltas, instruments.sum, kResonancePrecision);
     if (!C0)
         return std::nullopt;
     out.C0 = *C0;
@@ -517,7 +492,7 @@ MeasuredReading ReadMeasured(const std::string &text, MeasuredQuantity quantity,
     MeasuredReading reading;
     if (Blank(text))
         return reading;
-    const std::optional<double> value = ReadEitherSeparator(text);
+    const std::optional<double> value = ReadTypedNumber(text);
     const Meter &meter = instruments.meter(MeterOf(quantity));
     if (!value) {
         reading.problem = MeasuredProblem::NotNumber;
@@ -565,10 +540,10 @@ RowCheck CheckRow(const CoilTestRecord &coil, const ExperimentRecord &experiment
 
     // The inputs: the coil's readings, the row's U, C and f, the measured values.
     std::optional<InputValues> x = CoilInputs(coil);
-    const std::optional<double> U = ReadEitherSeparator(experiment.U);
-    const std::optional<double> C = ReadEitherSeparator(experiment.C);
+    const std::optional<double> U = ReadTypedNumber(experiment.U);
+    const std::optional<double> C = ReadTypedNumber(experiment.C);
     const std::optional<double> f =
-        ReadEitherSeparator(experiment.f.empty() ? coil.readings[2] : experiment.f);
+        ReadTypedNumber(experiment.f.empty() ? coil.readings[2] : experiment.f);
     if (x && U && C && f) {
         (*x)[static_cast<int>(Input::Voltage)] = std::fabs(*U);
         (*x)[static_cast<int>(Input::Capacitance)] = std::fabs(*C);

@@ -90,18 +90,12 @@ CombinedDelta Combine(const Gradient &partials, const InputDeltas &deltas, Uncer
 
 // ---- The coil test ----
 
-// The names and units of the coil's parameters as the uncertainty texts write them, in the coil
-// captions' order: Zк, Rк, Xк, Yк, gк, bк, Lк, cos φк, Cрез.
-inline constexpr int kCoilParameterCount = 9;
-extern const std::array<const char *, kCoilParameterCount> kCoilParameterNames;
-extern const std::array<const char *, kCoilParameterCount> kCoilParameterUnits;
-
 struct CoilUncertainties {
     // In the coil captions' order: Zк, Rк, Xк, Yк, gк, bк, Lк, cos φк, Cрез (Cрез in мкФ, as its
     // caption); the values are the coil test's own.
-    std::array<Uncertain, kCoilParameterCount> parameters;
-    // C₀ = bк / ω in мкФ (the journal's resonance capacitance), written with 4 significant digits
-    // without an uncertainty, as the chart's label writes it.
+    std::array<Uncertain, kCoilQuantityCount> parameters;
+    // C₀ = bк / ω in мкФ (the journal's resonance capacitance), written with kResonancePrecision
+    // significant digits without an uncertainty, as the chart's label writes it.
     Uncertain C0;
     // The coil test's meters without a range (the deltas that depend on one are none).
     std::vector<MeterRole> missing;

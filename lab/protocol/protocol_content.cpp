@@ -24,15 +24,6 @@ std::string Trimmed(const std::string &text)
     return text.substr(begin, end - begin);
 }
 
-std::optional<double> Readable(const std::string &text)
-{
-    try {
-        return ReadNumberText(text);
-    } catch (const Failure &) {
-        return std::nullopt;
-    }
-}
-
 // A number of the CSV file: the program's full number text (15 significant digits), not the
 // shortest text that reads back to the double.
 CsvCell NumberCell(double value)
@@ -44,7 +35,7 @@ CsvCell NumberCell(double value)
 // other separator).
 CsvCell TypedCell(const std::string &text)
 {
-    if (const std::optional<double> value = Readable(text))
+    if (const std::optional<double> value = TryReadNumberText(text))
         return NumberCell(*value);
     return CsvCell(std::in_place_type<std::string>, text);
 }
@@ -175,7 +166,7 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
         shown.results.assign(coil.shownTexts.begin(), coil.shownTexts.end());
         if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
             shown.resonance = "Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = " +
-                              RoundedNumberText(*c0, 4) + " мкФ.";
+                              ResonanceCapacitanceText(*c0, DecimalSeparator()) + " мкФ.";
         if (UsesInstruments(input))
             shown.uncertainties = CoilUncertaintyLines(coil, input.instruments, DecimalSeparator());
         shown.rowsNote = rows.empty() ? std::string("З цією котушкою дослідів у таблиці немає.")
@@ -226,7 +217,7 @@ std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
     // The rows by C, one for each C (the latest), unreadable ones left out.
     std::vector<std::pair<double, int>> byC;
     for (int i = 0; i < int(rows.size()); ++i) {
-        const std::optional<double> C = Readable(rows[i].experiment.C);
+        const std::optional<double> C = TryReadNumberText(rows[i].experiment.C);
         if (!C || !std::isfinite(*C))
             continue;
         const auto same = std::find_if(byC.begin(), byC.end(),
