@@ -62,7 +62,8 @@ std::string TypedNumberWithSeparator(const std::string &text, char32_t separator
         if (trimmed.find(other) == std::string::npos || trimmed.find(wanted) != std::string::npos)
             continue;
         const std::string converted = WithSeparator(trimmed, typed, separator);
-        if (Reads(converted))
+        // Read as a number written with `separator`, whichever the current one is.
+        if (Reads(WithSeparator(converted, separator, DecimalSeparator())))
             return converted;
     }
     return trimmed;
