@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/typed_number.h"
-#include "lab/measurement/uncertainty.h"
+#include "lab/measurement/uncertainty_texts.h"
 
 // The headings of the measured columns: "I вим., А", "Iк вим., А", "Iс вим., А", "P вим., Вт",
 // and what their tooltips say.

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "lab/course_texts.h"
 #include "lab/journal/journal_table.h"
+#include "lab/protocol/uncertainty_formulas.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/measurement/uncertainty.h"
+#include "lab/measurement/uncertainty_texts.h"
+#include "lab/protocol/uncertainty_formulas.h"
 #include "lab/resonance/quantities.h"
 #include "support/separator_guard.h"
 
