@@ -126,17 +126,13 @@ std::vector<std::string> RowComparisonLines(const RowCheck &check, const Measure
     return lines;
 }
 
-std::vector<std::string> CoilUncertaintyLines(const CoilTestRecord &coil,
-                                              const Instruments &instruments, char32_t separator)
+std::vector<std::string> CoilUncertaintyLines(const CoilUncertainties &u, char32_t separator)
 {
-    const std::optional<CoilUncertainties> u = CoilTestUncertainties(coil, instruments);
-    if (!u)
-        return {};
     std::vector<std::string> lines;
     for (int i = 0; i < kCoilQuantityCount; ++i)
-        lines.push_back(UncertainText(kCoilQuantities[i].name, u->parameters[i],
-                                      kCoilQuantities[i].unit, u->missing, separator));
-    lines.push_back(UncertainText("C₀", u->C0, "мкФ", u->missing, separator));
+        lines.push_back(UncertainText(kCoilQuantities[i].name, u.parameters[i],
+                                      kCoilQuantities[i].unit, u.missing, separator));
+    lines.push_back(UncertainText("C₀", u.C0, "мкФ", u.missing, separator));
     return lines;
 }
 
