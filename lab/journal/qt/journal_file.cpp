@@ -283,9 +283,9 @@ ReadRow RowOf(const Node &row, int number, const std::vector<CoilTestRecord> &co
         for (int q = 0; q < kMeasuredCount; ++q)
             if (measured.has(kMeasuredKeys[q]))
                 MeasuredText(read.entry.measured, MeasuredQuantity(q)) =
-                    MeasuredTextWithSeparator(WithSeparator(measured.text(kMeasuredKeys[q]),
-                                                            fileSeparator, DecimalSeparator()),
-                                              DecimalSeparator());
+                    TypedNumberWithSeparator(WithSeparator(measured.text(kMeasuredKeys[q]),
+                                                           fileSeparator, DecimalSeparator()),
+                                             DecimalSeparator());
     }
     return read;
 }

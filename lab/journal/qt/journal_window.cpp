@@ -836,10 +836,11 @@ void JournalWindow::refreshMarker()
     const std::optional<double> c0 = resonanceMicrofarads();
     resonanceLabel_->setText(
         c0 ? QStringLiteral("Резонанс струмів у цьому колі: ") +
-                 QStringFromUtf8(ResonanceLabel(*c0)) + QStringLiteral(" (bк / ω)")
+                 QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())) +
+                 QStringLiteral(" (bк / ω)")
            : QStringLiteral("Резонансну ємність C₀ буде відомо після випробування котушки."));
     if (markerBox_->isChecked() && c0)
-        emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0)));
+        emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())));
     else
         emit resonanceMarkerChanged(std::nullopt, {});
 }

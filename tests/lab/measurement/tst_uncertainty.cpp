@@ -11,6 +11,8 @@
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/measurement/uncertainty.h"
+#include "lab/measurement/uncertainty_texts.h"
+#include "lab/protocol/uncertainty_formulas.h"
 #include "lab/resonance/quantities.h"
 #include "support/separator_guard.h"
 
@@ -659,7 +661,7 @@ void TestUncertainty::formulasAreTheCodes()
             Evaluate(Group(groups, "Відносні похибки параметрів котушки"), symbols);
         const char *const names[] = {"δZк", "δRк", "δXк",     "δYк",  "δgк",
                                      "δbк", "δLк", "δcos φк", "δCрез"};
-        for (int i = 0; i < kCoilParameterCount; ++i) {
+        for (int i = 0; i < kCoilQuantityCount; ++i) {
             const Uncertain &parameter = u->parameters[i];
             QVERIFY2(close(relative.at(names[i]), *parameter.delta / std::fabs(parameter.value)),
                      names[i]);

@@ -14,7 +14,7 @@
 #include "core/number_text.h"
 #include "core/working_values.h"
 #include "lab/circuit_steps.h"
-#include "lab/coil/coil_parameters.h"
+#include "lab/coil/coil_quantities.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/protocol/protocol_formulas.h"
 #include "lab/resonance/circuit.h"
@@ -291,16 +291,17 @@ void TestProtocolFormulas::coilAndC0AreTheCodes()
     for (std::size_t i = 0; i < coil.lines.size(); ++i) {
         const FormulaLine &line = coil.lines[i];
         QCOMPARE(line.name, std::string(order[i]));
-        const CoilCaptionForm *caption = nullptr;
-        for (const CoilCaptionForm &form : kCoilCaptionForms)
-            if (form.prefix == line.name + "=" || form.prefix == line.name + ".=")
-                caption = &form;
+        const CoilQuantity *caption = nullptr;
+        for (const CoilQuantity &quantity : kCoilQuantities)
+            if (quantity.captionPrefix == line.name + "=" ||
+                quantity.captionPrefix == line.name + ".=")
+                caption = &quantity;
         QVERIFY2(caption, line.name.c_str());
-        QVERIFY2(Close(values[i], p.*caption->result),
+        QVERIFY2(Close(values[i], p.*caption->member),
                  qPrintable(QString::fromStdString(line.formula) +
                             QStringLiteral(": %1 by hand, %2 by the coil test")
                                 .arg(values[i], 0, 'g', 17)
-                                .arg(p.*caption->result, 0, 'g', 17)));
+                                .arg(p.*caption->member, 0, 'g', 17)));
     }
 
     const FormulaGroup &resonance = Group("Ємність резонансу струмів");
