@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "lab/course_texts.h"
+#include "lab/phasors/qt/phasor_painter.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/error_box.h"
 #include "toolkit/utf8_text.h"
@@ -52,7 +53,7 @@ bool HasPoints(const ChartView *chart)
 }  // namespace
 
 ProtocolDocument::ProtocolDocument(const ProtocolContent &content,
-                                   const QList<PhasorDiagramContent> &diagrams,
+                                   const QList<DiagramTexts> &diagrams,
                                    const QList<const ChartView *> &charts, bool chartsAsOnScreen)
     : diagrams_(diagrams), chartsAsOnScreen_(chartsAsOnScreen)
 {

@@ -14,7 +14,7 @@
 #include <QString>
 #include <vector>
 
-#include "lab/phasors/qt/phasor_diagram.h"
+#include "lab/phasors/diagram_texts.h"
 #include "lab/protocol/protocol_content.h"
 
 class ChartView;
@@ -27,7 +27,7 @@ public:
     // to show (a chart without points is left out). The charts are read when pages are painted.
     // The charts are drawn for paper (white, flat, each series in a line style and marks of its
     // own), or with `asOnScreen` as the student sees them.
-    ProtocolDocument(const ProtocolContent &content, const QList<PhasorDiagramContent> &diagrams,
+    ProtocolDocument(const ProtocolContent &content, const QList<DiagramTexts> &diagrams,
                      const QList<const ChartView *> &charts, bool chartsAsOnScreen = false);
 
     static QSizeF pageSize();  // A4 in 1/1200 inch
@@ -77,7 +77,7 @@ private:
     void addFormulas(const ProtocolContent &content);
     void addText(const QRectF &rect, const QString &text, const QFont &font, int flags);
 
-    QList<PhasorDiagramContent> diagrams_;
+    QList<DiagramTexts> diagrams_;
     QList<const ChartView *> charts_;
     bool chartsAsOnScreen_ = false;
     QString title_;
