@@ -18,7 +18,6 @@
 #include <algorithm>
 
 #include "lab/course_texts.h"
-#include "lab/journal/journal_table.h"
 #include "lab/journal/qt/coil_box.h"
 #include "lab/journal/qt/experiments_box.h"
 #include "lab/journal/qt/exploring_panel.h"
@@ -27,6 +26,7 @@
 #include "lab/journal/qt/journal_settings.h"
 #include "lab/journal/qt/notice_banner.h"
 #include "lab/journal/qt/recovery_banner.h"
+#include "lab/journal/qt/replace_question.h"
 #include "lab/journal/qt/shown_experiment.h"
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "lab/protocol/protocol_content.h"
@@ -53,10 +53,7 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
 
     auto *outer = new QVBoxLayout(this);
     outer->addLayout(buildFileRow(this));
-    recoveryBanner_ = new RecoveryBanner(
-        document_,
-        [this](const QString &title, const QString &action) { return mayReplace(title, action); },
-        this);
+    recoveryBanner_ = new RecoveryBanner(document_, this);
     noticeBanner_ = new NoticeBanner(document_, this);
     connect(recoveryBanner_, &RecoveryBanner::notice, noticeBanner_, &NoticeBanner::say);
     outer->addWidget(recoveryBanner_);
@@ -295,30 +292,6 @@ bool JournalWindow::saveTo(const QString &path)
     return true;
 }
 
-bool JournalWindow::mayReplace(const QString &title, const QString &action)
-{
-    const JournalModel &journal = model();
-    if (journal.empty())
-        return true;
-    QString what = QStringLiteral("У журналі є ") +
-                   (journal.rows().empty()
-                        ? QStringLiteral("випробування котушки")
-                        : QStringFromUtf8(ExperimentsCountText(int(journal.rows().size()))));
-    what += document_->modified() ? QStringLiteral(", не збережені у файл.")
-                                  : QStringLiteral(", збережені у файлі «%1».")
-                                        .arg(QFileInfo(document_->filePath()).fileName());
-    QMessageBox question(QMessageBox::Question, title,
-                         what + QStringLiteral(" %1 замість нього?").arg(action),
-                         QMessageBox::NoButton, this);
-    question.setObjectName(QStringLiteral("replaceQuestion"));
-    QPushButton *go = question.addButton(QStringLiteral("Замінити"), QMessageBox::AcceptRole);
-    QPushButton *keep = question.addButton(QStringLiteral("Скасувати"), QMessageBox::RejectRole);
-    question.setDefaultButton(keep);
-    question.setEscapeButton(keep);
-    question.exec();
-    return question.clickedButton() == go;
-}
-
 void JournalWindow::open()
 {
     const QString path = ChooseOpenPath(this, QStringLiteral("Відкрити журнал"),
@@ -329,7 +302,8 @@ void JournalWindow::open()
 
 void JournalWindow::chosenOpenPath(const QString &path)
 {
-    if (!mayReplace(QStringLiteral("Відкрити журнал"), QStringLiteral("Відкрити файл")))
+    if (!MayReplaceJournal(this, *document_, QStringLiteral("Відкрити журнал"),
+                           QStringLiteral("Відкрити файл")))
         return;
     openFile(path);
 }

@@ -86,8 +86,6 @@ private:
     void fitTable();
 
     bool saveTo(const QString &path);
-    // Asks before what would replace a journal with something in it; true: go on.
-    bool mayReplace(const QString &title, const QString &action);
     void chosenOpenPath(const QString &path);
 
     JournalDocument *document_;

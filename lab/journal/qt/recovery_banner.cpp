@@ -7,13 +7,12 @@
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/notice_banner.h"
+#include "lab/journal/qt/replace_question.h"
 #include "lab/journal/qt/wrapped_label.h"
 #include "toolkit/utf8_text.h"
 
-RecoveryBanner::RecoveryBanner(JournalDocument *document,
-                               std::function<bool(const QString &, const QString &)> mayReplace,
-                               QWidget *parent)
-    : QFrame(parent), document_(document), mayReplace_(std::move(mayReplace))
+RecoveryBanner::RecoveryBanner(JournalDocument *document, QWidget *parent)
+    : QFrame(parent), document_(document)
 {
     StyleAsBanner(this, "recoveryBanner");
     auto *layout = new QHBoxLayout(this);
@@ -62,8 +61,8 @@ void RecoveryBanner::restoreLeftJournal()
 {
     if (!left_)
         return;
-    if (!mayReplace_(QStringLiteral("Відновити журнал"),
-                     QStringLiteral("Відновити незбережений журнал")))
+    if (!MayReplaceJournal(window(), *document_, QStringLiteral("Відновити журнал"),
+                           QStringLiteral("Відновити незбережений журнал")))
         return;
     document_->restore(left_->opened.journal);
     const QStringList differences = left_->opened.differences;

@@ -3,7 +3,6 @@
 // it ended (restore or discard it), or says which recovery files could not be read.
 
 #include <QFrame>
-#include <functional>
 #include <optional>
 
 #include "lab/journal/qt/journal_recovery.h"
@@ -16,11 +15,7 @@ class RecoveryBanner : public QFrame {
     Q_OBJECT
 
 public:
-    // `mayReplace` asks before a journal with something in it is replaced (title, action); true:
-    // go on.
-    RecoveryBanner(JournalDocument *document,
-                   std::function<bool(const QString &, const QString &)> mayReplace,
-                   QWidget *parent = nullptr);
+    explicit RecoveryBanner(JournalDocument *document, QWidget *parent = nullptr);
 
     // Looks for a journal a program left unsaved when it ended, and offers it.
     void lookForLeftJournal();
@@ -33,7 +28,6 @@ signals:
 
 private:
     JournalDocument *document_;
-    std::function<bool(const QString &, const QString &)> mayReplace_;
     std::optional<LeftJournal> left_;
     QLabel *text_ = nullptr;
     QPushButton *restoreButton_ = nullptr;
