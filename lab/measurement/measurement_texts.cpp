@@ -124,17 +124,13 @@ std::vector<std::string> RowComparisonLines(const RowCheck &check, const Measure
     return lines;
 }
 
-std::vector<std::string> CoilUncertaintyLines(const CoilTestRecord &coil,
-                                              const Instruments &instruments, char32_t separator)
+std::vector<std::string> CoilUncertaintyLines(const CoilUncertainties &u, char32_t separator)
 {
-    const std::optional<CoilUncertainties> u = CoilTestUncertainties(coil, instruments);
-    if (!u)
-        return {};
     std::vector<std::string> lines;
     for (int i = 0; i < kCoilParameterCount; ++i)
-        lines.push_back(UncertainText(kCoilParameterNames[i], u->parameters[i],
-                                      kCoilParameterUnits[i], u->missing, separator));
-    lines.push_back(UncertainText("C₀", u->C0, "мкФ", u->missing, separator));
+        lines.push_back(UncertainText(kCoilParameterNames[i], u.parameters[i],
+                                      kCoilParameterUnits[i], u.missing, separator));
+    lines.push_back(UncertainText("C₀", u.C0, "мкФ", u.missing, separator));
     return lines;
 }
 

@@ -29,10 +29,9 @@ std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, c
 std::vector<std::string> RowComparisonLines(const RowCheck &check, const MeasuredValues &typed,
                                             char32_t separator);
 
-// The coil test's nine parameters and C₀ with their uncertainties, one line each
-// (UncertainText); empty when they cannot be worked out.
-std::vector<std::string> CoilUncertaintyLines(const CoilTestRecord &coil,
-                                              const Instruments &instruments, char32_t separator);
+// The coil test's nine parameters and C₀ with their uncertainties (CoilTestUncertainties), one
+// line each (UncertainText).
+std::vector<std::string> CoilUncertaintyLines(const CoilUncertainties &u, char32_t separator);
 
 // The same for the journal's coil box, where every line must stay short: the parameters
 // without an uncertainty as their captions write them, and one sentence for the missing ranges

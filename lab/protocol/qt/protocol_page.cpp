@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/number_text.h"
 #include "lab/course_texts.h"
 #include "lab/phasors/diagram_texts.h"
 #include "lab/journal/journal_checks.h"
@@ -257,22 +258,10 @@ QList<const ChartView *> ProtocolPage::charts() const
 
 ProtocolContent ProtocolPage::content() const
 {
-    const JournalModel &journal = journal_->model();
-    ProtocolInput input;
-    input.name = journal.fields().student;
-    input.group = journal.fields().group;
-    input.conclusions = journal.fields().conclusions;
-    input.teacher = journal.fields().teacher;
-    input.date = Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    input.coilTests = journal.coilTests();
-    input.rows = journal.journalRows();
-    input.instruments = journal.instruments();
-    for (const JournalEntry &entry : journal.rows())
-        input.measured.push_back(entry.measured);
-    for (const JournalEntry &entry : journal.rows())
-        input.numbers.push_back(entry.number);
-    input.diagramRows = diagramRows();
-    return MakeProtocolContent(input);
+    return MakeProtocolContent(
+        journal_->model(), journal_->checks(),
+        Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+        DecimalSeparator());
 }
 
 std::vector<int> ProtocolPage::diagramRows() const
@@ -460,7 +449,7 @@ std::string ProtocolPage::csvText() const
     sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
     if (c.usesInstruments) {
         sections.push_back({"Прилади", InstrumentsCsvTable(c)});
-        if (!c.comparisonRows.empty())
+        if (!c.comparison.rows.empty())
             sections.push_back({"Виміряне й розраховане", ComparisonCsvTable(c)});
     }
     for (const ChartView *chart : charts()) {
