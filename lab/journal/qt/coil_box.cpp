@@ -126,10 +126,11 @@ void CoilBox::refreshCoil()
 void CoilBox::refreshUncertainty()
 {
     const JournalModel &journal = document_->model();
-    const CoilTestRecord *coil = journal.latestCoilTest();
+    const int latest = int(journal.coilTests().size());
     const CompactCoilUncertainty compact =
-        coil ? CompactCoilUncertaintyOf(*coil, journal.instruments(), journal.separator())
-             : CompactCoilUncertainty{};
+        latest > 0 ? CompactCoilUncertaintyOf(document_->checks().coilTest(latest),
+                                              journal.instruments(), journal.separator())
+                   : CompactCoilUncertainty{};
     const bool shown = !compact.lines.empty();
     uncertaintyHeading_->setVisible(shown);
     uncertaintyHeading_->setText(
