@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lab/measurement/uncertainty.h"
+#include "core/typed_number.h"
+#include "lab/measurement/uncertainty_texts.h"
 
 // The headings of the measured columns: "I вим., А", "Iк вим., А", "Iс вим., А", "P вим., Вт",
 // and what their tooltips say.
@@ -50,7 +51,3 @@ CompactCoilUncertainty CompactCoilUncertaintyOf(const std::optional<CoilUncertai
 std::string InstrumentsIntroText();
 std::string MeterDeltaText(const Instruments &instruments, MeterRole role);
 std::string AccuracyClassText(double accuracyClass);
-
-// A number typed with either decimal separator (around spaces ignored); none for any other
-// text.
-std::optional<double> ReadTypedNumber(const std::string &text);

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "lab/course_texts.h"
 #include "lab/journal/journal_table.h"
+#include "lab/protocol/uncertainty_formulas.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ std::string Trimmed(const std::string &text)
     return text.substr(begin, end - begin);
 }
 
-std::optional<double> Readable(const std::string &text)
-{
-    try {
-        return ReadNumberText(text);
-    } catch (const Failure &) {
-        return std::nullopt;
-    }
-}
-
 // A number of the CSV file: the program's full number text (15 significant digits), not the
 // shortest text that reads back to the double.
 CsvCell NumberCell(double value)
@@ -44,7 +36,7 @@ CsvCell NumberCell(double value)
 // other separator).
 CsvCell TypedCell(const std::string &text)
 {
-    if (const std::optional<double> value = Readable(text))
+    if (const std::optional<double> value = TryReadNumberText(text))
         return NumberCell(*value);
     return CsvCell(std::in_place_type<std::string>, text);
 }
@@ -197,7 +189,7 @@ void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char
         shown.results.assign(coil.shownTexts.begin(), coil.shownTexts.end());
         if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
             shown.resonance = "Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = " +
-                              RoundedNumberText(*c0, 4) + " мкФ.";
+                              ResonanceCapacitanceText(*c0, separator) + " мкФ.";
         if (withUncertainties)
             if (const std::optional<CoilUncertainties> &u = checks.coilTest(number))
                 shown.uncertainties = CoilUncertaintyLines(*u, separator);
@@ -308,7 +300,7 @@ std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
     // The rows by C, one for each C (the latest), unreadable ones left out.
     std::vector<std::pair<double, int>> byC;
     for (int i = 0; i < int(rows.size()); ++i) {
-        const std::optional<double> C = Readable(rows[i].experiment.C);
+        const std::optional<double> C = TryReadNumberText(rows[i].experiment.C);
         if (!C || !std::isfinite(*C))
             continue;
         const auto same = std::find_if(byC.begin(), byC.end(),

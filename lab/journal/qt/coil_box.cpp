@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/number_text.h"
 #include "lab/journal/journal_checks.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_document.h"
@@ -149,10 +150,11 @@ void CoilBox::refreshMarker()
     const std::optional<double> c0 = document_->model().resonanceMicrofarads();
     resonanceLabel_->setText(
         c0 ? QStringLiteral("Резонанс струмів у цьому колі: ") +
-                 QStringFromUtf8(ResonanceLabel(*c0)) + QStringLiteral(" (bк / ω)")
+                 QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())) +
+                 QStringLiteral(" (bк / ω)")
            : QStringLiteral("Резонансну ємність C₀ буде відомо після випробування котушки."));
     if (markerBox_->isChecked() && c0)
-        emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0)));
+        emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())));
     else
         emit resonanceMarkerChanged(std::nullopt, {});
 }

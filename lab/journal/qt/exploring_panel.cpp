@@ -11,12 +11,12 @@
 
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_checks.h"
+#include "lab/journal/journal_diagrams.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/shown_experiment.h"
 #include "lab/journal/qt/wrapped_label.h"
 #include "lab/measurement/measurement_texts.h"
-#include "lab/phasors/diagram_texts.h"
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/utf8_text.h"
@@ -253,10 +253,10 @@ void ExploringPanel::refreshDiagram()
 {
     const JournalModel &journal = document_->model();
     const JournalEntry *entry = shown_->number() ? journal.row(shown_->number()) : nullptr;
-    PhasorDiagramContent content =
-        DiagramContentOf(entry ? RowDiagram(*entry, coilOf(entry->number))
+    DiagramTexts content = entry
+                               ? RowDiagram(*entry, coilOf(entry->number))
                                : ExploringDiagram(journal.latestCoilTest(),
-                                                  Utf8FromQString(voltageText_), slider_->value()));
+                                                  Utf8FromQString(voltageText_), slider_->value());
     if (entry)
         content.measured = MeasuredPhasorsOf(document_->checks().row(entry->number));
     diagram_->setContent(content);

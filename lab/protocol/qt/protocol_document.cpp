@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "lab/course_texts.h"
+#include "lab/phasors/qt/phasor_painter.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/error_box.h"
 #include "toolkit/utf8_text.h"
@@ -56,7 +57,7 @@ constexpr double kCircuitsGap = 8 * kMm;
 }  // namespace
 
 ProtocolDocument::ProtocolDocument(const ProtocolContent &content,
-                                   const QList<PhasorDiagramContent> &diagrams,
+                                   const QList<DiagramTexts> &diagrams,
                                    const QList<const ChartView *> &charts, bool chartsAsOnScreen)
     : diagrams_(diagrams), chartsAsOnScreen_(chartsAsOnScreen),
       pages_(QMarginsF(kLeft, kTop, kRight, kBottom))

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "lab/phasors/qt/phasor_diagram.h"
+#include "lab/phasors/diagram_texts.h"
 #include "lab/protocol/protocol_content.h"
 #include "toolkit/paged_document.h"
 
@@ -29,7 +29,7 @@ public:
     // to show (a chart without points is left out). The charts are read when pages are painted.
     // The charts are drawn for paper (white, flat, each series in a line style and marks of its
     // own), or with `asOnScreen` as the student sees them.
-    ProtocolDocument(const ProtocolContent &content, const QList<PhasorDiagramContent> &diagrams,
+    ProtocolDocument(const ProtocolContent &content, const QList<DiagramTexts> &diagrams,
                      const QList<const ChartView *> &charts, bool chartsAsOnScreen = false);
 
     static QSizeF pageSize();  // A4 in 1/1200 inch
@@ -65,7 +65,7 @@ private:
     void addCoilTest(const ProtocolCoilTest &test);
     void paintBox(QPainter &painter, const PagedDocument::Box &box) const;
 
-    QList<PhasorDiagramContent> diagrams_;
+    QList<DiagramTexts> diagrams_;
     QList<const ChartView *> charts_;
     bool chartsAsOnScreen_ = false;
     QString title_;

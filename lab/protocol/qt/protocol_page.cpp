@@ -25,7 +25,7 @@
 
 #include "core/number_text.h"
 #include "lab/course_texts.h"
-#include "lab/phasors/diagram_texts.h"
+#include "lab/journal/journal_diagrams.h"
 #include "lab/journal/journal_checks.h"
 #include "lab/measurement/measurement_texts.h"
 #include "lab/journal/qt/journal_document.h"
@@ -278,11 +278,10 @@ std::shared_ptr<const ProtocolDocument> ProtocolPage::document() const
 {
     const JournalModel &journal = journal_->model();
     const ProtocolContent c = content();
-    QList<PhasorDiagramContent> diagrams;
+    QList<DiagramTexts> diagrams;
     for (int position : c.diagramRows) {
         const JournalEntry &entry = journal.rows()[position];
-        PhasorDiagramContent diagram =
-            DiagramContentOf(RowDiagram(entry, journal.coilTest(entry.coilTest)));
+        DiagramTexts diagram = RowDiagram(entry, journal.coilTest(entry.coilTest));
         diagram.measured = MeasuredPhasorsOf(journal_->checks().row(entry.number));
         diagrams.append(diagram);
     }
