@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/window_report.h"
 #include "lab/class_view/qt/class_check_command.h"
+#include "lab/class_view/qt/class_window.h"
 #include "lab/journal/qt/journal_link.h"
 
 int main(int argc, char *argv[])
@@ -16,6 +17,16 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     SetUpApplication(app);
+    // The teacher's class view alone, without the exercise's window.
+    if (const QStringList arguments = app.arguments();
+        arguments.contains(QStringLiteral("--class"))) {
+        const qsizetype at = arguments.indexOf(QStringLiteral("--class"));
+        const QString folder = at + 1 < arguments.size() && !arguments[at + 1].startsWith(u'-')
+                                   ? arguments[at + 1]
+                                   : QString();
+        ClassWindow::showWindow(folder)->setAttribute(Qt::WA_QuitOnClose, true);
+        return app.exec();
+    }
     TForm1 form;
     // The installation check starts the installed program this way to see its window come up.
     if (qEnvironmentVariableIntValue("REZONANS_PRINT_WINDOW") == 1)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -22,6 +23,8 @@
 #include "lab/class_view/qt/class_file.h"
 #include "lab/class_view/qt/class_reader.h"
 #include "lab/class_view/qt/class_table_model.h"
+#include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/journal_window.h"
 #include "toolkit/save_file.h"
 #include "toolkit/utf8_text.h"
 
@@ -30,12 +33,6 @@ struct ClassFolderResult {
 };
 
 namespace {
-
-ClassWindow::JournalViewer &Viewer()
-{
-    static ClassWindow::JournalViewer viewer;
-    return viewer;
-}
 
 ClassWindow::FolderChooser &Chooser()
 {
@@ -209,9 +206,24 @@ ClassWindow::~ClassWindow()
     stopReading();
 }
 
-void ClassWindow::setJournalViewer(JournalViewer viewer)
+ClassWindow *ClassWindow::showWindow(const QString &folder)
 {
-    Viewer() = std::move(viewer);
+    static QPointer<ClassWindow> window;
+    const bool made = !window;
+    if (made) {
+        window = new ClassWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the main window, the class view never keeps the program running on its own.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!folder.isEmpty())
+        window->openFolder(folder);
+    else if (made)
+        window->chooseFolder();
+    return window;
 }
 
 void ClassWindow::setFolderChooserForTests(FolderChooser chooser)
@@ -560,6 +572,15 @@ void ClassWindow::openJournalOfRow(int row)
                                  QStringFromUtf8(shown.entry.failure));
         return;
     }
-    if (Viewer())
-        Viewer()(this, QDir(folder_).filePath(QStringFromUtf8(shown.entry.file)));
+    // A document of its own, view-only: no recovery file, nothing remembered, nothing saved.
+    auto *document = new JournalDocument;
+    document->setViewOnly();
+    auto *journal = new JournalWindow(document);
+    document->setParent(journal);
+    journal->setAttribute(Qt::WA_DeleteOnClose);
+    if (!journal->openFile(QDir(folder_).filePath(QStringFromUtf8(shown.entry.file)))) {
+        delete journal;
+        return;
+    }
+    journal->showBeside(this);
 }

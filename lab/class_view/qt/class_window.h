@@ -32,6 +32,11 @@ public:
     explicit ClassWindow(QWidget *parent = nullptr);
     ~ClassWindow() override;
 
+    // The one class view of the program, made the first time (it goes when closed), shown and
+    // brought to the front: with `folder` it reads that folder, else it asks for one the first
+    // time.
+    static ClassWindow *showWindow(const QString &folder = {});
+
     // Reads the folder (stopping a reading still going on) and opens its class file.
     void openFolder(const QString &folder);
     // Asks for a folder first.
@@ -48,12 +53,9 @@ public:
     void exportTable();
     void exportGradebook();
     void fillWorksheet();
-    // Shows the journal of the table's row `row` (the model's) read-only.
+    // Shows the journal of the table's row `row` (the model's) in a journal window of its own,
+    // view-only: its measurements, instruments and protocol, which can be printed.
     void openJournalOfRow(int row);
-
-    // How a journal is shown: set by whoever can make a journal window (the program sets it).
-    using JournalViewer = std::function<void(QWidget *owner, const QString &path)>;
-    static void setJournalViewer(JournalViewer viewer);
 
     // Asks for a folder: a dialog, or what a test puts in its place.
     using FolderChooser = std::function<QString(QWidget *window, const QString &start)>;

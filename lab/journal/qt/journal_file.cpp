@@ -379,6 +379,9 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
     const Node protocol = root.object("protocol");
     content.fields = {protocol.text("student"), protocol.text("group"),
                       protocol.text("conclusions"), protocol.text("teacher")};
+    // The student's e-mail came after the first journals; a file without it has none.
+    if (protocol.has("email"))
+        content.fields.email = protocol.text("email");
     content.diagrams = DiagramsOf(root, content.rows);
     // A journal saved before the instruments were kept has none; the caller keeps its own then.
     opened.hasInstruments = root.has("instruments");
@@ -498,7 +501,8 @@ QByteArray JournalFileBytes(const JournalModel &journal)
          QJsonObject{{QStringLiteral("student"), QStringFromUtf8(fields.student)},
                      {QStringLiteral("group"), QStringFromUtf8(fields.group)},
                      {QStringLiteral("conclusions"), QStringFromUtf8(fields.conclusions)},
-                     {QStringLiteral("teacher"), QStringFromUtf8(fields.teacher)}}},
+                     {QStringLiteral("teacher"), QStringFromUtf8(fields.teacher)},
+                     {QStringLiteral("email"), QStringFromUtf8(fields.email)}}},
         {QStringLiteral("diagrams"), diagrams},
         {QStringLiteral("instruments"), instruments},
     };

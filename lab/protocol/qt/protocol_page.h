@@ -99,6 +99,7 @@ private:
     QLineEdit *nameField_ = nullptr;
     QLineEdit *groupField_ = nullptr;
     QLineEdit *teacherField_ = nullptr;
+    QLineEdit *emailField_ = nullptr;
     QComboBox *chartsLook_ = nullptr;
     QPlainTextEdit *conclusionsField_ = nullptr;
     QListWidget *rowsList_ = nullptr;

@@ -6,6 +6,9 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -13,13 +16,17 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/application_setup.h"
 #include "lab/class_view/qt/class_file.h"
 #include "lab/class_view/qt/class_table_model.h"
 #include "lab/class_view/qt/class_window.h"
 #include "lab/journal/qt/journal_file.h"
 #include "support/class_journals.h"
+#include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/journal_recovery.h"
+#include "lab/journal/qt/journal_window.h"
+#include "support/journal_steps.h"
 #include "support/separator_guard.h"
+#include "support/window_fixture.h"
 #include "toolkit/save_file.h"
 
 namespace {
@@ -83,10 +90,13 @@ private slots:
     void exports();
     void classFileRefused();
     void cancelled();
+    void journalShownViewOnly();
+    void fromTheJournalWindow();
 
 private:
     bool read(ClassWindow &window, const QString &folder);
 
+    WindowFixture window_;                 // the application set up as the program sets it up
     std::optional<SeparatorGuard> comma_;  // after the set-up, which reads the regional one
     std::unique_ptr<QTemporaryDir> dir_;
     QString folder_;
@@ -94,8 +104,6 @@ private:
 
 void TestClassWindow::initTestCase()
 {
-    SetUpApplication(*qApp);
-    qApp->setQuitOnLastWindowClosed(false);
     comma_.emplace(U',');
 }
 
@@ -114,8 +122,11 @@ void TestClassWindow::init()
 
 void TestClassWindow::cleanup()
 {
-    SetSavePathChooserForTests({});
-    SetOpenPathChooserForTests({});
+    ClassWindow::setFolderChooserForTests({});
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<JournalWindow *>(top) || qobject_cast<ClassWindow *>(top))
+            delete top;
+    window_.finish();
 }
 
 bool TestClassWindow::read(ClassWindow &window, const QString &folder)
@@ -300,6 +311,54 @@ void TestClassWindow::cancelled()
                 .startsWith(QStringLiteral("Перевірку скасовано: прочитано ")));
     // The rows read are checked among themselves: all of one file.
     QCOMPARE(window.tableModel()->rows().front().copies.size(), std::size_t(rows - 1));
+}
+
+void TestClassWindow::journalShownViewOnly()
+{
+    const auto before = Fingerprints(folder_);
+    ClassWindow window;
+    QVERIFY(read(window, folder_));
+    window.openJournalOfRow(ModelRowOf(window.tableModel(), 5));
+    JournalWindow *journal = FindJournal();
+    QVERIFY(journal);
+    QVERIFY(journal->document()->viewOnly());
+    QCOMPARE(journal->model().rows().size(), 8u);
+    QVERIFY(journal->windowTitle().startsWith(QStringLiteral("журнал.rezonans (лише перегляд)")));
+    // The notice of the doctored row, as for any journal opened.
+    QVERIFY(journal->findChild<QWidget *>("noticeBanner")->isVisible());
+    for (const char *name : {"saveButton", "saveAsButton", "openButton", "deleteButton"})
+        QVERIFY2(!journal->findChild<QPushButton *>(name)->isVisible(), name);
+    QVERIFY(journal->findChild<QLineEdit *>("studentNameField")->isReadOnly());
+    // Delete on a selected row, and a measured value typed: the journal stays as it was.
+    auto *table = journal->findChild<QTableView *>("measurementTable");
+    table->setFocus();
+    table->selectRow(0);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QTest::keyClicks(table, "5");
+    QCOMPARE(journal->model().rows().size(), 8u);
+    QVERIFY(!journal->document()->modified());
+    journal->save();  // Ctrl+S does nothing either
+    QCOMPARE(Fingerprints(folder_), before);
+    QVERIFY(QDir(RecoveryFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void TestClassWindow::fromTheJournalWindow()
+{
+    // "Перевірка журналів групи…" in the student's journal window asks for the folder.
+    QVERIFY(window_.open(WindowFixture::kInstantReveal));
+    JournalWindow *journal = OpenJournal(window_);
+    const QString folder = folder_;
+    ClassWindow::setFolderChooserForTests([folder](QWidget *, const QString &) { return folder; });
+    journal->findChild<QPushButton *>("classViewButton")->click();
+    ClassWindow *classView = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<ClassWindow *>(top))
+            classView = found;
+    QVERIFY(classView && classView->isVisible());
+    QCOMPARE(classView->folder(), QFileInfo(folder_).absoluteFilePath());
+    QSignalSpy finished(classView, &ClassWindow::readingFinished);
+    QVERIFY(!classView->reading() || finished.wait(30000));
+    QCOMPARE(classView->tableModel()->rowCount(), 7);
 }
 
 QTEST_MAIN(TestClassWindow)
