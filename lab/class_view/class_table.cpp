@@ -119,7 +119,9 @@ std::string CopyText(const std::vector<ClassRow> &rows, const CopyOf &copy)
 {
     const ClassRow &other = rows[std::size_t(copy.row)];
     std::string text = StudentOf(other);
-    if (text != other.entry.file)
+    if (other.entry.participant)
+        text += " (учасник " + other.entry.participant->id + ")";
+    else if (text != other.entry.file)
         text += " («" + other.entry.file + "»)";
     switch (copy.kind) {
     case CopyKind::SameFile: return text + ": той самий файл";
@@ -128,6 +130,41 @@ std::string CopyText(const std::vector<ClassRow> &rows, const CopyOf &copy)
         return text + ": " + std::to_string(copy.percent) + " % тих самих вимірів";
     }
     return text;
+}
+
+// The text with its first letter a capital (the letters of Ukrainian and Latin ones).
+std::string Capitalized(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = char(text[0] - 'a' + 'A');
+        return text;
+    }
+    if (text.size() < 2)
+        return text;
+    const unsigned first = (unsigned(std::uint8_t(text[0])) << 8) | std::uint8_t(text[1]);
+    unsigned upper = 0;
+    if (first >= 0xD0B0 && first <= 0xD0BF)  // а…п
+        upper = first - 0x20;
+    else if (first >= 0xD180 && first <= 0xD18F)  // р…я
+        upper = first - 0xD180 + 0xD0A0;
+    else if (first == 0xD196 || first == 0xD197 || first == 0xD194)  // і, ї, є
+        upper = first - 0xD196 + 0xD086;
+    else if (first == 0xD291)  // ґ
+        upper = 0xD290;
+    if (upper) {
+        text[0] = char(upper >> 8);
+        text[1] = char(upper & 0xFF);
+    }
+    return text;
+}
+
+// The reader's reason without the file it names, which the row names already.
+std::string ReasonText(const ClassEntry &entry)
+{
+    const std::string prefix = "Файл «" + entry.file + "» не відкрито: ";
+    if (entry.failure.rfind(prefix, 0) == 0)
+        return Capitalized(entry.failure.substr(prefix.size()));
+    return entry.failure;
 }
 
 // At most this many copies are named in a cell; the rest are counted.
@@ -239,7 +276,7 @@ std::string ClassCell(const std::vector<ClassRow> &rows, int index, ClassColumn 
                    ? "не виконується: " + RowsText(journal->kirchhoffRows)
                    : "";
     case ClassColumn::EmptyFields: return journal ? JoinedNames(EmptyFields(journal->fields)) : "";
-    case ClassColumn::Unreadable: return row.entry.failure;
+    case ClassColumn::Unreadable: return ReasonText(row.entry);
     }
     return {};
 }

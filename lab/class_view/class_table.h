@@ -70,21 +70,22 @@ bool Flagged(const ClassRow &row);
 std::string StudentOf(const ClassRow &row);
 
 // The columns of the class table, in order, and a row's texts under them.
+// The checks come right after who handed the journal in, so the teacher sees them first.
 enum class ClassColumn {
     Student,
     Group,
-    Participant,
-    File,
-    SavedAt,
-    CoilTests,
-    Rows,
-    MeasuredRows,
     Doctored,
     Copies,
     Beyond,
     Kirchhoff,
     EmptyFields,
     Unreadable,
+    CoilTests,
+    Rows,
+    MeasuredRows,
+    SavedAt,
+    Participant,
+    File,
 };
 inline constexpr int kClassColumnCount = 14;
 const char *ClassColumnHeading(ClassColumn column);

@@ -141,10 +141,14 @@ ClassWindow::ClassWindow(QWidget *parent)
     table_->horizontalHeader()->resizeSection(int(ClassColumn::Participant), 190);
     table_->horizontalHeader()->resizeSection(int(ClassColumn::File), 220);
     table_->horizontalHeader()->resizeSection(int(ClassColumn::Copies), 220);
-    table_->horizontalHeader()->resizeSection(int(ClassColumn::Unreadable), 320);
+    table_->horizontalHeader()->resizeSection(int(ClassColumn::Unreadable), 260);
     table_->horizontalHeader()->resizeSection(ClassTableModel::kGradeColumn, 130);
     table_->horizontalHeader()->resizeSection(ClassTableModel::kCommentColumn, 260);
     table_->setAccessibleName(QStringLiteral("Таблиця групи"));
+    // The grade and the comment are typed beside the checks, before what the journal holds.
+    for (int c = ClassTableModel::kGradeColumn; c < ClassTableModel::kColumns; ++c)
+        table_->horizontalHeader()->moveSection(c, int(ClassColumn::CoilTests) +
+                                                       (c - ClassTableModel::kGradeColumn));
 
     for (MoodleIdentifier identifier : kIdentifiers)
         identifier_->addItem(identifier == MoodleIdentifier::Email

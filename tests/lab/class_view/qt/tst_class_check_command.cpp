@@ -87,14 +87,15 @@ void TestClassCheckCommand::csv()
     const QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.size(), 6);  // headings, four rows by their files, the end
     QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBF"
-                                  "Студент,Група,Учасник Moodle,Файл,Змінено,Випробувань "
-                                  "котушки,Дослідів,З вимірами,Змінені числа,Копії,Поза "
-                                  "похибкою,Закон Кірхгофа,Не заповнено,Не прочитано,Оцінка,За "
+                                  "Студент,Група,Змінені числа,Копії,Поза похибкою,Закон "
+                                  "Кірхгофа,Не заповнено,Не прочитано,Випробувань котушки,"
+                                  "Дослідів,З вимірами,Змінено,Учасник Moodle,Файл,Оцінка,За "
                                   "національною шкалою,ECTS,Коментар\r"));
-    QVERIFY2(lines[3].startsWith("Ткаченко Юрій,ЕА-21,Ткаченко Юрій (700104),Ткаченко "
-                                 "Юрій_700104_assignsubmission_file_/журнал.rezonans,"),
+    QVERIFY2(lines[3].startsWith("Ткаченко Юрій,ЕА-21,дослід № 3,,,,,,1,8,8,"),
              lines[3].constData());
-    QVERIFY2(lines[3].endsWith(",1,8,8,дослід № 3,,,,,,,,,\r"), lines[3].constData());
+    QVERIFY2(lines[3].endsWith(",Ткаченко Юрій (700104),Ткаченко "
+                               "Юрій_700104_assignsubmission_file_/журнал.rezonans,,,,\r"),
+             lines[3].constData());
 }
 
 QTEST_GUILESS_MAIN(TestClassCheckCommand)

@@ -117,6 +117,10 @@ void TestClassReader::group()
     QCOMPARE(copiesOf(8), (Copies{{"700102", CopyKind::SameCoilReadings}}));
     QCOMPARE(copiesOf(3), (Copies{{"700109", CopyKind::SameFile}}));
     QCOMPARE(copiesOf(9), (Copies{{"700103", CopyKind::SameFile}}));
+    QCOMPARE(QString::fromStdString(ClassCell(check.rows,
+                                              int(RowOfFolder(check.rows, 8) - check.rows.data()),
+                                              ClassColumn::Copies)),
+             QStringLiteral("Шевчук Олег (учасник 700102): ті самі покази котушки"));
 
     const ClassRow *cut = RowOfFolder(check.rows, 10);
     QVERIFY(!cut->entry.journal);
@@ -124,6 +128,11 @@ void TestClassReader::group()
              QStringLiteral("Файл «%1/журнал.rezonans» не відкрито: він обривається: кінця "
                             "журналу в ньому немає (мабуть, файл записано не до кінця).")
                  .arg(HandInFolder(10)));
+    // The table's cell gives the reason alone: the row names the file already.
+    QCOMPARE(QString::fromStdString(
+                 ClassCell(check.rows, int(cut - check.rows.data()), ClassColumn::Unreadable)),
+             QStringLiteral("Він обривається: кінця журналу в ньому немає (мабуть, файл записано "
+                            "не до кінця)."));
     const ClassRow *none = RowOfFolder(check.rows, 11);
     QCOMPARE(QString::fromStdString(none->entry.failure),
              QStringLiteral("Журналу немає: у папці «%1» немає файлу *.rezonans.")
