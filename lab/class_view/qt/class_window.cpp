@@ -143,6 +143,8 @@ ClassWindow::ClassWindow(QWidget *parent)
     table_->horizontalHeader()->resizeSection(int(ClassColumn::Copies), 220);
     table_->horizontalHeader()->resizeSection(int(ClassColumn::Unreadable), 260);
     table_->horizontalHeader()->resizeSection(ClassTableModel::kGradeColumn, 130);
+    table_->horizontalHeader()->resizeSection(ClassTableModel::kNationalColumn, 170);
+    table_->horizontalHeader()->resizeSection(ClassTableModel::kEctsColumn, 50);
     table_->horizontalHeader()->resizeSection(ClassTableModel::kCommentColumn, 260);
     table_->setAccessibleName(QStringLiteral("Таблиця групи"));
     // The grade and the comment are typed beside the checks, before what the journal holds.

@@ -490,7 +490,7 @@ QByteArray JournalFileBytes(const JournalModel &journal)
         {QStringLiteral("meters"), meters},
     };
 
-    const QJsonObject root{
+    QJsonObject root{
         {QStringLiteral("format"), Latin(kJournalFormat)},
         {QStringLiteral("version"), kJournalVersion},
         {QStringLiteral("separator"), QStringFromUtf8(SeparatorText(separator))},
@@ -501,11 +501,16 @@ QByteArray JournalFileBytes(const JournalModel &journal)
          QJsonObject{{QStringLiteral("student"), QStringFromUtf8(fields.student)},
                      {QStringLiteral("group"), QStringFromUtf8(fields.group)},
                      {QStringLiteral("conclusions"), QStringFromUtf8(fields.conclusions)},
-                     {QStringLiteral("teacher"), QStringFromUtf8(fields.teacher)},
-                     {QStringLiteral("email"), QStringFromUtf8(fields.email)}}},
+                     {QStringLiteral("teacher"), QStringFromUtf8(fields.teacher)}}},
         {QStringLiteral("diagrams"), diagrams},
         {QStringLiteral("instruments"), instruments},
     };
+    // Only where there is one, so a journal without it is written as before.
+    if (!fields.email.empty()) {
+        QJsonObject protocol = root.value(QStringLiteral("protocol")).toObject();
+        protocol.insert(QStringLiteral("email"), QStringFromUtf8(fields.email));
+        root.insert(QStringLiteral("protocol"), protocol);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -15,7 +15,7 @@
 //              "shown": {"I": "0,7403", …, "bk": "0,004"}}],
 //    "nextNumber": 8,
 //    "protocol": {"student": "…", "group": "…", "conclusions": "…", "teacher": "",
-//                 "email": "…"},
+//                 "email": "…"},                      (the e-mail only where there is one)
 //    "diagrams": "automatic",                       (or the rows' numbers: [3, 7, 8])
 //    "instruments": {"sum": "limiting", "frequencyDelta": 0, "capacitorTolerance": 5,
 //                    "meters": {"coilAcVoltage": {"class": 1.5, "range": 150}, …,
