@@ -421,6 +421,7 @@ void ClassWindow::updateStatus()
         text += u' ' + notes_;
     status_->setText(text);
     const bool any = !rows.empty();
+    again_->setEnabled(!folder_.isEmpty() && !thread_);
     exportTable_->setEnabled(any);
     gradebook_->setEnabled(any);
     worksheet_->setEnabled(any);

@@ -141,6 +141,8 @@ void TestClassWindow::readAndFilter()
     const auto before = Fingerprints(folder_);
     ClassWindow window;
     window.show();
+    // Before a folder is chosen there is nothing to check again.
+    QVERIFY(!window.findChild<QPushButton *>("classAgainButton")->isEnabled());
     QSignalSpy rowsIn(window.tableModel(), &QAbstractItemModel::rowsInserted);
     QVERIFY(read(window, folder_));
     QCOMPARE(rowsIn.count(), 7);  // one by one as they were read
