@@ -47,22 +47,20 @@ QMap<QString, QByteArray> Fingerprints(const QString &folder)
     return prints;
 }
 
-// Closes the next message box once it is up and gives its text.
-QString *CloseNextBox()
+// Closes the next message box once it is up; its text is in the string from then on.
+std::shared_ptr<QString> CloseNextBox()
 {
-    auto *text = new QString;
-    QTimer::singleShot(0, [text] {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [text, poll] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                *text = box->text();
-                box->close();
-                return;
-            }
-            QTimer::singleShot(10, *poll);
-        };
-        (*poll)();
+    auto text = std::make_shared<QString>();
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->close();
+            poll->stop();
+            poll->deleteLater();
+        }
     });
+    poll->start(10);
     return text;
 }
 
@@ -243,11 +241,10 @@ void TestClassWindow::exports()
     sheetFile.close();
     SetOpenPathChooserForTests([&sheet](QWidget *, const QString &, const QString &,
                                         const QStringList &) { return sheet; });
-    QString *box = CloseNextBox();
+    auto box = CloseNextBox();
     window.fillWorksheet();
     QCOMPARE(*box, QStringLiteral("Оцінок записано у відомість: 1.\nУ відомості немає "
                                   "учасників: 700102."));
-    delete box;
     QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("відомість (заповнена).csv"));
     QFile filled(saved);
     QVERIFY(filled.open(QIODevice::ReadOnly));
@@ -266,13 +263,12 @@ void TestClassWindow::classFileRefused()
     broken.write("{\"format\": \"rezonans-class\", \"version\": 9}");
     broken.close();
     ClassWindow window;
-    QString *box = CloseNextBox();
+    auto box = CloseNextBox();
     QVERIFY(read(window, folder_));
     QVERIFY2(box->startsWith(QStringLiteral("Файл «%1» не відкрито: його записано новішою "
                                             "версією програми.")
                                  .arg(QDir::toNativeSeparators(path))),
              qPrintable(*box));
-    delete box;
     ClassTableModel *model = window.tableModel();
     model->setData(model->index(0, ClassTableModel::kGradeColumn), "75");
     const QStringList aside = QDir(folder_).entryList({QStringLiteral("rezonans-class.json.*")});
@@ -289,7 +285,6 @@ void TestClassWindow::classFileRefused()
     model->setData(model->index(0, ClassTableModel::kGradeColumn), "80");
     QVERIFY2(box->startsWith(QStringLiteral("Не вдалося записати файл «%1»").arg(path)),
              qPrintable(*box));
-    delete box;
     QCOMPARE(model->index(0, ClassTableModel::kGradeColumn).data().toString(), "80");
 }
 
