@@ -50,6 +50,7 @@ private slots:
     void refusals();
     void report();
     void folderRefused();
+    void walkLimits();
     void classFile();
 
 private:
@@ -222,6 +223,29 @@ void TestClassReader::folderRefused()
     QFile(file).open(QIODevice::WriteOnly);
     QCOMPARE(CheckClassFolder(file, {}).failure,
              QStringLiteral("Папку «%1» не прочитано: це файл, а не папка.").arg(file));
+}
+
+void TestClassReader::walkLimits()
+{
+    // A journal nine folders down is left out and said so; a link back up (a loop) and a link
+    // to a journal outside are not followed.
+    const QString folder = dir_->filePath(QStringLiteral("група"));
+    WriteHandIn(folder, 1, JournalFileBytes(HonestJournal(1)));
+    QString deep = folder;
+    for (int level = 1; level <= kDeepestFolder + 1; ++level)
+        deep += QStringLiteral("/%1").arg(level);
+    QDir().mkpath(deep);
+    QFile::copy(QDir(folder).filePath(HandInFolder(1) + QStringLiteral("/журнал.rezonans")),
+                deep + QStringLiteral("/глибоко.rezonans"));
+    QVERIFY(QFile::link(folder, QDir(folder).filePath(QStringLiteral("петля"))));
+    const QString outside = dir_->filePath(QStringLiteral("чужий.rezonans"));
+    QFile::copy(deep + QStringLiteral("/глибоко.rezonans"), outside);
+    QVERIFY(QFile::link(outside, QDir(folder).filePath(QStringLiteral("посилання.rezonans"))));
+
+    const ClassFolderCheck check = CheckClassFolder(folder, {});
+    QCOMPARE(check.rows.size(), 1u);
+    QCOMPARE(check.notes, QStringList{QStringLiteral("Папки, вкладені глибше ніж на 8 рівнів, не "
+                                                     "переглянуто.")});
 }
 
 void TestClassReader::classFile()
