@@ -1,5 +1,6 @@
 #include "lab/class_view/qt/class_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -25,6 +26,7 @@
 #include "lab/class_view/qt/class_table_model.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/journal_window.h"
+#include "toolkit/accessible_names.h"
 #include "toolkit/save_file.h"
 #include "toolkit/utf8_text.h"
 
@@ -146,7 +148,9 @@ ClassWindow::ClassWindow(QWidget *parent)
     table_->horizontalHeader()->resizeSection(ClassTableModel::kNationalColumn, 170);
     table_->horizontalHeader()->resizeSection(ClassTableModel::kEctsColumn, 50);
     table_->horizontalHeader()->resizeSection(ClassTableModel::kCommentColumn, 260);
-    table_->setAccessibleName(QStringLiteral("Таблиця групи"));
+    SetAccessibleName(table_, QStringLiteral("Таблиця групи"));
+    SetAccessibleName(search_, QStringLiteral("Пошук у таблиці групи"));
+    SetAccessibleName(progress_, QStringLiteral("Прочитано журналів"));
     // The grade and the comment are typed beside the checks, before what the journal holds.
     for (int c = ClassTableModel::kGradeColumn; c < ClassTableModel::kColumns; ++c)
         table_->horizontalHeader()->moveSection(c, int(ClassColumn::CoilTests) +
@@ -176,6 +180,22 @@ ClassWindow::ClassWindow(QWidget *parent)
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
 
+    open->setToolTip(QStringLiteral("Вибрати папку з журналами групи (Ctrl+O)"));
+    again_->setToolTip(QStringLiteral("Прочитати папку ще раз (F5)"));
+    const auto addKey = [this](const QKeySequence &keys, const char *name,
+                               std::function<void()> handler) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, std::move(handler));
+        addAction(action);
+    };
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_O), "classOpenFolderAction", [this] { chooseFolder(); });
+    addKey(QKeySequence(Qt::Key_F5), "classAgainAction", [this] {
+        if (again_->isEnabled())
+            openFolder(folder_);
+    });
     connect(open, &QPushButton::clicked, this, &ClassWindow::chooseFolder);
     connect(again_, &QPushButton::clicked, this, [this] { openFolder(folder_); });
     connect(cancel_, &QPushButton::clicked, this, &ClassWindow::cancel);
