@@ -357,11 +357,13 @@ std::string SlipSentence(const Judgement &j, const std::string &unit, bool signe
 }
 
 // The parts of a verdict's text about the number of digits.
-std::string DigitsSentence(const Judgement &j, const std::string &enough)
+std::string DigitsSentence(const Judgement &j, const std::string &enough, bool byData)
 {
     switch (j.digits) {
     case DigitsNote::TooMany: return "цифр більше, ніж дають дані: досить " + enough;
-    case DigitsNote::TooFew: return "цифр менше, ніж треба: " + enough;
+    case DigitsNote::TooFew:
+        return (byData ? "цифр менше, ніж дають дані: " : "цифр менше, ніж показує програма: ") +
+               enough;
     case DigitsNote::None: break;
     }
     return {};
@@ -433,7 +435,8 @@ Verdict JudgeValue(Graph &graph, const ValueSpec &spec, const std::string &typed
     std::string text = v.word;
     switch (v.judgement.kind) {
     case VerdictKind::Right: {
-        const std::string digits = DigitsSentence(v.judgement, enough);
+        const std::string digits =
+            DigitsSentence(v.judgement, enough, expected.dataPlace.has_value());
         if (!digits.empty())
             text += "; " + digits;
         break;
@@ -494,7 +497,7 @@ Verdict JudgeDelta(const char *name, const std::string &unit, double value,
     const std::string right = std::string("Δ") + name + " = " + v.program;
     std::string text = v.word;
     if (v.judgement.kind == VerdictKind::Right) {
-        const std::string digits = DigitsSentence(v.judgement, v.program);
+        const std::string digits = DigitsSentence(v.judgement, v.program, true);
         if (!digits.empty())
             text += "; " + digits;
     } else {

@@ -1,0 +1,60 @@
+#pragma once
+// The "Самоперевірка" part of the journal window: fields for the student's own results of a
+// coil test and of the row shown, each with its verdict beside it (and spoken with the field),
+// the count of right values, and the teacher's tolerance. What is typed goes into the journal
+// as typed when a field is left; the verdicts are worked out again at every change.
+
+#include <QWidget>
+#include <array>
+
+#include "lab/self_check/self_check_answers.h"
+
+class JournalDocument;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+struct Verdict;
+
+class SelfCheckPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SelfCheckPage(JournalDocument *journal, QWidget *parent = nullptr);
+
+    // The row whose quantities are checked: its number, 0 for none (the slider's point).
+    void setRow(int number);
+    int row() const { return row_; }
+
+    // Everything shown again from the journal (after it changed, or the separator did).
+    void refresh();
+
+private:
+    struct Line {
+        QLabel *name = nullptr;
+        QLineEdit *value = nullptr;
+        QLineEdit *delta = nullptr;  // the coil's only
+        QLabel *verdict = nullptr;
+        QLabel *deltaVerdict = nullptr;
+    };
+
+    QGroupBox *buildCoilBox();
+    QGroupBox *buildRowBox();
+    Line makeLine(QWidget *box, const QString &key, const QString &name, bool withDelta);
+    void showVerdict(QLineEdit *field, QLabel *label, const Verdict &verdict,
+                     const QString &fieldName);
+    void toleranceEdited();
+    int coilNumber() const;  // the coil test shown: the row's, else the latest; 0 for none
+
+    JournalDocument *journal_;
+    int row_ = 0;
+    QLineEdit *tolerance_ = nullptr;
+    QLabel *toleranceNote_ = nullptr;
+    QGroupBox *coilBox_ = nullptr;
+    QLabel *coilNote_ = nullptr;
+    QLabel *coilTally_ = nullptr;
+    std::array<Line, kCoilAnswerCount> coilLines_{};
+    QGroupBox *rowBox_ = nullptr;
+    QLabel *rowNote_ = nullptr;
+    QLabel *rowTally_ = nullptr;
+    std::array<Line, kRowAnswerCount> rowLines_{};
+};
