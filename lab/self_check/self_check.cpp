@@ -397,6 +397,8 @@ Verdict JudgeValue(Graph &graph, const ValueSpec &spec, const std::string &typed
         return v;
     }
     v.program = WithUnit(n.programText, unit);
+    v.programValue = n.program;
+    v.studentValue = read.value;
 
     Expected expected;
     expected.right = n.program;
@@ -484,6 +486,8 @@ Verdict JudgeDelta(const char *name, const std::string &unit, double value,
     }
     const RoundedUncertain rounded = RoundUncertain(value, *delta, sep);
     v.program = WithUnit(rounded.delta, unit);
+    v.programValue = *delta;
+    v.studentValue = read.value;
     Expected expected;
     expected.right = *delta;
     expected.roundingPlace = LastPlaceOf(rounded.delta);

@@ -33,6 +33,8 @@ struct Verdict {
     Judgement judgement;
     std::string answer;   // the student's text, blanks gone, with the journal's separator
     std::string program;  // the program's value as its caption writes it, with the unit
+    std::optional<double> studentValue;  // the student's number, where it is one
+    double programValue = 0;             // the program's, where available
     // A few words for a table's cell: "правильно", "помилка в знаку", "не число"; empty for a
     // value left blank.
     std::string word;
