@@ -55,6 +55,14 @@ QString ToleranceText(double percent, char32_t separator)
     return QStringFromUtf8(text);
 }
 
+// The field just left shows what the journal keeps of it ("200.5" typed, "200,5" kept).
+void ShowStored(QLineEdit *field, const std::string &stored)
+{
+    const QString text = QStringFromUtf8(stored);
+    if (field->text() != text)
+        field->setText(text);
+}
+
 void SetFieldText(QLineEdit *field, const std::string &text)
 {
     const QString wanted = QStringFromUtf8(text);
@@ -175,14 +183,16 @@ QGroupBox *SelfCheckPage::buildCoilBox()
         grid->addWidget(line.delta, i + 1, 3, Qt::AlignTop);
         grid->addWidget(line.deltaVerdict, i + 1, 4);
         connect(line.value, &QLineEdit::editingFinished, this, [this, i] {
-            if (const int coil = coilNumber())
-                journal_->model().setCoilAnswer(coil, i, false,
-                                                Utf8FromQString(coilLines_[i].value->text()));
+            const int coil = coilNumber();
+            if (coil && journal_->model().setCoilAnswer(
+                            coil, i, false, Utf8FromQString(coilLines_[i].value->text())))
+                ShowStored(coilLines_[i].value, journal_->model().coilAnswers(coil).values[i]);
         });
         connect(line.delta, &QLineEdit::editingFinished, this, [this, i] {
-            if (const int coil = coilNumber())
-                journal_->model().setCoilAnswer(coil, i, true,
-                                                Utf8FromQString(coilLines_[i].delta->text()));
+            const int coil = coilNumber();
+            if (coil && journal_->model().setCoilAnswer(
+                            coil, i, true, Utf8FromQString(coilLines_[i].delta->text())))
+                ShowStored(coilLines_[i].delta, journal_->model().coilAnswers(coil).deltas[i]);
         });
     }
     grid->setColumnStretch(2, 3);
@@ -222,9 +232,9 @@ QGroupBox *SelfCheckPage::buildRowBox()
         grid->addWidget(line.value, i + 1, 1, Qt::AlignTop);
         grid->addWidget(line.verdict, i + 1, 2);
         connect(line.value, &QLineEdit::editingFinished, this, [this, i] {
-            if (row_ > 0)
-                journal_->model().setRowAnswer(row_, i,
-                                               Utf8FromQString(rowLines_[i].value->text()));
+            JournalModel &model = journal_->model();
+            if (model.setRowAnswer(row_, i, Utf8FromQString(rowLines_[i].value->text())))
+                ShowStored(rowLines_[i].value, model.row(row_)->answers.values[i]);
         });
     }
     grid->setColumnStretch(2, 1);

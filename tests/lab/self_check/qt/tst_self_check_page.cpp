@@ -64,7 +64,7 @@ void TestSelfCheckPage::workedByHand()
             ->text();
     };
     TypeInto(field("selfCheck_Zk"), QStringLiteral("210"));
-    TypeInto(field("selfCheck_Rk"), QStringLiteral("120"));
+    TypeInto(field("selfCheck_Rk"), QStringLiteral("120.0"));
     TypeInto(field("selfCheck_Xk"), QStringLiteral("172,3"));
     TypeInto(field("selfCheck_C0"), QStringLiteral("1,273E-5"));
     TypeInto(field("selfCheck_Lk"), QStringLiteral("0.5o"));
@@ -72,6 +72,7 @@ void TestSelfCheckPage::workedByHand()
 
     QCOMPARE(verdict("Zk"), QStringLiteral("неправильно; Zк = Uк~ / Iк~ = 100 / 0,5 = 200 Ом"));
     QCOMPARE(verdict("Rk"), QStringLiteral("правильно"));
+    QCOMPARE(field("selfCheck_Rk")->text(), QStringLiteral("120,0"));  // as the journal keeps it
     QVERIFY(verdict("Xk").startsWith("правильно за вашими попередніми значеннями: "));
     QVERIFY(verdict("C0").startsWith("помилка в одиницях: ваше значення в 10⁶ разів менше"));
     QCOMPARE(verdict("phi"), QStringLiteral("правильно"));
