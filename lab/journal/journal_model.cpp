@@ -9,30 +9,6 @@
 #include "lab/journal/journal_recompute.h"
 #include "lab/protocol/protocol_content.h"
 
-std::string MeasuredTextWithSeparator(const std::string &text, char32_t separator)
-{
-    // Spaces around what was typed are no part of it.
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const std::string trimmed = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    const std::string wanted = SeparatorText(separator);
-    for (const char32_t typed : {U',', U'.'}) {
-        if (typed == separator)
-            continue;
-        const std::string other = SeparatorText(typed);
-        if (trimmed.find(other) == std::string::npos || trimmed.find(wanted) != std::string::npos)
-            continue;
-        const std::string converted = WithSeparator(trimmed, typed, separator);
-        try {
-            ReadNumberText(converted);
-            return converted;
-        } catch (const Failure &) {
-        }
-    }
-    return trimmed;
-}
-
 JournalModel::JournalModel()
 {
     content_.separator = DecimalSeparator();
@@ -108,7 +84,7 @@ void JournalModel::convertTexts(char32_t from, char32_t to)
             coil.shownTexts[i] = CoilShownTextWithSeparator(i, coil.shownTexts[i], from, to);
     }
     const auto convertTyped = [&](std::string &text) {
-        text = MeasuredTextWithSeparator(WithSeparator(text, from, to), to);
+        text = TypedNumberWithSeparator(WithSeparator(text, from, to), to);
     };
     for (auto &[number, answers] : content_.coilAnswers) {
         std::for_each(answers.values.begin(), answers.values.end(), convertTyped);
@@ -250,7 +226,7 @@ bool JournalModel::setMeasured(int number, MeasuredQuantity quantity, const std:
         return false;
     const unsigned converted = followSeparator();
     std::string &held = MeasuredText(content_.rows[position].measured, quantity);
-    const std::string typed = MeasuredTextWithSeparator(text, content_.separator);
+    const std::string typed = TypedNumberWithSeparator(text, content_.separator);
     if (typed == held) {
         if (converted)
             changed(converted);
@@ -266,7 +242,7 @@ bool JournalModel::setCoilAnswer(int number, int index, bool delta, const std::s
     if (!coilTest(number) || index < 0 || index >= kCoilAnswerCount)
         return false;
     const unsigned converted = followSeparator();
-    const std::string typed = MeasuredTextWithSeparator(text, content_.separator);
+    const std::string typed = TypedNumberWithSeparator(text, content_.separator);
     const auto at = content_.coilAnswers.find(number);
     const std::string held = at == content_.coilAnswers.end()
                                  ? std::string()
@@ -291,7 +267,7 @@ bool JournalModel::setRowAnswer(int number, int index, const std::string &text)
         return false;
     const unsigned converted = followSeparator();
     std::string &held = content_.rows[position].answers.values[index];
-    const std::string typed = MeasuredTextWithSeparator(text, content_.separator);
+    const std::string typed = TypedNumberWithSeparator(text, content_.separator);
     if (typed == held) {
         if (converted)
             changed(converted);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "lab/circuit_steps.h"
 
 std::vector<std::string> JournalHeadings()
 {
@@ -79,22 +78,6 @@ std::string CoilReadingsText(const CoilTestRecord &coil)
     const auto &r = coil.readings;
     return "Змінний струм: Uк = " + r[0] + " В, Ік = " + r[1] + " А, f = " + r[2] +
            " Гц.   Постійний струм: Uк = " + r[3] + " В, Ік = " + r[4] + " А.";
-}
-
-std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil)
-{
-    const double bk = coil.parameters.bk;
-    if (!(coil.f > 0) || !(bk > 0) || !std::isfinite(coil.f) || !std::isfinite(bk))
-        return std::nullopt;
-    const double c0 = static_cast<double>(ResonanceCapacitance(coil.f, bk));
-    if (!std::isfinite(c0) || c0 <= 0)
-        return std::nullopt;
-    return c0;
-}
-
-std::string ResonanceLabel(double microfarads)
-{
-    return "C₀ = " + RoundedNumberText(microfarads, 4) + " мкФ";
 }
 
 std::string HundredthsText(int hundredths)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lab/records.h"
+#include "lab/resonance/resonance_capacitance.h"
 
 // One experiment of the journal and the number of the coil test it was made with (1, 2, …;
 // 0 when the program had no coil test of its own yet).
@@ -45,13 +46,6 @@ std::string ExperimentsCountText(int count);
 
 // The coil test's five readings as typed, with their names and units, in one line.
 std::string CoilReadingsText(const CoilTestRecord &coil);
-
-// The capacitance of current resonance, C₀ = bк / ω, in microfarads, of a coil test; none when
-// the coil has no positive susceptance or its frequency none.
-std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil);
-
-// The label of the resonance line on the charts: "C₀ = 12,73 мкФ" (4 significant digits).
-std::string ResonanceLabel(double microfarads);
 
 // The exploring capacitance in hundredths of a microfarad, as a number text the experiment's
 // reading accepts: exact, without trailing zeros ("12,73", "12,7", "12", "0").

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lab/measurement/uncertainty.h"
+#include "core/typed_number.h"
+#include "lab/measurement/uncertainty_texts.h"
 
 // The headings of the measured columns: "I вим., А", "Iк вим., А", "Iс вим., А", "P вим., Вт",
 // and what their tooltips say.
@@ -29,10 +30,9 @@ std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, c
 std::vector<std::string> RowComparisonLines(const RowCheck &check, const MeasuredValues &typed,
                                             char32_t separator);
 
-// The coil test's nine parameters and C₀ with their uncertainties, one line each
-// (UncertainText); empty when they cannot be worked out.
-std::vector<std::string> CoilUncertaintyLines(const CoilTestRecord &coil,
-                                              const Instruments &instruments, char32_t separator);
+// The coil test's nine parameters and C₀ with their uncertainties (CoilTestUncertainties), one
+// line each (UncertainText).
+std::vector<std::string> CoilUncertaintyLines(const CoilUncertainties &u, char32_t separator);
 
 // The same for the journal's coil box, where every line must stay short: the parameters
 // without an uncertainty as their captions write them, and one sentence for the missing ranges
@@ -50,7 +50,3 @@ CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
 std::string InstrumentsIntroText();
 std::string MeterDeltaText(const Instruments &instruments, MeterRole role);
 std::string AccuracyClassText(double accuracyClass);
-
-// A number typed with either decimal separator (around spaces ignored); none for any other
-// text.
-std::optional<double> ReadTypedNumber(const std::string &text);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "lab/journal/journal_table.h"
+#include "core/typed_number.h"
+#include "core/uncertain_rounding.h"
+#include "lab/resonance/resonance_capacitance.h"
 #include "lab/protocol/protocol_formulas.h"
 
 // Letters as everywhere in the program: the names' first letters Latin, "к" and the units
@@ -139,7 +141,7 @@ std::string ProtocolFormula(int group, const std::string &name)
     return {};
 }
 
-std::string WithSeparator(const std::string &text, char32_t separator)
+std::string InSeparator(const std::string &text, char32_t separator)
 {
     const std::string to = SeparatorText(separator);
     std::string out;
@@ -200,7 +202,7 @@ public:
             return;
         n.known = true;
         n.program = n.own = *read.value;
-        n.programText = WithSeparator(Trimmed(typed), separator_);
+        n.programText = InSeparator(Trimmed(typed), separator_);
     }
     void given(Symbol s, double value, int precision)
     {
@@ -210,14 +212,14 @@ public:
         n.known = true;
         n.program = n.own = value;
         n.precision = precision;
-        n.programText = WithSeparator(RoundedNumberText(value, precision), separator_);
+        n.programText = InSeparator(RoundedNumberText(value, precision), separator_);
     }
     void answered(Symbol s, const StudentValue &read, const std::string &typed)
     {
         if (!read.value)
             return;
         nodes_[s].student = read.value;
-        nodes_[s].studentText = WithSeparator(Trimmed(typed), separator_);
+        nodes_[s].studentText = InSeparator(Trimmed(typed), separator_);
     }
 
     // Works out what the student's earlier values give for `s` and takes the student's own
@@ -265,7 +267,7 @@ public:
                 if (own && in.student)
                     number = in.studentText;
                 else if (own && in.ownDiffers)
-                    number = WithSeparator(RoundedNumberText(in.own, in.precision), separator_);
+                    number = InSeparator(RoundedNumberText(in.own, in.precision), separator_);
                 else
                     number = in.programText;
                 if (!number.empty() && number[0] == '-')
@@ -389,7 +391,7 @@ Verdict JudgeValue(Graph &graph, const ValueSpec &spec, const std::string &typed
     const char32_t sep = graph.separator();
     const StudentValue read = ReadStudentValue(typed);
     v.problem = read.problem;
-    v.answer = read.problem == AnswerProblem::Blank ? "" : WithSeparator(Trimmed(typed), sep);
+    v.answer = read.problem == AnswerProblem::Blank ? "" : InSeparator(Trimmed(typed), sep);
     v.available = n.known;
     if (!n.known) {
         v.word = VerdictWords(v);
@@ -431,7 +433,7 @@ Verdict JudgeValue(Graph &graph, const ValueSpec &spec, const std::string &typed
     auto worked = [&](bool own) {
         const double value = own && expected.own ? *expected.own : n.program;
         return formula + " = " + graph.substituted(spec.symbol, own) + " = " +
-               WithUnit(WithSeparator(RoundedNumberText(value, n.precision), sep), unit);
+               WithUnit(InSeparator(RoundedNumberText(value, n.precision), sep), unit);
     };
     const bool hasFormula = !formula.empty() && FormulaOf(spec.symbol).target == spec.symbol;
     std::string text = v.word;
@@ -477,7 +479,7 @@ Verdict JudgeDelta(const char *name, const std::string &unit, double value,
     Verdict v;
     const StudentValue read = ReadStudentValue(typed);
     v.problem = read.problem;
-    v.answer = read.problem == AnswerProblem::Blank ? "" : WithSeparator(Trimmed(typed), sep);
+    v.answer = read.problem == AnswerProblem::Blank ? "" : InSeparator(Trimmed(typed), sep);
     v.available = delta && *delta > 0 && std::isfinite(*delta);
     if (!v.available) {
         v.word = VerdictWords(v);

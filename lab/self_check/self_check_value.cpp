@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/failure.h"
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "lab/self_check/self_check_answers.h"
 
 namespace {
@@ -100,32 +100,20 @@ StudentValue ReadStudentValue(const std::string &text)
     const std::string t = Trimmed(text);
     if (t.empty())
         return read;
-    // Either separator is the student's; the program's reader takes the current one.
-    const std::string separator = DecimalSeparatorText();
-    std::string converted;
-    for (char c : t)
-        converted += (c == '.' || c == ',') ? separator : std::string(1, c);
     const std::optional<int> place = LastPlaceOf(t);
-    double value = 0;
-    try {
-        value = ReadNumberText(converted);
-    } catch (const Failure &failure) {
-        read.problem = failure.kind() == Failure::Kind::Overflow && place
-                           ? AnswerProblem::OutOfRange
-                           : AnswerProblem::NotNumber;
+    const std::optional<double> value = ReadTypedNumber(t);
+    if (!value || !place) {
+        // A number in form that the program cannot hold (1E400) is out of range, not a text.
+        read.problem = place ? AnswerProblem::OutOfRange : AnswerProblem::NotNumber;
         return read;
     }
-    if (!place) {
-        read.problem = AnswerProblem::NotNumber;
-        return read;
-    }
-    const double magnitude = std::fabs(value);
-    if (!std::isfinite(value) || magnitude > kLargestSensible ||
+    const double magnitude = std::fabs(*value);
+    if (!std::isfinite(*value) || magnitude > kLargestSensible ||
         (magnitude != 0 && magnitude < kSmallestSensible)) {
         read.problem = AnswerProblem::OutOfRange;
         return read;
     }
-    read.value = value == 0 ? 0.0 : value;  // no −0
+    read.value = *value == 0 ? 0.0 : *value;  // no −0
     read.problem = AnswerProblem::None;
     read.lastPlace = *place;
     return read;

@@ -37,7 +37,7 @@
 #include "lab/course_texts.h"
 #include "lab/journal/journal_checks.h"
 #include "lab/measurement/measurement_texts.h"
-#include "lab/phasors/diagram_texts.h"
+#include "lab/journal/journal_diagrams.h"
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/qt/instruments_page.h"
 #include "lab/journal/qt/journal_document.h"
@@ -822,10 +822,10 @@ void JournalWindow::refreshExploring()
 void JournalWindow::refreshDiagram()
 {
     const JournalEntry *entry = shownNumber_ ? model().row(shownNumber_) : nullptr;
-    PhasorDiagramContent content = DiagramContentOf(
+    DiagramTexts content =
         entry ? RowDiagram(*entry, coilOf(entry->number))
               : ExploringDiagram(model().latestCoilTest(), Utf8FromQString(voltageText_),
-                                 capacitanceSlider_->value()));
+                                 capacitanceSlider_->value());
     if (entry)
         content.measured = MeasuredPhasorsOf(document_->checks().row(entry->number));
     diagram_->setContent(content);
@@ -836,10 +836,11 @@ void JournalWindow::refreshMarker()
     const std::optional<double> c0 = resonanceMicrofarads();
     resonanceLabel_->setText(
         c0 ? QStringLiteral("Резонанс струмів у цьому колі: ") +
-                 QStringFromUtf8(ResonanceLabel(*c0)) + QStringLiteral(" (bк / ω)")
+                 QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())) +
+                 QStringLiteral(" (bк / ω)")
            : QStringLiteral("Резонансну ємність C₀ буде відомо після випробування котушки."));
     if (markerBox_->isChecked() && c0)
-        emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0)));
+        emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())));
     else
         emit resonanceMarkerChanged(std::nullopt, {});
 }

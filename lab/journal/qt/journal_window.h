@@ -35,7 +35,6 @@ class QSplitter;
 class QTabWidget;
 class QTableView;
 struct ExploringPoint;
-struct PhasorDiagramContent;
 
 class JournalWindow : public QWidget {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // The journal's own texts: the quantities' headings and values, the exploring capacitance, its
-// range, and the resonance label.
+// range.
 #include <QtTest>
 
 #include "core/number_text.h"
@@ -16,7 +16,6 @@ private slots:
     void hundredthsAreExactTexts();
     void exploringRange_data();
     void exploringRange();
-    void resonanceOfTheWorkedCoil();
     void noiseAroundZeroIsZero_data();
     void noiseAroundZeroIsZero();
     void experimentsCount_data();
@@ -103,24 +102,6 @@ void TestJournalTable::exploringRange()
     QFETCH(double, c0);
     QFETCH(int, maximum);
     QCOMPARE(ExploringMaximum(std::isnan(c0) ? std::nullopt : std::optional<double>(c0)), maximum);
-}
-
-void TestJournalTable::resonanceOfTheWorkedCoil()
-{
-    SeparatorGuard guard(U',');
-    CoilTestRecord coil;
-    coil.f = 50;
-    coil.parameters.bk = 0.004;
-    const std::optional<double> c0 = ResonanceMicrofarads(coil);
-    QVERIFY(c0);
-    QCOMPARE(RoundedNumberText(*c0, 6), std::string("12,7324"));
-    QCOMPARE(ResonanceLabel(*c0), std::string("C₀ = 12,73 мкФ"));
-    // No susceptance or no frequency: no resonance.
-    coil.parameters.bk = 0;
-    QVERIFY(!ResonanceMicrofarads(coil));
-    coil.parameters.bk = 0.004;
-    coil.f = 0;
-    QVERIFY(!ResonanceMicrofarads(coil));
 }
 
 // A value that rounds to 0 beside numbers of so many decimals is 0 with those decimals, not a

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "core/number_text.h"
+#include "core/uncertain_rounding.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/self_check/self_check.h"
 #include "support/separator_guard.h"

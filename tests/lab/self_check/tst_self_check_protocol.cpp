@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
+#include "lab/resonance/resonance_capacitance.h"
 #include "lab/self_check/self_check_protocol.h"
 #include "support/separator_guard.h"
 

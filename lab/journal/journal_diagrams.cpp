@@ -1,4 +1,4 @@
-#include "lab/phasors/diagram_texts.h"
+#include "lab/journal/journal_diagrams.h"
 
 #include <algorithm>
 #include <cmath>
