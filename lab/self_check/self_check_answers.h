@@ -11,6 +11,10 @@
 inline constexpr int kCoilAnswerCount = 10;
 inline constexpr int kCoilAnswerC0 = 9;
 
+// The values' keys in the journal file and in the fields' object names.
+inline constexpr const char *kCoilAnswerKeys[kCoilAnswerCount] = {
+    "Zk", "Rk", "Xk", "Yk", "gk", "bk", "Lk", "cosPhik", "Cres", "C0"};
+
 struct CoilAnswers {
     std::array<std::string, kCoilAnswerCount> values;
     // The uncertainties ΔZк … ΔC₀ of the same values, where the instruments give them.
@@ -25,6 +29,11 @@ struct CoilAnswers {
 inline constexpr int kRowAnswerCount = 17;
 inline constexpr int kRowAnswerMeasuredCosPhi = 15;
 inline constexpr int kRowAnswerPhasorSum = 16;
+
+inline constexpr const char *kRowAnswerKeys[kRowAnswerCount] = {
+    "I",        "Ik", "Ic", "S", "P",      "Qk",  "Qc", "Q",
+    "Xc",       "bc", "Z",  "Y", "cosPhi", "phi", "bk", "measuredCosPhi",
+    "phasorSum"};
 
 struct RowAnswers {
     std::array<std::string, kRowAnswerCount> values;

@@ -46,7 +46,14 @@ std::string RowHeading(const JournalEntry &entry)
 }
 
 // Where the program has nothing to judge by, the verdict says so.
-std::string VerdictCell(const Verdict &verdict)
+std::string VerdictWords(const Verdict &verdict)
+{
+    if (!verdict.available && verdict.word.empty())
+        return "не перевіряється";
+    return verdict.word;
+}
+
+std::string VerdictText(const Verdict &verdict)
 {
     if (!verdict.available && verdict.text.empty())
         return "не перевіряється: програма цієї величини не визначила";
@@ -61,8 +68,10 @@ SelfCheckProtocolPart PartOf(const std::string &heading, const Check &check)
     part.headings = {"Величина", "Ваше значення", "За програмою", "Перевірка"};
     SelfCheckTally tally;
     for (const Judged &judged : TypedOf(check)) {
-        part.rows.push_back({judged.name, judged.verdict->answer, judged.verdict->program,
-                             VerdictCell(*judged.verdict)});
+        const Verdict &v = *judged.verdict;
+        part.rows.push_back({judged.name, v.answer, v.program, VerdictWords(v)});
+        if (VerdictText(v) != VerdictWords(v))
+            part.explanations.push_back(judged.name + ": " + VerdictText(v));
         tally.add(*judged.verdict);
     }
     part.tally = TallyText(tally);
@@ -119,8 +128,8 @@ CsvTable SelfCheckCsvTable(const JournalModel &journal, const JournalChecks &che
                 row.push_back(v.programValue);
             else
                 row.push_back(std::string());
-            row.push_back(v.word);
-            row.push_back(VerdictCell(v));
+            row.push_back(VerdictWords(v));
+            row.push_back(VerdictText(v));
             table.rows.push_back(std::move(row));
         }
     };

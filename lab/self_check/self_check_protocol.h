@@ -13,6 +13,9 @@ struct SelfCheckProtocolPart {
     std::string heading;  // "Випробування котушки № 1", "Дослід № 3 (U = 200 В, C = 10 мкФ)"
     std::vector<std::string> headings;  // Величина, Ваше значення, За програмою, Перевірка
     std::vector<std::vector<std::string>> rows;  // only the values the student typed
+    // Why, for each value whose verdict says more than its words: "Xк, Ом: правильно за
+    // вашими попередніми значеннями: Xк = √(Zк² − Rк²) = …".
+    std::vector<std::string> explanations;
     std::string tally;  // "правильно 8 з 9, за вашими попередніми 1"
 };
 

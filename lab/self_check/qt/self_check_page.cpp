@@ -16,14 +16,6 @@
 
 namespace {
 
-// The keys of the fields' object names, in the order of the answers.
-const char *const kCoilKeys[kCoilAnswerCount] = {"Zk", "Rk", "Xk",      "Yk",   "gk",
-                                                 "bk", "Lk", "cosPhik", "Cres", "C0"};
-const char *const kRowKeys[kRowAnswerCount] = {
-    "I",        "Ik", "Ic", "S", "P",      "Qk",  "Qc", "Q",
-    "Xc",       "bc", "Z",  "Y", "cosPhi", "phi", "bk", "measuredCosPhi",
-    "phasorSum"};
-
 QString ItemName(const SelfCheckItem &item)
 {
     const QString name = QString::fromUtf8(item.name);
@@ -175,7 +167,7 @@ QGroupBox *SelfCheckPage::buildCoilBox()
     }
     for (int i = 0; i < kCoilAnswerCount; ++i) {
         Line &line = coilLines_[i];
-        line = makeLine(coilBox_, QString::fromLatin1(kCoilKeys[i]),
+        line = makeLine(coilBox_, QString::fromLatin1(kCoilAnswerKeys[i]),
                         ItemName(kCoilSelfCheckItems[i]), true);
         grid->addWidget(line.name, i + 1, 0);
         grid->addWidget(line.value, i + 1, 1, Qt::AlignTop);
@@ -226,8 +218,8 @@ QGroupBox *SelfCheckPage::buildRowBox()
     }
     for (int i = 0; i < kRowAnswerCount; ++i) {
         Line &line = rowLines_[i];
-        line = makeLine(rowBox_, QString::fromLatin1(kRowKeys[i]), ItemName(kRowSelfCheckItems[i]),
-                        false);
+        line = makeLine(rowBox_, QString::fromLatin1(kRowAnswerKeys[i]),
+                        ItemName(kRowSelfCheckItems[i]), false);
         grid->addWidget(line.name, i + 1, 0);
         grid->addWidget(line.value, i + 1, 1, Qt::AlignTop);
         grid->addWidget(line.verdict, i + 1, 2);

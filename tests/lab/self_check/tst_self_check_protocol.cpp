@@ -37,13 +37,19 @@ void TestSelfCheckProtocol::partsAndCsv()
     QCOMPARE(QString::fromStdString(parts[0].heading), "Випробування котушки № 1");
     QCOMPARE(parts[0].rows.size(), std::size_t(4));
     QCOMPARE(QString::fromStdString(parts[0].rows[1][0]), "ΔZк, Ом");
-    QCOMPARE(QString::fromStdString(parts[0].rows[1][3]),
-             "не перевіряється: програма цієї величини не визначила");
+    QCOMPARE(QString::fromStdString(parts[0].rows[1][3]), "не перевіряється");
+    QCOMPARE(QString::fromStdString(parts[0].rows[3][3]), "помилка в одиницях");
+    // The table holds the words, the lines under it why.
+    QCOMPARE(parts[0].explanations.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(parts[0].explanations[0]),
+             "ΔZк, Ом: не перевіряється: програма цієї величини не визначила");
+    QVERIFY(QString::fromStdString(parts[0].explanations[1])
+                .startsWith("C₀, мкФ: помилка в одиницях: ваше значення в 10⁶ разів менше"));
     QCOMPARE(QString::fromStdString(parts[0].rows[3][1]), "1,273E-5");
     QCOMPARE(QString::fromStdString(parts[0].rows[3][2]), "12,73 мкФ");
     QCOMPARE(QString::fromStdString(parts[0].tally), "правильно 2 з 3");
     QCOMPARE(QString::fromStdString(parts[1].heading), "Дослід № 2 (U = 200 В, C = 13 мкФ)");
-    QVERIFY(QString::fromStdString(parts[1].rows[0][3]).startsWith("помилка в знаку: "));
+    QCOMPARE(QString::fromStdString(parts[1].rows[0][3]), "помилка в знаку");
     QCOMPARE(QString::fromStdString(parts[1].tally), "правильно 0 з 1");
     Q_UNUSED(untouched);
 
