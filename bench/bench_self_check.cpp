@@ -85,8 +85,8 @@ int main(int argc, char **argv)
         total.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("self-check of %d rows and a coil test (%d values): median %.3f ms, worst %.3f ms "
-                "(frame 16.7 ms)%s\n",
+                "(frame 16.7 ms); %zu characters of verdicts\n",
                 rows, rows * kRowAnswerCount + 2 * kCoilAnswerCount, Median(total),
-                *std::max_element(total.begin(), total.end()), characters ? "" : " ");
+                *std::max_element(total.begin(), total.end()), characters);
     return 0;
 }

@@ -164,6 +164,8 @@ QGroupBox *SelfCheckPage::buildCoilBox()
         font.setBold(true);
         heading->setFont(font);
         grid->addWidget(heading, 0, column);
+        if (column >= 3)
+            deltaHeadings_[std::size_t(column - 3)] = heading;
     }
     for (int i = 0; i < kCoilAnswerCount; ++i) {
         Line &line = coilLines_[i];
@@ -317,6 +319,17 @@ void SelfCheckPage::refresh()
                     QStringLiteral("Ваша похибка Δ") + name);
     }
     coilTally_->setText(QStringFromUtf8(TallyText(coilTally)));
+    // The uncertainties' column only where the instruments give one, or one was typed before.
+    bool deltas = false;
+    for (int i = 0; i < kCoilAnswerCount; ++i)
+        deltas = deltas || !coilAnswers.deltas[i].empty() ||
+                 (coilCheck && coilCheck->deltas[i].available);
+    for (QLabel *heading : deltaHeadings_)
+        heading->setVisible(deltas);
+    for (Line &line : coilLines_) {
+        line.delta->setVisible(deltas);
+        line.deltaVerdict->setVisible(deltas);
+    }
 
     // The row shown.
     const JournalEntry *entry = model.row(row_);

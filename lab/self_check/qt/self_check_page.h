@@ -52,6 +52,7 @@ private:
     QGroupBox *coilBox_ = nullptr;
     QLabel *coilNote_ = nullptr;
     QLabel *coilTally_ = nullptr;
+    std::array<QLabel *, 2> deltaHeadings_{};  // shown only where an uncertainty can be checked
     std::array<Line, kCoilAnswerCount> coilLines_{};
     QGroupBox *rowBox_ = nullptr;
     QLabel *rowNote_ = nullptr;
