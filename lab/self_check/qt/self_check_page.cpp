@@ -11,7 +11,6 @@
 #include "core/number_text.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/self_check/journal_self_check.h"
-#include "toolkit/accessible_names.h"
 #include "toolkit/utf8_text.h"
 
 namespace {
@@ -129,7 +128,6 @@ SelfCheckPage::Line SelfCheckPage::makeLine(QWidget *box, const QString &key, co
     line.verdict->setWordWrap(true);
     line.verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     line.verdict->setMinimumWidth(360);
-    LetKeyboardRead(line.verdict);
     if (withDelta) {
         line.delta = new QLineEdit(box);
         line.delta->setObjectName(QStringLiteral("selfCheckDelta_") + key);
@@ -140,7 +138,6 @@ SelfCheckPage::Line SelfCheckPage::makeLine(QWidget *box, const QString &key, co
         line.deltaVerdict->setWordWrap(true);
         line.deltaVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
         line.deltaVerdict->setMinimumWidth(200);
-        LetKeyboardRead(line.deltaVerdict);
     }
     return line;
 }
@@ -194,7 +191,6 @@ QGroupBox *SelfCheckPage::buildCoilBox()
     layout->addLayout(grid);
     coilTally_ = new QLabel(coilBox_);
     coilTally_->setObjectName(QStringLiteral("selfCheckCoilTally"));
-    LetKeyboardRead(coilTally_);
     layout->addWidget(coilTally_);
     return coilBox_;
 }
@@ -235,7 +231,6 @@ QGroupBox *SelfCheckPage::buildRowBox()
     layout->addLayout(grid);
     rowTally_ = new QLabel(rowBox_);
     rowTally_->setObjectName(QStringLiteral("selfCheckRowTally"));
-    LetKeyboardRead(rowTally_);
     layout->addWidget(rowTally_);
     return rowBox_;
 }
@@ -299,15 +294,18 @@ void SelfCheckPage::refresh()
         const QString name = ItemName(kCoilSelfCheckItems[i]);
         if (!coilCheck) {
             line.delta->setEnabled(false);
-            showVerdict(line.value, line.verdict, Verdict{}, name);
-            showVerdict(line.delta, line.deltaVerdict, Verdict{}, QStringLiteral("Δ") + name);
+            showVerdict(line.value, line.verdict, Verdict{},
+                        QStringLiteral("Котушка, ваше значення ") + name);
+            showVerdict(line.delta, line.deltaVerdict, Verdict{},
+                        QStringLiteral("Котушка, ваша похибка Δ") + name);
             continue;
         }
         const Verdict &value = coilCheck->values[i];
         const Verdict &delta = coilCheck->deltas[i];
         coilTally.add(value);
         coilTally.add(delta);
-        showVerdict(line.value, line.verdict, value, QStringLiteral("Ваше значення ") + name);
+        showVerdict(line.value, line.verdict, value,
+                    QStringLiteral("Котушка, ваше значення ") + name);
         // Without the instruments' ranges there is no uncertainty to check; a text typed
         // before stays to be seen.
         line.delta->setEnabled(delta.available || !coilAnswers.deltas[i].empty());
@@ -316,7 +314,7 @@ void SelfCheckPage::refresh()
             shownDelta.text = "похибку програма не визначила: задайте межі вимірювання приладів "
                               "на вкладці «Прилади»";
         showVerdict(line.delta, line.deltaVerdict, shownDelta,
-                    QStringLiteral("Ваша похибка Δ") + name);
+                    QStringLiteral("Котушка, ваша похибка Δ") + name);
     }
     coilTally_->setText(QStringFromUtf8(TallyText(coilTally)));
     // The uncertainties' column only where the instruments give one, or one was typed before.
@@ -359,7 +357,8 @@ void SelfCheckPage::refresh()
         line.value->setVisible(shown);
         line.verdict->setVisible(shown);
         rowTally.add(verdict);
-        showVerdict(line.value, line.verdict, verdict, QStringLiteral("Ваше значення ") + name);
+        showVerdict(line.value, line.verdict, verdict,
+                    QStringLiteral("Дослід, ваше значення ") + name);
     }
     rowTally_->setText(QStringFromUtf8(TallyText(rowTally)));
 }

@@ -84,7 +84,8 @@ void TestSelfCheckPage::workedByHand()
     QCOMPARE(page.findChild<QLabel *>("selfCheckCoilTally")->text(),
              QStringLiteral("правильно 1 з 4, за вашими попередніми 1"));
     // The screen reader hears the field with its verdict.
-    QCOMPARE(field("selfCheck_Rk")->accessibleName(), QStringLiteral("Ваше значення Rк, Ом"));
+    QCOMPARE(field("selfCheck_Rk")->accessibleName(),
+             QStringLiteral("Котушка, ваше значення Rк, Ом"));
     QCOMPARE(field("selfCheck_Rk")->accessibleDescription(), QStringLiteral("правильно"));
     QCOMPARE(field("selfCheck_Yk")->accessibleDescription(), QStringLiteral("не заповнено"));
 
