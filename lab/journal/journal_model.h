@@ -43,7 +43,7 @@ struct JournalEntry {
     ExperimentRecord experiment;
     MeasuredValues
         measured;  // what the student read with the instruments at this capacitance, if anything
-    RowAnswers answers;  // the student's own quantities of this row ("Самоперевірка")
+    RowAnswers answers = {};  // the student's own quantities of this row ("Самоперевірка")
 
     JournalRow row() const { return {coilTest, experiment}; }
     bool operator==(const JournalEntry &) const = default;

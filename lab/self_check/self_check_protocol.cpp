@@ -119,18 +119,12 @@ CsvTable SelfCheckCsvTable(const JournalModel &journal, const JournalChecks &che
     auto add = [&](const std::string &part, const std::vector<Judged> &typed) {
         for (const Judged &judged : typed) {
             const Verdict &v = *judged.verdict;
-            std::vector<CsvCell> row = {part, judged.name};
-            if (v.studentValue)
-                row.push_back(*v.studentValue);
-            else
-                row.push_back(v.answer);
-            if (v.available)
-                row.push_back(v.programValue);
-            else
-                row.push_back(std::string());
-            row.push_back(VerdictWords(v));
-            row.push_back(VerdictText(v));
-            table.rows.push_back(std::move(row));
+            // The student's number where it reads as one, else their text; the program's in
+            // full, none where it has none.
+            const CsvCell student = v.studentValue ? CsvCell(*v.studentValue) : CsvCell(v.answer);
+            const CsvCell program = v.available ? CsvCell(v.programValue) : CsvCell(std::string());
+            table.rows.push_back({CsvCell(part), CsvCell(judged.name), student, program,
+                                  CsvCell(VerdictWords(v)), CsvCell(VerdictText(v))});
         }
     };
     for (const auto &[number, check] : all.coilTests)
