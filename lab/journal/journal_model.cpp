@@ -7,7 +7,6 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
-#include "lab/protocol/protocol_content.h"
 
 JournalModel::JournalModel()
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/number_text.h"
 
@@ -93,4 +94,43 @@ int ExploringMaximum(std::optional<double> resonanceMicrofarads)
     if (!resonanceMicrofarads || !(*resonanceMicrofarads * 200 >= 1))
         return 100 * 100;
     return static_cast<int>(std::min(std::round(*resonanceMicrofarads * 200), kMostHundredths));
+}
+
+std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
+                                    std::optional<double> resonanceMicrofarads)
+{
+    std::vector<int> chosen;
+    if (!resonanceMicrofarads) {
+        for (int i = std::max(0, int(rows.size()) - 3); i < int(rows.size()); ++i)
+            chosen.push_back(i);
+        return chosen;
+    }
+    // The rows by C, one for each C (the latest), unreadable ones left out.
+    std::vector<std::pair<double, int>> byC;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const std::optional<double> C = TryReadNumberText(rows[i].experiment.C);
+        if (!C || !std::isfinite(*C))
+            continue;
+        const auto same = std::find_if(byC.begin(), byC.end(),
+                                       [&](const auto &entry) { return entry.first == *C; });
+        if (same != byC.end())
+            same->second = i;
+        else
+            byC.emplace_back(*C, i);
+    }
+    if (byC.empty())
+        return chosen;
+    std::sort(byC.begin(), byC.end());
+    const double c0 = *resonanceMicrofarads;
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < byC.size(); ++i)
+        if (std::abs(byC[i].first - c0) < std::abs(byC[at].first - c0))
+            at = i;
+    if (at > 0)
+        chosen.push_back(byC[at - 1].second);
+    chosen.push_back(byC[at].second);
+    if (at + 1 < byC.size())
+        chosen.push_back(byC[at + 1].second);
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }

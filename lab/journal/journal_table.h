@@ -54,3 +54,9 @@ std::string HundredthsText(int hundredths);
 // The top of the exploring range in hundredths of a microfarad: twice C₀, or 100 µF while no
 // coil test gives a C₀ (or C₀ is under a hundredth); never beyond 10⁶ µF.
 int ExploringMaximum(std::optional<double> resonanceMicrofarads);
+
+// The rows whose diagrams the protocol shows unless the student ticks others: of the rows with
+// a readable C, the one nearest C₀ and the nearest below and above it by C (rows of an equal C
+// count once, the latest of them); without a C₀, the latest three. Ascending positions.
+std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
+                                    std::optional<double> resonanceMicrofarads);

@@ -136,11 +136,10 @@ std::vector<std::string> CoilUncertaintyLines(const CoilUncertainties &u, char32
     return lines;
 }
 
-CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
+CompactCoilUncertainty CompactCoilUncertaintyOf(const std::optional<CoilUncertainties> &u,
                                                 const Instruments &instruments, char32_t separator)
 {
     CompactCoilUncertainty compact;
-    const std::optional<CoilUncertainties> u = CoilTestUncertainties(coil, instruments);
     // Before any of the coil test's meters is set there is nothing to add to the captions.
     const auto ranged = [&](MeterRole role) { return instruments.meter(role).range.has_value(); };
     if (!u || !(ranged(MeterRole::CoilAcVoltage) || ranged(MeterRole::CoilAcCurrent) ||

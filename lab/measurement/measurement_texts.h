@@ -36,13 +36,14 @@ std::vector<std::string> CoilUncertaintyLines(const CoilUncertainties &u, char32
 
 // The same for the journal's coil box, where every line must stay short: the parameters
 // without an uncertainty as their captions write them, and one sentence for the missing ranges
-// (empty when none is missing). No lines when they cannot be worked out or before any of the
+// (empty when none is missing), from the coil test's uncertainties as the journal's checks hold
+// them (JournalChecks::coilTest). No lines when they cannot be worked out or before any of the
 // coil test's meters has its range.
 struct CompactCoilUncertainty {
     std::vector<std::string> lines;
     std::string missing;
 };
-CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
+CompactCoilUncertainty CompactCoilUncertaintyOf(const std::optional<CoilUncertainties> &u,
                                                 const Instruments &instruments, char32_t separator);
 
 // The table "Прилади": what it is for, a meter's Δ ("Δ = 2,25 В", or that its range is not

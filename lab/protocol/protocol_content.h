@@ -90,12 +90,6 @@ struct ProtocolContent {
 ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalChecks &checks,
                                     const std::string &date, char32_t separator);
 
-// The rows whose diagrams the protocol shows unless the student ticks others: of the rows with
-// a readable C, the one nearest C₀ and the nearest below and above it by C (rows of an equal C
-// count once, the latest of them); without a C₀, the latest three. Ascending positions.
-std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
-                                    std::optional<double> resonanceMicrofarads);
-
 // The name a saved protocol is suggested under, without an extension: "Лабораторна робота 1.7
 // Петренко Іван 2026-12-16" (the date as year-month-day, so the files sort by it).
 std::string ProtocolFileName(const std::string &name, const std::string &isoDate);

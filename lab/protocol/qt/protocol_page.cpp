@@ -41,7 +41,6 @@ namespace {
 
 constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
 constexpr int kRefreshDelayMs = 150;
-const QString kChartsAsOnScreenKey = QStringLiteral("protocol/chartsAsOnScreen");
 
 }  // namespace
 
@@ -163,8 +162,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     chartsLook_ = new QComboBox(form);
     chartsLook_->setObjectName(QStringLiteral("chartsLookBox"));
     chartsLook_->addItems({QStringLiteral("для друку"), QStringLiteral("як на екрані")});
-    chartsLook_->setCurrentIndex(JournalSettings().value(kChartsAsOnScreenKey, false).toBool() ? 1
-                                                                                               : 0);
+    chartsLook_->setCurrentIndex(ChartsAsOnScreen() ? 1 : 0);
     chartsLabel->setBuddy(chartsLook_);
     SetAccessibleName(chartsLook_, QStringLiteral("Графіки у протоколі"));
     chartsRow->addWidget(chartsLabel);
@@ -215,7 +213,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     connect(printButton_, &QPushButton::clicked, this, &ProtocolPage::print);
     connect(csvButton_, &QPushButton::clicked, this, &ProtocolPage::saveCsv);
     connect(chartsLook_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        JournalSettings().setValue(kChartsAsOnScreenKey, index == 1);
+        RememberChartsAsOnScreen(index == 1);
         refresh();
     });
 

@@ -75,22 +75,12 @@ std::vector<std::string> Headings(const ProtocolContent &c)
     return Texts(c, ProtocolBlock::Kind::Heading);
 }
 
-std::vector<JournalRow> RowsOfC(const QStringList &capacitances)
-{
-    std::vector<JournalRow> rows;
-    for (const QString &C : capacitances)
-        rows.push_back(Row("200", C.toStdString()));
-    return rows;
-}
-
 }  // namespace
 
 class TestProtocolContent : public QObject {
     Q_OBJECT
 
 private slots:
-    void defaultDiagramRows_data();
-    void defaultDiagramRows();
     void emptyJournalSaysSoInWords();
     void fullJournal();
     void instrumentsFromTheChecks();
@@ -99,39 +89,6 @@ private slots:
     void csvHoldsTheCellsAndFullNumberTexts();
     void fileName();
 };
-
-void TestProtocolContent::defaultDiagramRows_data()
-{
-    QTest::addColumn<QStringList>("capacitances");
-    QTest::addColumn<double>("c0");  // NaN: no C₀
-    QTest::addColumn<std::vector<int>>("expected");
-    const double c0 = 12.7324, none = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("below, at and above C₀")
-        << QStringList{"5", "20", "12", "13", "15", "10"} << c0 << std::vector<int>{2, 3, 4};
-    QTest::newRow("C₀ below every row")
-        << QStringList{"20", "15", "30"} << c0 << std::vector<int>{0, 1};
-    QTest::newRow("C₀ above every row")
-        << QStringList{"1", "2", "3"} << c0 << std::vector<int>{1, 2};
-    QTest::newRow("an equal C counts once, the latest")
-        << QStringList{"12", "13", "13", "12"} << c0 << std::vector<int>{2, 3};
-    QTest::newRow("an unreadable C is left out")
-        << QStringList{"1.5", "13"} << c0 << std::vector<int>{1};
-    QTest::newRow("one row") << QStringList{"100"} << c0 << std::vector<int>{0};
-    QTest::newRow("no rows") << QStringList{} << c0 << std::vector<int>{};
-    QTest::newRow("no C₀: the latest three")
-        << QStringList{"1", "2", "3", "4"} << none << std::vector<int>{1, 2, 3};
-}
-
-void TestProtocolContent::defaultDiagramRows()
-{
-    QFETCH(QStringList, capacitances);
-    QFETCH(double, c0);
-    QFETCH(std::vector<int>, expected);
-    SeparatorGuard separator(U',');
-    const std::optional<double> resonance =
-        std::isnan(c0) ? std::nullopt : std::optional<double>(c0);
-    QCOMPARE(DefaultDiagramRows(RowsOfC(capacitances), resonance), expected);
-}
 
 void TestProtocolContent::emptyJournalSaysSoInWords()
 {
