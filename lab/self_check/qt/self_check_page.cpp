@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/shown_experiment.h"
 #include "lab/self_check/journal_self_check.h"
 #include "toolkit/utf8_text.h"
 
@@ -64,8 +65,8 @@ void SetFieldText(QLineEdit *field, const std::string &text)
 
 }  // namespace
 
-SelfCheckPage::SelfCheckPage(JournalDocument *journal, QWidget *parent)
-    : QWidget(parent), journal_(journal)
+SelfCheckPage::SelfCheckPage(JournalDocument *journal, ShownExperiment *shown, QWidget *parent)
+    : QWidget(parent), journal_(journal), shown_(shown)
 {
     setObjectName(QStringLiteral("selfCheckPage"));
     auto *layout = new QVBoxLayout(this);
@@ -109,6 +110,13 @@ SelfCheckPage::SelfCheckPage(JournalDocument *journal, QWidget *parent)
                      kJournalSelfCheck))
             refresh();
     });
+    connect(shown_, &ShownExperiment::changed, this, [this] {
+        if (shown_->number() != row_) {
+            row_ = shown_->number();
+            refresh();
+        }
+    });
+    row_ = shown_->number();
     refresh();
 }
 
@@ -233,14 +241,6 @@ QGroupBox *SelfCheckPage::buildRowBox()
     rowTally_->setObjectName(QStringLiteral("selfCheckRowTally"));
     layout->addWidget(rowTally_);
     return rowBox_;
-}
-
-void SelfCheckPage::setRow(int number)
-{
-    if (number == row_)
-        return;
-    row_ = number;
-    refresh();
 }
 
 int SelfCheckPage::coilNumber() const

@@ -2,7 +2,8 @@
 // The "Самоперевірка" part of the journal window: fields for the student's own results of a
 // coil test and of the row shown, each with its verdict beside it (and spoken with the field),
 // the count of right values, and the teacher's tolerance. What is typed goes into the journal
-// as typed when a field is left; the verdicts are worked out again at every change.
+// as typed when a field is left; the verdicts are worked out again at every change of the
+// journal and of the experiment the journal window shows.
 
 #include <QWidget>
 #include <array>
@@ -10,6 +11,7 @@
 #include "lab/self_check/self_check_answers.h"
 
 class JournalDocument;
+class ShownExperiment;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,10 +21,10 @@ class SelfCheckPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SelfCheckPage(JournalDocument *journal, QWidget *parent = nullptr);
+    // The row checked is the one `shown` shows (none for the exploring point).
+    SelfCheckPage(JournalDocument *journal, ShownExperiment *shown, QWidget *parent = nullptr);
 
-    // The row whose quantities are checked: its number, 0 for none (the slider's point).
-    void setRow(int number);
+    // The number of the row whose quantities are checked, 0 for none.
     int row() const { return row_; }
 
     // Everything shown again from the journal (after it changed, or the separator did).
@@ -46,6 +48,7 @@ private:
     int coilNumber() const;  // the coil test shown: the row's, else the latest; 0 for none
 
     JournalDocument *journal_;
+    ShownExperiment *shown_;
     int row_ = 0;
     QLineEdit *tolerance_ = nullptr;
     QLabel *toleranceNote_ = nullptr;

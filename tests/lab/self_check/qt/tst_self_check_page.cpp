@@ -1,16 +1,18 @@
 // The "Самоперевірка" part through the real window: a coil test and a row worked by hand typed
 // in, each verdict beside its field and in what the screen reader hears, a text that is not a
 // number marked and kept, and the tolerance as the teacher sets it.
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/shown_experiment.h"
 #include "lab/self_check/qt/self_check_page.h"
 #include "support/journal_steps.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
-#include "toolkit/result_caption.h"
 
 namespace {
 
@@ -31,16 +33,8 @@ class TestSelfCheckPage : public QObject {
     WindowFixture window;
 
 private slots:
-    void init()
-    {
-        QVERIFY(window.open());
-        SetRevealPauseForTests(0);
-    }
-    void cleanup()
-    {
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
-    }
+    void init() { QVERIFY(window.open(WindowFixture::kInstantReveal)); }
+    void cleanup() { window.finish(); }
     void workedByHand();
     void toleranceField();
 };
@@ -50,10 +44,13 @@ void TestSelfCheckPage::workedByHand()
     SeparatorGuard separator(U',');
     TestWorkedCoil(window);  // Zк 200 Ом, Rк 120 Ом, Xк 160 Ом
     DoExperiment(window, QStringLiteral("200"), QStringLiteral("10"));
-    JournalDocument *document = OpenJournal(window)->document();
-    SelfCheckPage page(document);
-    page.show();
-    page.setRow(document->model().rows().back().number);
+    JournalWindow *journal = OpenJournal(window);
+    JournalDocument *document = journal->document();
+    SelfCheckPage &page = *journal->findChild<SelfCheckPage *>("selfCheckPage");
+    journal->findChild<QTabWidget *>("journalTabs")
+        ->setCurrentWidget(journal->findChild<QWidget *>("selfCheckScroll"));
+    // The window shows the latest experiment: its row is the one checked.
+    QCOMPARE(page.row(), document->model().rows().back().number);
 
     auto field = [&](const char *name) {
         return page.findChild<QLineEdit *>(QString::fromLatin1(name));
@@ -81,6 +78,13 @@ void TestSelfCheckPage::workedByHand()
     QCOMPARE(Lk->text(), QStringLiteral("0.5o"));
     QVERIFY(Lk->toolTip().startsWith("це не число"));
     QCOMPARE(document->model().coilAnswers(1).values[6], "0.5o");
+    // The recovery file holds what was typed, the text that is no number too.
+    document->recovery().flush();
+    QFile recovery(document->recovery().path());
+    QVERIFY(recovery.open(QIODevice::ReadOnly));
+    const QByteArray kept = recovery.readAll();
+    QVERIFY(kept.contains("\"Lk\": \"0.5o\""));
+    QVERIFY(kept.contains("\"phi\": \"15,968\""));
     QCOMPARE(page.findChild<QLabel *>("selfCheckCoilTally")->text(),
              QStringLiteral("правильно 1 з 4, за вашими попередніми 1"));
     // The screen reader hears the field with its verdict.
@@ -89,8 +93,9 @@ void TestSelfCheckPage::workedByHand()
     QCOMPARE(field("selfCheck_Rk")->accessibleDescription(), QStringLiteral("правильно"));
     QCOMPARE(field("selfCheck_Yk")->accessibleDescription(), QStringLiteral("не заповнено"));
 
-    // Another row has its own values; the coil's stay.
-    page.setRow(0);
+    // The exploring point has no values of the student's; the coil's stay.
+    journal->findChild<ShownExperiment *>()->showExploringPoint();
+    QCOMPARE(page.row(), 0);
     QVERIFY(!field("selfCheck_phi")->isEnabled());
     QCOMPARE(field("selfCheck_phi")->text(), QString());
     QCOMPARE(field("selfCheck_Zk")->text(), QStringLiteral("210"));
@@ -100,9 +105,11 @@ void TestSelfCheckPage::toleranceField()
 {
     SeparatorGuard separator(U',');
     TestWorkedCoil(window);
-    JournalDocument *document = OpenJournal(window)->document();
-    SelfCheckPage page(document);
-    page.show();
+    JournalWindow *journal = OpenJournal(window);
+    JournalDocument *document = journal->document();
+    SelfCheckPage &page = *journal->findChild<SelfCheckPage *>("selfCheckPage");
+    journal->findChild<QTabWidget *>("journalTabs")
+        ->setCurrentWidget(journal->findChild<QWidget *>("selfCheckScroll"));
     QLineEdit *tolerance = page.findChild<QLineEdit *>("selfCheckToleranceField");
     QCOMPARE(tolerance->text(), QStringLiteral("1"));
     QLineEdit *Zk = page.findChild<QLineEdit *>("selfCheck_Zk");
