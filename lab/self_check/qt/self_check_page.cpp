@@ -134,7 +134,6 @@ SelfCheckPage::Line SelfCheckPage::makeLine(QWidget *box, const QString &key, co
     line.verdict = new QLabel(box);
     line.verdict->setObjectName(QStringLiteral("selfCheckVerdict_") + key);
     line.verdict->setWordWrap(true);
-    line.verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     line.verdict->setMinimumWidth(360);
     if (withDelta) {
         line.delta = new QLineEdit(box);
@@ -144,7 +143,6 @@ SelfCheckPage::Line SelfCheckPage::makeLine(QWidget *box, const QString &key, co
         line.deltaVerdict = new QLabel(box);
         line.deltaVerdict->setObjectName(QStringLiteral("selfCheckDeltaVerdict_") + key);
         line.deltaVerdict->setWordWrap(true);
-        line.deltaVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
         line.deltaVerdict->setMinimumWidth(200);
     }
     return line;

@@ -4,13 +4,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/shown_experiment.h"
 #include "lab/self_check/qt/self_check_page.h"
+#include "lab/protocol/qt/protocol_page.h"
+#include "support/error_box_catcher.h"
 #include "support/journal_steps.h"
+#include "support/pdf_text.h"
+#include "toolkit/save_file.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
 
@@ -92,6 +98,23 @@ void TestSelfCheckPage::workedByHand()
              QStringLiteral("Котушка, ваше значення Rк, Ом"));
     QCOMPARE(field("selfCheck_Rk")->accessibleDescription(), QStringLiteral("правильно"));
     QCOMPARE(field("selfCheck_Yk")->accessibleDescription(), QStringLiteral("не заповнено"));
+
+    // The protocol hands it in: each value, the program's and the verdict, and the count.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("протокол.pdf"));
+    SetSavePathChooserForTests(
+        [path](QWidget *, const QString &, const QString &, const QStringList &) {
+            return SavePathChoice{path, 0};
+        });
+    ErrorBoxCatcher boxes;
+    journal->findChild<ProtocolPage *>("protocolPage")
+        ->findChild<QPushButton *>("savePdfButton")
+        ->click();
+    QCOMPARE(boxes.count(), 0);
+    const QString pdf = PdfText(path);
+    QVERIFY2(pdf.contains(QStringLiteral("Самоперевірка розрахунків")), qPrintable(pdf));
+    QVERIFY(pdf.contains(QStringLiteral("правильно 1 з 4, за вашими попередніми 1")));
+    QVERIFY(pdf.contains(QStringLiteral("правильно за вашими попередніми значеннями")));
 
     // The exploring point has no values of the student's; the coil's stay.
     journal->findChild<ShownExperiment *>()->showExploringPoint();
