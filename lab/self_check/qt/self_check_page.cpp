@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -25,16 +26,28 @@ QString ItemName(const SelfCheckItem &item)
 
 // The verdict's colour: green right, blue right by the student's own values, maroon a slip,
 // red wrong (the program's named colours).
-QString VerdictColour(const Verdict &verdict)
+QColor VerdictColour(const Verdict &verdict)
 {
     switch (verdict.judgement.kind) {
-    case VerdictKind::Right: return QStringLiteral("#008000");
-    case VerdictKind::RightByOwn: return QStringLiteral("#000080");
-    case VerdictKind::Slip: return QStringLiteral("#800000");
-    case VerdictKind::Wrong: return QStringLiteral("#ff0000");
+    case VerdictKind::Right: return QColor("#008000");
+    case VerdictKind::RightByOwn: return QColor("#000080");
+    case VerdictKind::Slip: return QColor("#800000");
+    case VerdictKind::Wrong: return QColor("#ff0000");
     case VerdictKind::Blank: break;
     }
-    return QStringLiteral("#800000");  // the note of a text that is not a number
+    return QColor("#800000");  // the note of a text that is not a number
+}
+
+// A field whose text is not taken: reddish, as the journal marks such cells.
+void MarkRefused(QLineEdit *field, bool refused)
+{
+    if (!refused) {
+        field->setPalette(QPalette());  // the window's again
+        return;
+    }
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Base, QColor(0xff, 0xd0, 0xd0));
+    field->setPalette(colours);
 }
 
 // The tolerance with the journal's separator: "1", "0,5".
@@ -135,6 +148,10 @@ SelfCheckPage::Line SelfCheckPage::makeLine(QWidget *box, const QString &key, co
     line.verdict->setObjectName(QStringLiteral("selfCheckVerdict_") + key);
     line.verdict->setWordWrap(true);
     line.verdict->setMinimumWidth(360);
+    // Room for a verdict of three lines from the start, so the lines below do not move while
+    // the student types.
+    line.verdict->setMinimumHeight(3 * line.verdict->fontMetrics().lineSpacing());
+    line.verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (withDelta) {
         line.delta = new QLineEdit(box);
         line.delta->setObjectName(QStringLiteral("selfCheckDelta_") + key);
@@ -144,6 +161,8 @@ SelfCheckPage::Line SelfCheckPage::makeLine(QWidget *box, const QString &key, co
         line.deltaVerdict->setObjectName(QStringLiteral("selfCheckDeltaVerdict_") + key);
         line.deltaVerdict->setWordWrap(true);
         line.deltaVerdict->setMinimumWidth(200);
+        line.deltaVerdict->setMinimumHeight(3 * line.deltaVerdict->fontMetrics().lineSpacing());
+        line.deltaVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     return line;
 }
@@ -254,11 +273,14 @@ void SelfCheckPage::showVerdict(QLineEdit *field, QLabel *label, const Verdict &
 {
     const QString text = QStringFromUtf8(verdict.text);
     label->setText(text);
-    label->setStyleSheet(text.isEmpty() ? QString()
-                                        : QStringLiteral("color: %1;").arg(VerdictColour(verdict)));
+    // Colours through the palette, not a style sheet, so the labels and fields keep the
+    // window's font.
+    QPalette labelColours = label->palette();
+    labelColours.setColor(QPalette::WindowText, VerdictColour(verdict));
+    label->setPalette(labelColours);
     const bool refused =
         verdict.problem == AnswerProblem::NotNumber || verdict.problem == AnswerProblem::OutOfRange;
-    field->setStyleSheet(refused ? QStringLiteral("background: #ffd0d0;") : QString());
+    MarkRefused(field, refused);
     field->setToolTip(refused ? text : QString());
     // The screen reader says the field and its verdict together.
     field->setAccessibleName(fieldName);
@@ -369,12 +391,12 @@ void SelfCheckPage::toleranceEdited()
         const JournalModel &model = journal_->model();
         const QString why = QStringLiteral("Допуск — число від 0,1 до 10 %; залишено %1 %")
                                 .arg(ToleranceText(model.selfCheckTolerance(), model.separator()));
-        tolerance_->setStyleSheet(QStringLiteral("background: #ffd0d0;"));
+        MarkRefused(tolerance_, true);
         tolerance_->setToolTip(why);
         tolerance_->setAccessibleDescription(why);
         return;
     }
-    tolerance_->setStyleSheet(QString());
+    MarkRefused(tolerance_, false);
     tolerance_->setToolTip(QString());
     tolerance_->setAccessibleDescription(QString());
     journal_->model().setSelfCheckTolerance(*read.value);

@@ -83,6 +83,11 @@ void TestSelfCheckPage::workedByHand()
     QLineEdit *Lk = field("selfCheck_Lk");
     QCOMPARE(Lk->text(), QStringLiteral("0.5o"));
     QVERIFY(Lk->toolTip().startsWith("це не число"));
+    QCOMPARE(Lk->palette().color(QPalette::Base), QColor(0xff, 0xd0, 0xd0));
+    QCOMPARE(field("selfCheck_Rk")->palette().color(QPalette::Base),
+             page.palette().color(QPalette::Base));
+    // Coloured verdicts keep the window's font.
+    QCOMPARE(page.findChild<QLabel *>("selfCheckVerdict_Zk")->font(), page.font());
     QCOMPARE(document->model().coilAnswers(1).values[6], "0.5o");
     // The recovery file holds what was typed, the text that is no number too.
     document->recovery().flush();
