@@ -329,6 +329,8 @@ std::string SlipSentence(const Judgement &j, const std::string &unit, bool signe
         const int k = std::abs(j.powerOfTen);
         out = "ваше значення в 10" + Superscript(k) + " разів " +
               (j.powerOfTen > 0 ? "більше" : "менше") + ", ніж має бути";
+        if (j.slipOfOwn)
+            out += " за вашими попередніми значеннями";
         if (unit == "мкФ" && k == 6)
             out += " (переплутано мкФ і Ф)";
         else if (unit == "мкФ" && k == 3)
@@ -353,8 +355,8 @@ std::string SlipSentence(const Judgement &j, const std::string &unit, bool signe
     case Slip::CosForSin:
     case Slip::None: break;
     }
-    if (j.slipOfOwn)
-        out += std::string(out.empty() ? "" : " ") + "(від ваших попередніх значень)";
+    if (j.slipOfOwn && j.slip != Slip::PowerOfTen)
+        out += std::string(out.empty() ? "" : "; ") + "від ваших попередніх значень";
     return out;
 }
 

@@ -144,13 +144,15 @@ SelfCheckPage::Line SelfCheckPage::makeLine(QWidget *box, const QString &key, co
     line.value->setFixedWidth(
         line.value->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12 + 12);
     line.name->setBuddy(line.value);
+    // The name beside its field, both at the top of their line.
+    line.name->setMinimumHeight(line.value->sizeHint().height());
     line.verdict = new QLabel(box);
     line.verdict->setObjectName(QStringLiteral("selfCheckVerdict_") + key);
     line.verdict->setWordWrap(true);
     line.verdict->setMinimumWidth(360);
-    // Room for a verdict of three lines from the start, so the lines below do not move while
-    // the student types.
-    line.verdict->setMinimumHeight(3 * line.verdict->fontMetrics().lineSpacing());
+    // Room for a verdict of two lines from the start, so the lines below move only for a longer
+    // one while the student types.
+    line.verdict->setMinimumHeight(2 * line.verdict->fontMetrics().lineSpacing());
     line.verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (withDelta) {
         line.delta = new QLineEdit(box);
@@ -161,7 +163,7 @@ SelfCheckPage::Line SelfCheckPage::makeLine(QWidget *box, const QString &key, co
         line.deltaVerdict->setObjectName(QStringLiteral("selfCheckDeltaVerdict_") + key);
         line.deltaVerdict->setWordWrap(true);
         line.deltaVerdict->setMinimumWidth(200);
-        line.deltaVerdict->setMinimumHeight(3 * line.deltaVerdict->fontMetrics().lineSpacing());
+        line.deltaVerdict->setMinimumHeight(2 * line.deltaVerdict->fontMetrics().lineSpacing());
         line.deltaVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     return line;
@@ -193,7 +195,7 @@ QGroupBox *SelfCheckPage::buildCoilBox()
         Line &line = coilLines_[i];
         line = makeLine(coilBox_, QString::fromLatin1(kCoilAnswerKeys[i]),
                         ItemName(kCoilSelfCheckItems[i]), true);
-        grid->addWidget(line.name, i + 1, 0);
+        grid->addWidget(line.name, i + 1, 0, Qt::AlignTop);
         grid->addWidget(line.value, i + 1, 1, Qt::AlignTop);
         grid->addWidget(line.verdict, i + 1, 2);
         grid->addWidget(line.delta, i + 1, 3, Qt::AlignTop);
@@ -213,6 +215,7 @@ QGroupBox *SelfCheckPage::buildCoilBox()
     }
     grid->setColumnStretch(2, 3);
     grid->setColumnStretch(4, 2);
+    coilGrid_ = grid;
     layout->addLayout(grid);
     coilTally_ = new QLabel(coilBox_);
     coilTally_->setObjectName(QStringLiteral("selfCheckCoilTally"));
@@ -243,7 +246,7 @@ QGroupBox *SelfCheckPage::buildRowBox()
         Line &line = rowLines_[i];
         line = makeLine(rowBox_, QString::fromLatin1(kRowAnswerKeys[i]),
                         ItemName(kRowSelfCheckItems[i]), false);
-        grid->addWidget(line.name, i + 1, 0);
+        grid->addWidget(line.name, i + 1, 0, Qt::AlignTop);
         grid->addWidget(line.value, i + 1, 1, Qt::AlignTop);
         grid->addWidget(line.verdict, i + 1, 2);
         connect(line.value, &QLineEdit::editingFinished, this, [this, i] {
@@ -344,6 +347,7 @@ void SelfCheckPage::refresh()
                  (coilCheck && coilCheck->deltas[i].available);
     for (QLabel *heading : deltaHeadings_)
         heading->setVisible(deltas);
+    coilGrid_->setColumnStretch(4, deltas ? 2 : 0);
     for (Line &line : coilLines_) {
         line.delta->setVisible(deltas);
         line.deltaVerdict->setVisible(deltas);

@@ -12,6 +12,7 @@
 
 class JournalDocument;
 class ShownExperiment;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,7 +56,8 @@ private:
     QGroupBox *coilBox_ = nullptr;
     QLabel *coilNote_ = nullptr;
     QLabel *coilTally_ = nullptr;
-    std::array<QLabel *, 2> deltaHeadings_{};  // shown only where an uncertainty can be checked
+    std::array<QLabel *, 2> deltaHeadings_{};
+    QGridLayout *coilGrid_ = nullptr;  // shown only where an uncertainty can be checked
     std::array<Line, kCoilAnswerCount> coilLines_{};
     QGroupBox *rowBox_ = nullptr;
     QLabel *rowNote_ = nullptr;
