@@ -260,6 +260,18 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
     if (c.usesInstruments)
         AddComparison(journal, checks, separator, c);
 
+    // The student's own calculation, where they typed any of it.
+    c.selfChecks = SelfCheckProtocolParts(journal, checks);
+    if (!c.selfChecks.empty()) {
+        c.blocks.push_back(Block(Kind::Heading, "Самоперевірка розрахунків"));
+        c.blocks.push_back(Block(Kind::Paragraph, SelfCheckToleranceText(journal)));
+        for (std::size_t i = 0; i < c.selfChecks.size(); ++i) {
+            ProtocolBlock block = Block(Kind::SelfCheck);
+            block.index = int(i);
+            c.blocks.push_back(block);
+        }
+    }
+
     c.blocks.push_back(Block(Kind::Heading, "Векторні діаграми і трикутники провідностей"));
     for (int number : journal.diagramNumbers())
         if (const int position = journal.positionOf(number); position >= 0) {

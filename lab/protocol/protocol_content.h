@@ -14,6 +14,7 @@
 #include "lab/measurement/instruments.h"
 #include "lab/protocol/protocol_formulas.h"
 #include "lab/records.h"
+#include "lab/self_check/self_check_protocol.h"
 
 // One coil test as the protocol writes it.
 struct ProtocolCoilTest {
@@ -50,6 +51,7 @@ struct ProtocolBlock {
         Table,      // `table`
         Diagram,    // the diagram of ProtocolContent::diagramRows[index]
         Charts,     // the charts that have points (the document has them)
+        SelfCheck,  // ProtocolContent::selfChecks[index]: the student's own values judged
     };
     Kind kind = Kind::Paragraph;
     std::string text;
@@ -76,6 +78,9 @@ struct ProtocolContent {
 
     std::vector<ProtocolCoilTest> coilTests;  // those the rows refer to and the latest
     std::vector<int> diagramRows;  // positions of the rows whose diagrams are shown, ascending
+    // The student's own calculation judged, a part for each coil test and row they typed values
+    // for; none (and no section) where they typed nothing.
+    std::vector<SelfCheckProtocolPart> selfChecks;
 
     // The instruments, where anything was measured or a meter's range is set (none of it
     // otherwise): the table "Прилади" and the measured currents against the calculated ones.

@@ -34,6 +34,7 @@
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "lab/protocol/protocol_content.h"
 #include "lab/protocol/qt/protocol_page.h"
+#include "lab/self_check/qt/self_check_page.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/fonts.h"
 #include "toolkit/save_file.h"
@@ -77,6 +78,16 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     KeepFocusOffFrame(instrumentsScroll);
     instrumentsScroll->setWidget(new InstrumentsPage(document_, instrumentsScroll));
     tabs_->addTab(instrumentsScroll, QStringLiteral("Прилади"));
+
+    // The student's own calculation, checked before the protocol hands it in; it checks the row
+    // the measurements show.
+    auto *selfCheckScroll = new QScrollArea(tabs_);
+    selfCheckScroll->setObjectName(QStringLiteral("selfCheckScroll"));
+    selfCheckScroll->setWidgetResizable(true);
+    selfCheckScroll->setFrameShape(QFrame::NoFrame);
+    KeepFocusOffFrame(selfCheckScroll);
+    selfCheckScroll->setWidget(new SelfCheckPage(document_, shown_, selfCheckScroll));
+    tabs_->addTab(selfCheckScroll, QStringLiteral("Самоперевірка"));
 
     protocol_ = new ProtocolPage(document_, tabs_);
     tabs_->addTab(protocol_, QStringLiteral("Протокол"));

@@ -228,6 +228,24 @@ void ProtocolDocument::addTable(const ProtocolTable &table)
     pages_.addTable(headings, rows, style);
 }
 
+void ProtocolDocument::addSelfCheck(const SelfCheckProtocolPart &part)
+{
+    // The part's heading, the table of values and verdicts, why under it, the count.
+    const QFont body = Font(10.5);
+    pages_.addParagraph(QStringFromUtf8(part.heading), Font(10.5, true));
+    pages_.skip(1 * kMm);
+    ProtocolTable table;
+    table.headings = part.headings;
+    table.rows = part.rows;
+    table.textColumns = 1;
+    addTable(table);
+    pages_.skip(1 * kMm);
+    for (const std::string &line : part.explanations)
+        pages_.addParagraph(QStringFromUtf8(line), Font(10), 4 * kMm);
+    pages_.addParagraph(QStringFromUtf8(part.tally), body);
+    pages_.skip(2 * kMm);
+}
+
 std::optional<double> ProtocolDocument::leadHeight(const ProtocolBlock &block) const
 {
     using Kind = ProtocolBlock::Kind;
@@ -249,6 +267,7 @@ std::optional<double> ProtocolDocument::leadHeight(const ProtocolBlock &block) c
         return 4 * bodyLine + 3 * line + 3 * kMm;
     }
     case Kind::Table: return 3 * bodyLine;
+    case Kind::SelfCheck: return 4 * bodyLine;
     case Kind::Diagram: return pages_.width() * kDiagramSize.height() / kDiagramSize.width();
     case Kind::Charts:
         if (charts_.isEmpty())
@@ -275,6 +294,10 @@ void ProtocolDocument::addBlock(const ProtocolContent &c, const ProtocolBlock &b
             addCoilTest(c.coilTests[std::size_t(block.index)]);
         break;
     case Kind::Table: addTable(block.table); break;
+    case Kind::SelfCheck:
+        if (block.index >= 0 && block.index < int(c.selfChecks.size()))
+            addSelfCheck(c.selfChecks[std::size_t(block.index)]);
+        break;
     case Kind::Diagram: {
         if (block.index < 0 || block.index >= diagrams_.size())
             break;

@@ -462,6 +462,9 @@ std::string ProtocolPage::csvText() const
         if (!c.comparison.rows.empty())
             sections.push_back({"Виміряне й розраховане", ComparisonCsvTable(c)});
     }
+    if (!c.selfChecks.empty())
+        sections.push_back(
+            {"Самоперевірка розрахунків", SelfCheckCsvTable(journal, journal_->checks())});
     for (const ChartView *chart : charts()) {
         const QList<LineSeries *> series = chart->series();
         if (std::any_of(series.begin(), series.end(),

@@ -3,12 +3,14 @@
 // nothing, the instruments read from the checks, and its CSV file, which reads back to the very
 // cells and doubles.
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/number_text.h"
 #include "lab/course_texts.h"
 #include "lab/coil/coil_parameters.h"
+#include "lab/journal/journal_recompute.h"
 #include "lab/measurement/measurement_texts.h"
 #include "lab/protocol/protocol_content.h"
 #include "support/csv_reading.h"
@@ -88,6 +90,7 @@ private slots:
     void csvHoldsTheCellsAndFullNumberTexts_data();
     void csvHoldsTheCellsAndFullNumberTexts();
     void fileName();
+    void selfCheckSection();
 };
 
 void TestProtocolContent::emptyJournalSaysSoInWords()
@@ -335,6 +338,37 @@ void TestProtocolContent::fileName()
     QCOMPARE(ProtocolFileName(" Петренко Іван ", "2026-12-16"),
              std::string("Лабораторна робота 1.7 Петренко Іван 2026-12-16"));
     QCOMPARE(ProtocolFileName("", "2026-12-16"), std::string("Лабораторна робота 1.7 2026-12-16"));
+}
+
+// The section of the student's own calculation comes only with something typed, after the
+// measurements, a part for each coil test and row with its table, why and the count.
+void TestProtocolContent::selfCheckSection()
+{
+    SeparatorGuard separator(U',');
+    JournalModel journal;
+    const CoilTestRecord coil = RecomputeCoilTest({"100", "0,5", "50", "120", "1"});
+    journal.addCoilTest(coil);
+    const int row = journal.addExperiment(RecomputeExperiment(coil, "200", "10", "50"));
+    const auto headings = [](const ProtocolContent &c) { return Headings(c); };
+    const auto has = [&](const ProtocolContent &c) {
+        const std::vector<std::string> h = headings(c);
+        return std::find(h.begin(), h.end(), "Самоперевірка розрахунків") != h.end();
+    };
+    QVERIFY(!has(ContentOf(journal)));
+
+    journal.setCoilAnswer(1, 0, false, "220");
+    journal.setCoilAnswer(1, 2, false, "184,4");
+    journal.setRowAnswer(row, 0, "0,62");
+    const ProtocolContent c = ContentOf(journal);
+    QVERIFY(has(c));
+    QCOMPARE(After(c, "Самоперевірка розрахунків").kind, ProtocolBlock::Kind::Paragraph);
+    QCOMPARE(c.selfChecks.size(), std::size_t(2));
+    QCOMPARE(c.selfChecks[0].tally, std::string("правильно 0 з 2, за вашими попередніми 1"));
+    int parts = 0;
+    for (const ProtocolBlock &block : c.blocks)
+        if (block.kind == ProtocolBlock::Kind::SelfCheck)
+            QCOMPARE(block.index, parts++);
+    QCOMPARE(parts, 2);
 }
 
 QTEST_APPLESS_MAIN(TestProtocolContent)
