@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lab/journal/journal_checks.h"
+#include "lab/self_check/journal_self_check.h"
 
 JournalSummary SummarizeJournal(const JournalModel &journal, std::vector<int> differingCoilTests,
                                 std::vector<int> differingRows)
@@ -13,16 +14,26 @@ JournalSummary SummarizeJournal(const JournalModel &journal, std::vector<int> di
     summary.rows = int(journal.rows().size());
     summary.doctoredCoilTests = std::move(differingCoilTests);
     summary.doctoredRows = std::move(differingRows);
-    for (const JournalEntry &entry : journal.rows()) {
+    JournalChecks checks;
+    checks.update(journal);
+    for (std::size_t at = 0; at < journal.rows().size(); ++at) {
+        const JournalEntry &entry = journal.rows()[at];
         if (entry.measured.empty())
             continue;
         ++summary.measuredRows;
-        const RowCheck check = CheckJournalRow(journal, entry);
+        const RowCheck &check = checks.rowAt(int(at));
         if (check.anyBeyond)
             summary.beyondRows.push_back(entry.number);
         if (check.kirchhoff && check.kirchhoff->decided && !check.kirchhoff->holds)
             summary.kirchhoffRows.push_back(entry.number);
     }
+    const JournalSelfCheck selfCheck = SelfCheckOfJournal(journal, checks);
+    for (const auto &[number, coil] : selfCheck.coilTests) {
+        summary.selfCheck.add(coil.values);
+        summary.selfCheck.add(coil.deltas);
+    }
+    for (const auto &[number, row] : selfCheck.rows)
+        summary.selfCheck.add(row.values);
     summary.cells = CopyCellsOf(journal);
     return summary;
 }
@@ -114,6 +125,18 @@ std::string DoctoredText(const JournalSummary &journal)
     return text;
 }
 
+// "правильно 8 з 10", with the values right by the student's own earlier ones counted apart.
+std::string SelfCheckText(const SelfCheckTally &tally)
+{
+    if (tally.judged == 0)
+        return {};
+    std::string text =
+        "правильно " + std::to_string(tally.right) + " з " + std::to_string(tally.judged);
+    if (tally.byOwn > 0)
+        text += ", ще " + std::to_string(tally.byOwn) + " — за власними попередніми значеннями";
+    return text;
+}
+
 // The copies are named by the student and, where two hand-ins share a name, the file too.
 std::string CopyText(const std::vector<ClassRow> &rows, const CopyOf &copy)
 {
@@ -195,6 +218,10 @@ int FlagCount(const ClassRow &row, ClassFlag flag)
     case ClassFlag::Copy: return int(row.copies.size());
     case ClassFlag::Beyond: return journal ? int(journal->beyondRows.size()) : 0;
     case ClassFlag::Kirchhoff: return journal ? int(journal->kirchhoffRows.size()) : 0;
+    case ClassFlag::SelfCheck:
+        return journal
+                   ? journal->selfCheck.judged - journal->selfCheck.right - journal->selfCheck.byOwn
+                   : 0;
     case ClassFlag::EmptyFields: return journal ? int(EmptyFields(journal->fields).size()) : 0;
     }
     return 0;
@@ -232,6 +259,7 @@ const char *ClassColumnHeading(ClassColumn column)
     case ClassColumn::Copies: return "Копії";
     case ClassColumn::Beyond: return "Поза похибкою";
     case ClassColumn::Kirchhoff: return "Закон Кірхгофа";
+    case ClassColumn::SelfCheck: return "Самоперевірка";
     case ClassColumn::EmptyFields: return "Не заповнено";
     case ClassColumn::Unreadable: return "Не прочитано";
     }
@@ -245,6 +273,7 @@ std::optional<ClassFlag> FlagOfColumn(ClassColumn column)
     case ClassColumn::Copies: return ClassFlag::Copy;
     case ClassColumn::Beyond: return ClassFlag::Beyond;
     case ClassColumn::Kirchhoff: return ClassFlag::Kirchhoff;
+    case ClassColumn::SelfCheck: return ClassFlag::SelfCheck;
     case ClassColumn::EmptyFields: return ClassFlag::EmptyFields;
     case ClassColumn::Unreadable: return ClassFlag::Unreadable;
     default: return std::nullopt;
@@ -275,6 +304,7 @@ std::string ClassCell(const std::vector<ClassRow> &rows, int index, ClassColumn 
         return journal && !journal->kirchhoffRows.empty()
                    ? "не виконується: " + RowsText(journal->kirchhoffRows)
                    : "";
+    case ClassColumn::SelfCheck: return journal ? SelfCheckText(journal->selfCheck) : "";
     case ClassColumn::EmptyFields: return journal ? JoinedNames(EmptyFields(journal->fields)) : "";
     case ClassColumn::Unreadable: return ReasonText(row.entry);
     }
@@ -296,6 +326,8 @@ std::string FlagLine(const std::vector<ClassRow> &rows, int index, ClassFlag fla
     case ClassFlag::Kirchhoff:
         return "Перший закон Кірхгофа не виконується в межах похибки: " +
                RowsText(row.entry.journal->kirchhoffRows);
+    case ClassFlag::SelfCheck:
+        return "Самоперевірка: " + ClassCell(rows, index, ClassColumn::SelfCheck);
     case ClassFlag::EmptyFields:
         return "У протоколі не заповнено: " + ClassCell(rows, index, ClassColumn::EmptyFields);
     }

@@ -13,6 +13,7 @@
 #include "lab/class_view/copy_measure.h"
 #include "lab/class_view/moodle_formats.h"
 #include "lab/journal/journal_model.h"
+#include "lab/self_check/self_check.h"
 
 // What the class table keeps of a journal that was read.
 struct JournalSummary {
@@ -23,6 +24,7 @@ struct JournalSummary {
     std::vector<int> doctoredCoilTests, doctoredRows;
     std::vector<int> beyondRows;     // a measured current differs by more than its uncertainty
     std::vector<int> kirchhoffRows;  // the first law does not hold within the uncertainties
+    SelfCheckTally selfCheck;        // the student's own values judged, over the whole journal
     CopyCells cells;
 };
 
@@ -58,10 +60,10 @@ struct ClassRow {
 std::vector<ClassRow> ClassRowsOf(std::vector<ClassEntry> entries);
 
 // The checks, each a column of the table.
-enum class ClassFlag { Unreadable, Doctored, Copy, Beyond, Kirchhoff, EmptyFields };
-inline constexpr int kClassFlagCount = 6;
-// How many things the check found in the row (the rows or fields it names; 1 for an unreadable
-// file and for each copy), 0 for none: the columns sort by it.
+enum class ClassFlag { Unreadable, Doctored, Copy, Beyond, Kirchhoff, SelfCheck, EmptyFields };
+inline constexpr int kClassFlagCount = 7;
+// How many things the check found in the row (the rows or fields it names, the self-check's
+// values that are wrong; 1 for an unreadable file and for each copy), 0 for none.
 int FlagCount(const ClassRow &row, ClassFlag flag);
 bool Flagged(const ClassRow &row);
 
@@ -78,6 +80,7 @@ enum class ClassColumn {
     Copies,
     Beyond,
     Kirchhoff,
+    SelfCheck,
     EmptyFields,
     Unreadable,
     CoilTests,
@@ -87,12 +90,13 @@ enum class ClassColumn {
     Participant,
     File,
 };
-inline constexpr int kClassColumnCount = 14;
+inline constexpr int kClassColumnCount = 15;
 const char *ClassColumnHeading(ClassColumn column);
 // The flag a column shows; none for the columns of what the journal holds.
 std::optional<ClassFlag> FlagOfColumn(ClassColumn column);
-// The cell's text: "досліди № 3, 7", "Коваленко Марія (90 % вимірів)", "група, висновки"; the
-// counts as numbers; empty where there is nothing to say. `rows` gives the copies their names.
+// The cell's text: "досліди № 3, 7", "Коваленко Марія (учасник 700102): 90 % тих самих вимірів",
+// "правильно 8 з 10", "група, висновки"; the counts as numbers; empty where there is nothing to
+// say. `rows` gives the copies their names.
 std::string ClassCell(const std::vector<ClassRow> &rows, int row, ClassColumn column);
 
 // A flag of a row as a line of the report: "Змінені числа: досліди № 3, 7".

@@ -61,6 +61,7 @@ const ShowChoice kShowChoices[] = {
     {"копії", ClassFilterModel::Show::Flag, ClassFlag::Copy},
     {"поза похибкою", ClassFilterModel::Show::Flag, ClassFlag::Beyond},
     {"закон Кірхгофа не виконується", ClassFilterModel::Show::Flag, ClassFlag::Kirchhoff},
+    {"помилки в самоперевірці", ClassFilterModel::Show::Flag, ClassFlag::SelfCheck},
     {"не заповнено протокол", ClassFilterModel::Show::Flag, ClassFlag::EmptyFields},
     {"не прочитано", ClassFilterModel::Show::Flag, ClassFlag::Unreadable},
 };

@@ -88,10 +88,11 @@ void TestClassCheckCommand::csv()
     QCOMPARE(lines.size(), 6);  // headings, four rows by their files, the end
     QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBF"
                                   "Студент,Група,Змінені числа,Копії,Поза похибкою,Закон "
-                                  "Кірхгофа,Не заповнено,Не прочитано,Випробувань котушки,"
+                                  "Кірхгофа,Самоперевірка,Не заповнено,Не прочитано,"
+                                  "Випробувань котушки,"
                                   "Дослідів,З вимірами,Змінено,Учасник Moodle,Файл,Оцінка,За "
                                   "національною шкалою,ECTS,Коментар\r"));
-    QVERIFY2(lines[3].startsWith("Ткаченко Юрій,ЕА-21,дослід № 3,,,,,,1,8,8,"),
+    QVERIFY2(lines[3].startsWith("Ткаченко Юрій,ЕА-21,дослід № 3,,,,,,,1,8,8,"),
              lines[3].constData());
     QVERIFY2(lines[3].endsWith(",Ткаченко Юрій (700104),Ткаченко "
                                "Юрій_700104_assignsubmission_file_/журнал.rezonans,,,,\r"),

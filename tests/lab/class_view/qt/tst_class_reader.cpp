@@ -69,8 +69,14 @@ void TestClassReader::group()
     const QString folder = dir_->path();
     // Six honest hand-ins (1…6); 7 doctored a row; 8 copied 2's measurements under its own
     // name; 9 handed in 3's very file; 10 cut its file short; 11 handed in nothing.
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= 5; ++n)
         WriteHandIn(folder, n, JournalFileBytes(HonestJournal(n)));
+    // 6 checked two of its values itself: I right, Iк wrong.
+    JournalModel checked = HonestJournal(6);
+    const ExperimentRecord &first = checked.rows()[0].experiment;
+    checked.setRowAnswer(1, 0, RoundedNumberText(first.values[0], first.precisions[0]));
+    checked.setRowAnswer(1, 1, RoundedNumberText(first.values[1] * 2, first.precisions[1]));
+    WriteHandIn(folder, 6, JournalFileBytes(checked));
     WriteHandIn(folder, 7, DoctoredBytes(JournalFileBytes(HonestJournal(7))));
     JournalModel copy = HonestJournal(2);
     ProtocolFields fields = copy.fields();
@@ -93,7 +99,12 @@ void TestClassReader::group()
     QCOMPARE(seen.load(), 10);
     QCOMPARE(check.rows.size(), 11u);
 
-    for (int n : {1, 4, 5, 6}) {
+    const ClassRow *selfChecked = RowOfFolder(check.rows, 6);
+    QCOMPARE(FlagCount(*selfChecked, ClassFlag::SelfCheck), 1);
+    QCOMPARE(QString::fromStdString(ClassCell(check.rows, int(selfChecked - check.rows.data()),
+                                              ClassColumn::SelfCheck)),
+             QStringLiteral("правильно 1 з 2"));
+    for (int n : {1, 4, 5}) {
         const ClassRow *row = RowOfFolder(check.rows, n);
         QVERIFY(row && row->entry.journal);
         QVERIFY2(!Flagged(*row), row->entry.file.c_str());
