@@ -189,7 +189,10 @@ void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char
         shown.results.assign(coil.shownTexts.begin(), coil.shownTexts.end());
         if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
             shown.resonance = "Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = " +
-                              ResonanceCapacitanceText(*c0, separator) + " мкФ.";
+                              ResonanceCapacitanceText(*c0, separator) + " мкФ." +
+                              (ResonanceRangeNote(*c0, separator).empty()
+                                   ? std::string()
+                                   : " " + ResonanceRangeNote(*c0, separator));
         if (withUncertainties)
             if (const std::optional<CoilUncertainties> &u = checks.coilTest(number))
                 shown.uncertainties = CoilUncertaintyLines(*u, separator);

@@ -62,9 +62,7 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
     resonanceLabel_->setObjectName(QStringLiteral("resonanceLabel"));
     resonanceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LetKeyboardRead(resonanceLabel_);
-    resonanceLabel_->setToolTip(QStringLiteral(
-        "C₀ = bк / ω: при цій ємності струм I найменший, cos(ф) = 1, кут(ф) = 0. Cрез на сторінці "
-        "котушки (1 / (ω²Lк)) — резонансна ємність ідеальної котушки без активного опору."));
+    resonanceLabel_->setToolTip(QStringFromUtf8(ResonanceCapacitanceNote()));
     markerBox_ = new QCheckBox(QStringLiteral("Позначати резонанс на графіках"), this);
     markerBox_->setObjectName(QStringLiteral("resonanceMarkerBox"));
     pointsBox_ = new QCheckBox(QStringLiteral("Показувати виміряні точки"), this);
@@ -119,6 +117,9 @@ void CoilBox::refreshCoil()
     readings_->setText(QStringFromUtf8(CoilReadingsText(*coil)));
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
         parameters_[i]->setText(QStringFromUtf8(coil->shownTexts[i]));
+        // Cрез stands here, C₀ below: the reason for two is one hover away on either.
+        if (kCoilQuantities[i].member == &CoilParameters::Cres)
+            parameters_[i]->setToolTip(QStringFromUtf8(ResonanceCapacitanceNote()));
         parameters_[i]->show();
     }
     refreshUncertainty();

@@ -62,6 +62,10 @@ ExploringPanel::ExploringPanel(JournalDocument *document, ShownExperiment *shown
     layout->addWidget(slider_);
     rangeLabel_ = WrappedLabel(this, "rangeLabel");
     layout->addWidget(rangeLabel_);
+    // C₀ beyond the experiment page, and why the coil's Cрез is another capacitance.
+    resonanceNote_ = WrappedLabel(this, "resonanceNote");
+    LetKeyboardRead(resonanceNote_);
+    layout->addWidget(resonanceNote_);
     pointLabel_ = WrappedLabel(this, "exploringPoint");
     QFont bold = pointLabel_->font();
     bold.setBold(true);
@@ -214,6 +218,11 @@ void ExploringPanel::refreshRange()
     }
     rangeLabel_->setText(QStringFromUtf8(ExploringRangeText(
         maximum, journal.latestCoilTest() != nullptr, Utf8FromQString(voltageText_))));
+    const std::optional<double> c0 = journal.resonanceMicrofarads();
+    const std::string range = c0 ? ResonanceRangeNote(*c0, journal.separator()) : std::string();
+    resonanceNote_->setText(QStringFromUtf8(
+        range.empty() ? ResonanceCapacitanceNote() : range + "\n" + ResonanceCapacitanceNote()));
+    resonanceNote_->setVisible(c0.has_value());
 }
 
 void ExploringPanel::refreshComparison()

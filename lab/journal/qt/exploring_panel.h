@@ -50,6 +50,7 @@ private:
     QLabel *message_ = nullptr;
     QSlider *slider_ = nullptr;
     QLabel *rangeLabel_ = nullptr;
+    QLabel *resonanceNote_ = nullptr;
     QLabel *pointLabel_ = nullptr;
     QList<QLabel *> quantities_;
     QLabel *note_ = nullptr;

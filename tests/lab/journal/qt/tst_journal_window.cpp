@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_window.h"
 #include "lab/phasors/qt/phasor_diagram.h"
@@ -91,6 +92,7 @@ private slots:
     void capacitanceFieldTakesWhatIsTyped();
     void tableGrowsWithTheWindow();
     void closedWhileAFieldIsEdited();
+    void resonanceBeyondTheExperimentPage();
 
 private:
     // The journal, opened by its button if it is not yet.
@@ -597,6 +599,33 @@ void TestJournalWindow::tableGrowsWithTheWindow()
     journal->resize(1000, 1300);
     QTRY_VERIFY2(rowsShown() >= small + 10,
                  qPrintable(QStringLiteral("%1 rows, then %2").arg(small).arg(rowsShown())));
+}
+
+// A coil whose C₀ the experiment page cannot reach: the journal says so beside C₀, with why
+// Cрез differs from it, and its own field and slider still take the circuit to resonance.
+void TestJournalWindow::resonanceBeyondTheExperimentPage()
+{
+    SeparatorGuard separator(U',');
+    const char *readings[][2] = {
+        {"Edit1", "100"}, {"Edit2", "2"}, {"Edit3", "50"}, {"Edit4", "5"}, {"Edit5", "0,5"}};
+    for (const auto &[name, text] : readings)
+        window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    window.find<BitBtn>("BitBtn3")->click();
+    auto *note = Journal()->findChild<QLabel *>("resonanceNote");
+    QVERIFY(note->isVisibleTo(Journal()));
+    QVERIFY2(note->text().startsWith(QStringLiteral("Ємність C₀ = 62,38 мкФ більша за 30 мкФ")),
+             qPrintable(note->text()));
+    QVERIFY(note->text().contains(QStringLiteral("менша за Cрез")));
+    auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
+    field->setText(QStringLiteral("62,38"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(Journal()->findChild<QSlider *>("capacitanceSlider")->value(), 6238);
+    QCOMPARE(Journal()->findChild<QLabel *>("exploringNote")->text(),
+             QString::fromStdString(ResonanceText()));
+
+    // A coil the page reaches has only the reason for the two capacitances.
+    testCoil();
+    QVERIFY(note->text().startsWith(QStringLiteral("Cрез = 1 / (ω²·Lк)")));
 }
 
 QTEST_MAIN(TestJournalWindow)
