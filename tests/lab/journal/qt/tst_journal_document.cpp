@@ -214,8 +214,9 @@ void TestJournalDocument::killedProgramsJournalIsRestored()
     QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*.rezonans")}).size(), 1);
 }
 
-// Close ends the program at once; what was not saved is offered next time, and "Відкинути"
-// removes it; a journal saved and not changed since leaves nothing to offer.
+// Close ends the program at once; what was not saved is offered next time; "Відкинути" can be
+// taken back with "Повернути", and the file goes only once the strip is closed; a journal saved
+// and not changed since leaves nothing to offer.
 void TestJournalDocument::closedWithoutSavingIsOfferedAndDiscarded()
 {
     SeparatorGuard separator(U',');
@@ -224,10 +225,31 @@ void TestJournalDocument::closedWithoutSavingIsOfferedAndDiscarded()
     QVERIFY(window.open());
     JournalWindow *journal = OpenJournal(window);
     QVERIFY(banner("recoveryText")->text().endsWith(QStringLiteral(", 2 досліди")));
-    journal->findChild<QPushButton *>("discardButton")->click();
+    const auto button = [&journal](const char *name) {
+        return journal->findChild<QPushButton *>(QString::fromLatin1(name));
+    };
+    const auto leftFiles = [] {
+        return QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*")}).size();
+    };
+    button("discardButton")->click();
+    QVERIFY(journal->model().empty());
+    QVERIFY(banner("recoveryText")->text().endsWith(QStringLiteral(", 2 досліди) відкинуто.")));
+    QVERIFY(leftFiles() > 0);
+    button("takeBackButton")->click();
+    QVERIFY(button("restoreButton")->isVisibleTo(journal));
+    QVERIFY(banner("recoveryText")->text().endsWith(QStringLiteral(", 2 досліди")));
+    button("restoreButton")->click();
+    QCOMPARE(int(journal->model().rows().size()), 2);
+
+    // Offered again at the next start, discarded again and the strip closed: the file goes.
+    window.close();
+    QVERIFY(window.open());
+    journal = OpenJournal(window);
+    button("discardButton")->click();
+    button("recoveryCloseButton")->click();
     QVERIFY(!journal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(journal));
     QVERIFY(journal->model().empty());
-    QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*")}).size(), 0);
+    QCOMPARE(leftFiles(), 0);
 
     // Saved and not changed since: nothing is offered.
     DoTheExercise(window, 1);
