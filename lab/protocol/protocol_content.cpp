@@ -179,7 +179,7 @@ void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char
         for (const JournalEntry &entry : journal.rows())
             if (entry.coilTest == number)
                 rows.push_back(entry.number);
-        if (rows.empty() && number != coilCount)
+        if (rows.empty() && number != journal.currentCoilTest())
             continue;
         const CoilTestRecord &coil = journal.coilTests()[std::size_t(number) - 1];
         ProtocolCoilTest shown;
@@ -278,7 +278,14 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
         c.blocks.push_back(Block(Kind::Paragraph, "Для протоколу не вибрано жодного досліду."));
 
     c.blocks.push_back(Block(Kind::Heading, "Графіки"));
-    c.blocks.push_back(Block(Kind::Charts));
+    // The charts are the main window's, drawn in this run: a journal opened or recovered has
+    // none until they are drawn again, and the protocol says so rather than leave them out.
+    c.blocks.push_back(Block(
+        Kind::Charts,
+        "Графіків у цьому запуску програми ще не побудовано. Щоб вони були в протоколі, "
+        "побудуйте їх: прапорець «Відобразити результати досліду у вигляді графіків» на сторінці "
+        "«Дослідження резонансу струмів», тоді кнопки «Графік 1», «Графік 2» і «Графік 3» на "
+        "сторінці «Параметри графіків»."));
 
     c.blocks.push_back(Block(Kind::Heading, kQuestionsHeading));
     for (std::size_t i = 0; i < std::size(kControlQuestions); ++i)

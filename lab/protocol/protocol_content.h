@@ -49,7 +49,7 @@ struct ProtocolBlock {
         CoilTest,   // ProtocolContent::coilTests[index]
         Table,      // `table`
         Diagram,    // the diagram of ProtocolContent::diagramRows[index]
-        Charts,     // the charts that have points (the document has them)
+        Charts,     // the charts that have points (the document has them); `text` where none has
     };
     Kind kind = Kind::Paragraph;
     std::string text;

@@ -27,6 +27,7 @@
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "lab/journal/qt/journal_settings.h"
 #include "toolkit/page_control.h"
 
 class WindowFixture {
@@ -38,6 +39,7 @@ public:
     bool open()
     {
         close();
+        ForgetWhatEarlierTestsRemembered();
         form_ = std::make_unique<TForm1>();
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))
@@ -70,6 +72,21 @@ public:
     }
 
 private:
+    // Each test function starts from nothing remembered (folders, instruments, check boxes),
+    // whatever ran before it, so it passes alone and in any order; a window opened again within
+    // one function remembers what the function did.
+    static void ForgetWhatEarlierTestsRemembered()
+    {
+        SetUpOnce();
+        static QByteArray last;
+        const char *function = QTest::currentTestFunction();
+        const QByteArray now = function ? QByteArray(function) : QByteArray();
+        if (now == last)
+            return;
+        last = now;
+        JournalSettings().clear();
+    }
+
     static void SetUpOnce()
     {
         static bool done = false;

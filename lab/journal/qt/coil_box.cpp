@@ -10,6 +10,7 @@
 #include "lab/journal/journal_checks.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/journal_settings.h"
 #include "lab/measurement/measurement_texts.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/utf8_text.h"
@@ -74,8 +75,17 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
     resonanceRow->addWidget(markerBox_);
     resonanceRow->addWidget(pointsBox_);
     layout->addLayout(resonanceRow);
-    connect(markerBox_, &QCheckBox::toggled, this, &CoilBox::refreshMarker);
-    connect(pointsBox_, &QCheckBox::toggled, this, &CoilBox::refreshMeasuredPoints);
+    // Ticked as the student left them, in this run or the one before.
+    markerBox_->setChecked(MarksResonance());
+    pointsBox_->setChecked(ShowsMeasuredPoints());
+    connect(markerBox_, &QCheckBox::toggled, this, [this](bool ticked) {
+        RememberMarksResonance(ticked);
+        refreshMarker();
+    });
+    connect(pointsBox_, &QCheckBox::toggled, this, [this](bool ticked) {
+        RememberShowsMeasuredPoints(ticked);
+        refreshMeasuredPoints();
+    });
 
     connect(document_, &JournalDocument::changed, this, &CoilBox::journalChanged);
     connect(document_, &JournalDocument::textsChanged, this, [this] {
@@ -113,7 +123,7 @@ void CoilBox::refreshCoil()
         }
         return;
     }
-    setTitle(QStringLiteral("Випробування котушки № %1").arg(journal.coilTests().size()));
+    setTitle(QStringLiteral("Випробування котушки № %1").arg(journal.currentCoilTest()));
     readings_->setText(QStringFromUtf8(CoilReadingsText(*coil)));
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
         parameters_[i]->setText(QStringFromUtf8(coil->shownTexts[i]));
@@ -128,7 +138,7 @@ void CoilBox::refreshCoil()
 void CoilBox::refreshUncertainty()
 {
     const JournalModel &journal = document_->model();
-    const int latest = int(journal.coilTests().size());
+    const int latest = journal.currentCoilTest();
     const CompactCoilUncertainty compact =
         latest > 0 ? CompactCoilUncertaintyOf(document_->checks().coilTest(latest),
                                               journal.instruments(), journal.separator())

@@ -99,6 +99,10 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     connect(coilBox_, &CoilBox::measuredPointsChanged, this, &JournalWindow::measuredPointsChanged);
     connect(experiments_, &ExperimentsBox::rowsChanged, this, &JournalWindow::fitTable);
     connect(document_, &JournalDocument::fileStateChanged, this, &JournalWindow::refreshTitle);
+    connect(document_, &JournalDocument::changed, this, [this](unsigned parts) {
+        if (parts & (kJournalCoilTests | kJournalRows))
+            refreshTitle();
+    });
     // The latest experiment is shown first, as it would have been had the window been open.
     if (!model().rows().empty())
         shown_->show(model().rows().back().number, false);
@@ -221,7 +225,8 @@ void JournalWindow::refreshTitle()
     const QString title =
         QStringLiteral("Журнал лабораторної роботи №") + QStringFromUtf8(kExerciseNumber);
     if (document_->filePath().isEmpty()) {
-        setWindowTitle(title);
+        // Without a file, whatever it holds is not saved yet (a recovered journal too).
+        setWindowTitle(model().empty() ? title : title + QStringLiteral(" (не збережено)"));
         setWindowModified(false);
         return;
     }

@@ -252,7 +252,7 @@ std::optional<double> ProtocolDocument::leadHeight(const ProtocolBlock &block) c
     case Kind::Diagram: return pages_.width() * kDiagramSize.height() / kDiagramSize.width();
     case Kind::Charts:
         if (charts_.isEmpty())
-            return std::nullopt;
+            return bodyLine;
         return pages_.width() * charts_[0]->height() / charts_[0]->width();
     default: return bodyLine;
     }
@@ -286,6 +286,8 @@ void ProtocolDocument::addBlock(const ProtocolContent &c, const ProtocolBlock &b
         break;
     }
     case Kind::Charts:
+        if (charts_.isEmpty())
+            addParagraphs(block.text, body);
         for (int i = 0; i < charts_.size(); ++i) {
             const ChartView *chart = charts_[i];
             const double height = pages_.width() * chart->height() / chart->width();

@@ -61,6 +61,7 @@ private slots:
     void fieldsChangeOnce();
     void textsFollowTheSeparator();
     void replacingTakesEverything();
+    void repeatedCoilTestIsTheSame();
 };
 
 // A script of steps, separated by ";":
@@ -335,6 +336,32 @@ void TestJournalModel::replacingTakesEverything()
     copy = opened;
     copy.clear();
     QCOMPARE(heard.size(), std::size_t(1));
+}
+
+// A coil tested again with the readings of a coil test the journal has is that coil test: no
+// new number, and the rows made after it are made with it; other readings make a new one.
+void TestJournalModel::repeatedCoilTestIsTheSame()
+{
+    SeparatorGuard separator(U'.');
+    JournalModel journal;
+    journal.addCoilTest(WorkedCoil());
+    journal.addCoilTest(WorkedCoil("0.4"));
+    journal.addExperiment(Experiment("5"));
+    unsigned told = 0;
+    journal.setListener([&](unsigned parts) { told |= parts; });
+    journal.addCoilTest(WorkedCoil());
+    QVERIFY(told & kJournalCoilTests);
+    QCOMPARE(int(journal.coilTests().size()), 2);
+    QCOMPARE(journal.currentCoilTest(), 1);
+    QVERIFY(*journal.latestCoilTest() == WorkedCoil());
+    QCOMPARE(journal.addExperiment(Experiment("7")), 2);
+    QCOMPARE(journal.row(2)->coilTest, 1);
+    QCOMPARE(journal.row(1)->coilTest, 2);
+    journal.addCoilTest(WorkedCoil("0.4"));
+    QCOMPARE(journal.currentCoilTest(), 2);
+    journal.addCoilTest(WorkedCoil("0.3"));
+    QCOMPARE(int(journal.coilTests().size()), 3);
+    QCOMPARE(journal.currentCoilTest(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestJournalModel)

@@ -5,6 +5,8 @@
 // The kill test runs this program again as a child, `--five-experiments FOLDER`, which does the
 // exercise with its data folder at FOLDER and waits to be killed.
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +143,7 @@ private slots:
 
     void killedProgramsJournalIsRestored();
     void closedWithoutSavingIsOfferedAndDiscarded();
+    void restoredJournalIsAsItWasLeft();
     void unreadableRecoveryFileIsSetAside();
     void liveProgramsFileIsLeftAlone();
     void recoveryFileThatCannotBeWrittenIsSaid();
@@ -260,6 +263,36 @@ void TestJournalDocument::closedWithoutSavingIsOfferedAndDiscarded()
     QVERIFY(window.open());
     OpenJournal(window);
     QVERIFY(!FindJournal()->findChild<QWidget *>("recoveryBanner")->isVisibleTo(FindJournal()));
+}
+
+// A journal restored in the next run: its title says it is not saved, the charts' check boxes
+// are as they were left, the protocol says why it has no charts yet, and the coil tested again
+// with the same readings is coil test № 1 again, not a new one.
+void TestJournalDocument::restoredJournalIsAsItWasLeft()
+{
+    SeparatorGuard separator(U',');
+    DoTheExercise(window, 2);
+    FindJournal()->findChild<QCheckBox *>("resonanceMarkerBox")->setChecked(true);
+    FindJournal()->findChild<QCheckBox *>("measuredPointsBox")->setChecked(true);
+    window.close();
+    QVERIFY(window.open());
+    JournalWindow *journal = OpenJournal(window);
+    QCOMPARE(journal->windowTitle(), QStringLiteral("Журнал лабораторної роботи №1.7"));
+    journal->findChild<QPushButton *>("restoreButton")->click();
+    QCOMPARE(int(journal->model().rows().size()), 2);
+    QCOMPARE(journal->windowTitle(),
+             QStringLiteral("Журнал лабораторної роботи №1.7 (не збережено)"));
+    QVERIFY(journal->findChild<QCheckBox *>("resonanceMarkerBox")->isChecked());
+    QVERIFY(journal->findChild<QCheckBox *>("measuredPointsBox")->isChecked());
+    QVERIFY(ProtocolTexts().contains(
+        QStringLiteral("Графіків у цьому запуску програми ще не побудовано.")));
+
+    TestWorkedCoil(window);
+    QCOMPARE(int(journal->model().coilTests().size()), 1);
+    QCOMPARE(journal->findChild<QGroupBox *>("coilBox")->title(),
+             QStringLiteral("Випробування котушки № 1"));
+    DoExperiment(window, QStringLiteral("200"), QStringLiteral("7"));
+    QCOMPARE(journal->model().rows().back().coilTest, 1);
 }
 
 // A recovery file that cannot be read is renamed, never deleted, and the window says where.

@@ -317,7 +317,8 @@ void TestProtocol::emptyJournalSaysSoInWords()
         QStringLiteral("Дослідів не проведено: у журналі немає жодного рядка вимірювань.")));
     QVERIFY(text.contains(QStringLiteral("Дослідів не проведено, тож векторних діаграм немає.")));
     QVERIFY(text.contains(QStringLiteral("Висновків не записано.")));
-    QVERIFY(!text.contains(QStringLiteral("Графіки")));    // no chart has points
+    // No chart has points: the section says so.
+    QVERIFY(text.contains(QStringLiteral("Графіків у цьому запуску програми ще не побудовано.")));
     QVERIFY(!text.contains(QStringLiteral("Котушка №")));  // no table heading
 }
 
