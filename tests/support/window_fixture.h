@@ -19,6 +19,7 @@
 // closed by ErrorBoxCatcher (error_box_catcher.h).
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "lab/journal/qt/journal_recovery.h"
 #include "lab/journal/qt/journal_settings.h"
 #include "toolkit/page_control.h"
 
@@ -72,9 +74,9 @@ public:
     }
 
 private:
-    // Each test function starts from nothing remembered (folders, instruments, check boxes),
-    // whatever ran before it, so it passes alone and in any order; a window opened again within
-    // one function remembers what the function did.
+    // Each test function starts from nothing remembered (folders, instruments, check boxes, the
+    // journals left unsaved), whatever ran before it, so it passes alone and in any order; a
+    // window opened again within one function remembers what the function did.
     static void ForgetWhatEarlierTestsRemembered()
     {
         SetUpOnce();
@@ -85,6 +87,8 @@ private:
             return;
         last = now;
         JournalSettings().clear();
+        // The journals earlier functions left unsaved, which would be offered at the top.
+        QDir(RecoveryFolder()).removeRecursively();
     }
 
     static void SetUpOnce()

@@ -93,6 +93,7 @@ private slots:
     void tableGrowsWithTheWindow();
     void closedWhileAFieldIsEdited();
     void resonanceBeyondTheExperimentPage();
+    void fitsASmallScreen();
 
 private:
     // The journal, opened by its button if it is not yet.
@@ -626,6 +627,33 @@ void TestJournalWindow::resonanceBeyondTheExperimentPage()
     // A coil the page reaches has only the reason for the two capacitances.
     testCoil();
     QVERIFY(note->text().startsWith(QStringLiteral("Cрез = 1 / (ω²·Lк)")));
+}
+
+// First opened on a 1366 × 768 screen (a panel of 30 px at its bottom), the journal stands
+// inside the screen, frame and all, and its table shows at least eight rows.
+void TestJournalWindow::fitsASmallScreen()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    for (int C = 1; C <= 12; ++C)
+        experiment("200", QString::number(C));
+    JournalWindow *journal = Journal();
+    const QRect screen(0, 0, 1366, 738);
+    // Placed as when first opened, before its frame is known.
+    journal->hide();
+    journal->placeOn(screen, QRect(0, 0, 796, 562));
+    journal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(journal));
+    QVERIFY2(screen.contains(journal->frameGeometry()) && journal->height() <= 738 - 30,
+             qPrintable(QStringLiteral("%1 × %2 at %3, %4")
+                            .arg(journal->width())
+                            .arg(journal->height())
+                            .arg(journal->x())
+                            .arg(journal->y())));
+    const auto rowsShown = [this] {
+        return table()->viewport()->height() / table()->verticalHeader()->defaultSectionSize();
+    };
+    QTRY_VERIFY2(rowsShown() >= 8, qPrintable(QString::number(rowsShown())));
 }
 
 QTEST_MAIN(TestJournalWindow)
