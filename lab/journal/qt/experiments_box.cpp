@@ -145,15 +145,20 @@ void ExperimentsBox::journalChanged(unsigned parts)
 void ExperimentsBox::shownChanged()
 {
     // The slider's exploring point is no row of the table.
+    // The view hears of the cleared selection (and paints the row plain again); this box does
+    // not take it for the student's.
     if (shown_->number() == 0 && table_->selectionModel()->hasSelection()) {
-        const QSignalBlocker blocker(table_->selectionModel());
+        clearingSelection_ = true;
         table_->clearSelection();
+        clearingSelection_ = false;
     }
     refreshButtons();
 }
 
 void ExperimentsBox::selectionChanged()
 {
+    if (clearingSelection_)
+        return;
     const int number = selectedNumber();
     if (number != 0)
         shown_->show(number, true);

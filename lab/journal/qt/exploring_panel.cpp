@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/number_text.h"
+#include "core/typed_number.h"
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_checks.h"
 #include "lab/journal/journal_diagrams.h"
@@ -187,8 +189,11 @@ void ExploringPanel::fieldCommitted()
         slider_->setValue(reading.hundredths);
     }
     sliderMoved(reading.hundredths);
-    // The field keeps the student's own text ("12.5" stays "12.5").
-    field_->setText(typed);
+    // The field keeps the student's own digits, in the regional separator as the journal
+    // writes every number ("12.5" is "12,5" under a decimal comma).
+    const char32_t separator = DecimalSeparator();
+    field_->setText(QStringFromUtf8(
+        WithSeparator(Utf8FromQString(typed), separator == U',' ? U'.' : U',', separator)));
 }
 
 void ExploringPanel::followShownRow()

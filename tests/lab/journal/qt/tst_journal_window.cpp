@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -389,6 +390,7 @@ void TestJournalWindow::badInputSaysWhyInsteadOfFailing()
     QFETCH(QString, voltage);
     QFETCH(int, hundredths);
     QFETCH(QString, why);
+    QFETCH(QString, shown);
     SeparatorGuard separator(U',');
     ErrorBoxCatcher boxes;
     if (coil)
@@ -517,9 +519,18 @@ void TestJournalWindow::selectedRowIsTheExploringPoint()
                  qPrintable(exploring(i)));
     QCOMPARE(QString::fromStdString(diagram->content().I), cell(0, 4) + QStringLiteral(" А"));
 
-    // The slider: its own point at the experiment page's voltage, the row no longer selected.
+    // The delete button and the row as the view paints it agree with the selection: the view
+    // (and a screen reader) hears the selection go, or it would keep the row highlighted.
+    auto *deleteButton = Journal()->findChild<QPushButton *>("deleteButton");
+    QVERIFY(deleteButton->isEnabled());
+    QSignalSpy told(table()->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    // The slider: its own point at the experiment page's voltage, the row no longer selected,
+    // nor painted so, and nothing to delete.
     explore(1273);
     QVERIFY(table()->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(told.count(), 1);
+    QVERIFY(!deleteButton->isEnabled());
     QCOMPARE(pointText(), QStringLiteral("Точка повзунка: U = 200 В, C = 12,73 мкФ"));
     QVERIFY(QString::fromStdString(diagram->content().caption)
                 .startsWith(QStringLiteral("Дослідження: U = 200 В")));
@@ -533,24 +544,37 @@ void TestJournalWindow::capacitanceFieldTakesWhatIsTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("hundredths");  // -1: refused
     QTest::addColumn<QString>("why");
-    QTest::newRow("comma") << "12,5" << 1250 << "";
-    QTest::newRow("point") << "12.5" << 1250 << "";
-    QTest::newRow("the hard hundredth") << "0,29" << 29 << "";
-    QTest::newRow("trailing zeros") << "7.250" << 725 << "";
-    QTest::newRow("a thousandth") << "12,345" << -1 << "0,01 мкФ";
-    QTest::newRow("above 2·C₀") << "30" << -1 << "25,46 мкФ";
-    QTest::newRow("negative") << "-1" << -1 << "від'ємною";
-    QTest::newRow("letters") << "12 мкФ" << -1 << "не число";
-    QTest::newRow("empty") << "" << -1 << "Введіть ємність";
+    QTest::addColumn<QString>("shown");  // what the field shows after Enter
+    QTest::newRow("comma") << "12,5" << 1250 << ""
+                           << "12,5";
+    QTest::newRow("point") << "12.5" << 1250 << ""
+                           << "12,5";
+    QTest::newRow("the hard hundredth") << "0,29" << 29 << ""
+                                        << "0,29";
+    QTest::newRow("trailing zeros") << "7.250" << 725 << ""
+                                    << "7,250";
+    QTest::newRow("a thousandth") << "12,345" << -1 << "0,01 мкФ"
+                                  << "12,345";
+    QTest::newRow("above 2·C₀") << "30" << -1 << "25,46 мкФ"
+                                << "30";
+    QTest::newRow("negative") << "-1" << -1 << "від'ємною"
+                              << "-1";
+    QTest::newRow("letters") << "12 мкФ" << -1 << "не число"
+                             << "12 мкФ";
+    QTest::newRow("refused with a point") << "1.2.3" << -1 << "два роздільники"
+                                          << "1.2.3";
+    QTest::newRow("empty") << "" << -1 << "Введіть ємність"
+                           << "";
 }
 
-// "12.5" is 12,50 under a decimal comma, and what cannot be taken is said beside the field,
-// which keeps what was typed.
+// "12.5" is 12,50 under a decimal comma and is written so, as every number of the journal; what
+// cannot be taken is said beside the field, which keeps what was typed.
 void TestJournalWindow::capacitanceFieldTakesWhatIsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(int, hundredths);
     QFETCH(QString, why);
+    QFETCH(QString, shown);
     SeparatorGuard separator(U',');
     testCoil();
     auto *slider = Journal()->findChild<QSlider *>("capacitanceSlider");
@@ -563,7 +587,7 @@ void TestJournalWindow::capacitanceFieldTakesWhatIsTyped()
     for (const QChar c : typed)
         TypeText(field, QString(c));
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(field->text(), typed);
+    QCOMPARE(field->text(), shown);
     QCOMPARE(slider->value(), hundredths < 0 ? 1273 : hundredths);
     QCOMPARE(message->isVisible(), hundredths < 0);
     QVERIFY2(message->text().contains(why), qPrintable(message->text()));
