@@ -390,7 +390,6 @@ void TestJournalWindow::badInputSaysWhyInsteadOfFailing()
     QFETCH(QString, voltage);
     QFETCH(int, hundredths);
     QFETCH(QString, why);
-    QFETCH(QString, shown);
     SeparatorGuard separator(U',');
     ErrorBoxCatcher boxes;
     if (coil)
