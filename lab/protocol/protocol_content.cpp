@@ -213,7 +213,7 @@ void AddComparison(const JournalModel &journal, const JournalChecks &checks, cha
     if (c.rowChecks.rows.empty())
         return;
     c.blocks.push_back(Block(Kind::Heading, "Виміряні cos φ і φ, перший закон Кірхгофа"));
-    c.blocks.push_back(TableBlock(c.rowChecks));
+    c.blocks.push_back(TableBlock(c.rowChecks, true));
     c.blocks.push_back(Block(
         Kind::Note,
         "cos φ = P / (U·I) і φ — з виміряних P, U та I. |İк + İс| = √((Iк·cos φк)² + (Iк·sin φк − "
