@@ -64,10 +64,10 @@ ExploringPanel::ExploringPanel(JournalDocument *document, ShownExperiment *shown
     layout->addWidget(slider_);
     rangeLabel_ = WrappedLabel(this, "rangeLabel");
     layout->addWidget(rangeLabel_);
-    // C₀ beyond the experiment page, and why the coil's Cрез is another capacitance.
-    resonanceNote_ = WrappedLabel(this, "resonanceNote");
-    LetKeyboardRead(resonanceNote_);
-    layout->addWidget(resonanceNote_);
+    // C₀ beyond the experiment page, said under the range that reaches it.
+    rangeNote_ = WrappedLabel(this, "resonanceRangeNote");
+    LetKeyboardRead(rangeNote_);
+    layout->addWidget(rangeNote_);
     pointLabel_ = WrappedLabel(this, "exploringPoint");
     QFont bold = pointLabel_->font();
     bold.setBold(true);
@@ -90,6 +90,10 @@ ExploringPanel::ExploringPanel(JournalDocument *document, ShownExperiment *shown
     LetKeyboardRead(comparison_);
     comparison_->hide();
     layout->addWidget(comparison_);
+    // Why the coil's Cрез is another capacitance than C₀, under what is shown.
+    resonanceNote_ = WrappedLabel(this, "resonanceNote");
+    LetKeyboardRead(resonanceNote_);
+    layout->addWidget(resonanceNote_);
     layout->addStretch(1);
 
     connect(slider_, &QSlider::valueChanged, this, &ExploringPanel::sliderMoved);
@@ -225,8 +229,9 @@ void ExploringPanel::refreshRange()
         maximum, journal.latestCoilTest() != nullptr, Utf8FromQString(voltageText_))));
     const std::optional<double> c0 = journal.resonanceMicrofarads();
     const std::string range = c0 ? ResonanceRangeNote(*c0, journal.separator()) : std::string();
-    resonanceNote_->setText(QStringFromUtf8(
-        range.empty() ? ResonanceCapacitanceNote() : range + "\n" + ResonanceCapacitanceNote()));
+    rangeNote_->setText(QStringFromUtf8(range));
+    rangeNote_->setVisible(!range.empty());
+    resonanceNote_->setText(c0 ? QStringFromUtf8(ResonanceCapacitanceNote()) : QString());
     resonanceNote_->setVisible(c0.has_value());
 }
 

@@ -629,10 +629,12 @@ void TestJournalWindow::resonanceBeyondTheExperimentPage()
     for (const auto &[name, text] : readings)
         window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
     window.find<BitBtn>("BitBtn3")->click();
+    auto *range = Journal()->findChild<QLabel *>("resonanceRangeNote");
     auto *note = Journal()->findChild<QLabel *>("resonanceNote");
-    QVERIFY(note->isVisibleTo(Journal()));
-    QVERIFY2(note->text().startsWith(QStringLiteral("Ємність C₀ = 62,38 мкФ більша за 30 мкФ")),
-             qPrintable(note->text()));
+    QVERIFY(range->isVisibleTo(Journal()) && note->isVisibleTo(Journal()));
+    QVERIFY2(range->text().startsWith(QStringLiteral("Ємність C₀ = 62,38 мкФ більша за 30 мкФ")),
+             qPrintable(range->text()));
+    QVERIFY(note->text().startsWith(QStringLiteral("Cрез = 1 / (ω²·Lк)")));
     QVERIFY(note->text().contains(QStringLiteral("менша за Cрез")));
     auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
     field->setText(QStringLiteral("62,38"));
@@ -643,7 +645,8 @@ void TestJournalWindow::resonanceBeyondTheExperimentPage()
 
     // A coil the page reaches has only the reason for the two capacitances.
     testCoil();
-    QVERIFY(note->text().startsWith(QStringLiteral("Cрез = 1 / (ω²·Lк)")));
+    QVERIFY(!range->isVisibleTo(Journal()));
+    QVERIFY(note->isVisibleTo(Journal()));
 }
 
 // First opened on a 1366 × 768 screen (a panel of 30 px at its bottom), the journal stands
