@@ -22,9 +22,14 @@ const CoilTestRecord *JournalModel::coilTest(int number) const
     return &content_.coilTests[number - 1];
 }
 
+int JournalModel::currentCoilTest() const
+{
+    return current_ > 0 ? current_ : int(content_.coilTests.size());
+}
+
 const CoilTestRecord *JournalModel::latestCoilTest() const
 {
-    return content_.coilTests.empty() ? nullptr : &content_.coilTests.back();
+    return coilTest(currentCoilTest());
 }
 
 std::optional<double> JournalModel::resonanceMicrofarads() const
@@ -123,7 +128,16 @@ void JournalModel::useCurrentSeparator()
 void JournalModel::addCoilTest(const CoilTestRecord &record)
 {
     const unsigned converted = followSeparator();
-    content_.coilTests.push_back(record);
+    const auto &tests = content_.coilTests;
+    // The same coil measured again (the same readings, worked out alike): the same coil test.
+    const auto same = std::find(tests.begin(), tests.end(), record);
+    if (same != tests.end()) {
+        const int number = int(same - tests.begin()) + 1;
+        current_ = number == int(tests.size()) ? 0 : number;
+    } else {
+        content_.coilTests.push_back(record);
+        current_ = 0;
+    }
     // A new C₀ may move the rows the protocol's rule picks.
     changed(converted | kJournalCoilTests | (content_.diagrams.automatic ? kJournalDiagrams : 0u));
 }
@@ -132,7 +146,7 @@ int JournalModel::addExperiment(const ExperimentRecord &record)
 {
     const unsigned converted = followSeparator();
     const int number = content_.nextNumber++;
-    content_.rows.push_back({number, int(content_.coilTests.size()), record, {}});
+    content_.rows.push_back({number, currentCoilTest(), record, {}});
     changed(converted | kJournalRows | (content_.diagrams.automatic ? kJournalDiagrams : 0u));
     return number;
 }
@@ -329,6 +343,7 @@ bool JournalModel::setDiagramChoice(DiagramChoice choice)
 void JournalModel::replaceWith(const JournalModel &other)
 {
     content_ = other.content_;
+    current_ = other.current_;
     undoSteps_.clear();
     followSeparator();
     changed(kJournalEverything);

@@ -117,8 +117,12 @@ public:
 
     // Coil test № `number`, none for a number the journal has not.
     const CoilTestRecord *coilTest(int number) const;
+    // The number of the coil test new rows are made with: the latest made, or the earlier one
+    // whose readings a coil test repeated since (0: none yet).
+    int currentCoilTest() const;
+    // That coil test, none while there is none.
     const CoilTestRecord *latestCoilTest() const;
-    // The resonance capacitance of the latest coil test, in microfarads.
+    // The resonance capacitance of that coil test, in microfarads.
     std::optional<double> resonanceMicrofarads() const;
     // Row № `number` and where it stands in rows(); none and -1 for a number the journal has not.
     const JournalEntry *row(int number) const;
@@ -135,9 +139,10 @@ public:
     // keeps the one of the journal assigned to (without calling it: replaceWith tells it).
     void setListener(Listener listener) { listener_.call = std::move(listener); }
 
-    // A coil test: the next number of coil test. New rows are made with it.
+    // A coil test: the next number of coil test, or, where a coil test of the journal has the
+    // very same readings and results, that one again. New rows are made with it.
     void addCoilTest(const CoilTestRecord &record);
-    // An experiment with the latest coil test; returns the number its row got.
+    // An experiment with the current coil test; returns the number its row got.
     int addExperiment(const ExperimentRecord &record);
     // The rows of these numbers leave the journal (numbers it has not are passed over); the
     // others keep their numbers, and the student's diagram choice keeps every row not deleted.
@@ -226,6 +231,7 @@ private:
     };
 
     JournalContent content_;
+    int current_ = 0;  // the coil test a repeat came back to; 0: the latest
     std::vector<Step> undoSteps_;
     std::uint64_t revision_ = 0;
     OwnListener listener_;

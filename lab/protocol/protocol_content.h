@@ -50,7 +50,7 @@ struct ProtocolBlock {
         CoilTest,   // ProtocolContent::coilTests[index]
         Table,      // `table`
         Diagram,    // the diagram of ProtocolContent::diagramRows[index]
-        Charts,     // the charts that have points (the document has them)
+        Charts,     // the charts that have points (the document has them); `text` where none has
         SelfCheck,  // ProtocolContent::selfChecks[index]: the student's own values judged
     };
     Kind kind = Kind::Paragraph;
@@ -87,6 +87,8 @@ struct ProtocolContent {
     bool usesInstruments = false;
     ProtocolTable instruments;
     ProtocolTable comparison;
+    // Each row's checks beyond the currents: the measured cos φ and φ, Kirchhoff's first law.
+    ProtocolTable rowChecks;
 };
 
 // The protocol of `journal` on `date` ("16.12.2026"), the rows' checks and the coil tests'
@@ -107,6 +109,10 @@ std::string ProtocolFileName(const std::string &name, const std::string &isoDate
 // rows' numbers are `numbers` (none: 1, 2, … in order).
 CsvTable MeasurementCsvTable(const std::vector<JournalRow> &rows,
                              const std::vector<int> &numbers = {});
+// The same with the values measured on the bench (I, Iк, Iс, P) after U and C, where the protocol
+// has the instruments (`withMeasured`): a number as the number it reads as, any other text as
+// typed, nothing where nothing was measured.
+CsvTable MeasurementCsvTable(const std::vector<JournalEntry> &entries, bool withMeasured);
 
 // One CSV file of several tables, each under a line with its title and separated by an empty
 // line; one byte-order mark at the start.
@@ -120,6 +126,7 @@ std::string CsvSectionsText(const std::vector<CsvSection> &sections);
 // calculated currents, as the protocol has them.
 CsvTable InstrumentsCsvTable(const ProtocolContent &content);
 CsvTable ComparisonCsvTable(const ProtocolContent &content);
+CsvTable RowChecksCsvTable(const ProtocolContent &content);
 
 // The coil tests as a table for the CSV file, one line each: its number, the five readings
 // as read from their texts and the nine parameters and C₀ in full precision.

@@ -44,6 +44,9 @@ namespace {
 
 const QString kJournalFilter = QStringLiteral("Журнал лабораторної роботи (*.rezonans)");
 const QString kJournalSuffix = QStringLiteral("rezonans");
+// The size the journal first opens at where the screen has room: the table, the diagram and the
+// exploring panel side by side without scrolling.
+constexpr QSize kFirstSize(1000, 820);
 
 }  // namespace
 
@@ -91,7 +94,7 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
 
     protocol_ = new ProtocolPage(document_, tabs_);
     tabs_->addTab(protocol_, QStringLiteral("Протокол"));
-    resize(1000, 820);
+    resize(kFirstSize);
 
     // The keys of the window, wherever the focus is in it.
     const auto addKey = [this](const QKeySequence &keys, void (JournalWindow::*handler)(),
@@ -113,6 +116,10 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     connect(coilBox_, &CoilBox::measuredPointsChanged, this, &JournalWindow::measuredPointsChanged);
     connect(experiments_, &ExperimentsBox::rowsChanged, this, &JournalWindow::fitTable);
     connect(document_, &JournalDocument::fileStateChanged, this, &JournalWindow::refreshTitle);
+    connect(document_, &JournalDocument::changed, this, [this](unsigned parts) {
+        if (parts & (kJournalCoilTests | kJournalRows))
+            refreshTitle();
+    });
     // The latest experiment is shown first, as it would have been had the window been open.
     if (!model().rows().empty())
         shown_->show(model().rows().back().number, false);
@@ -274,7 +281,8 @@ void JournalWindow::refreshTitle()
         return;
     }
     if (document_->filePath().isEmpty()) {
-        setWindowTitle(title);
+        // Without a file, whatever it holds is not saved yet (a recovered journal too).
+        setWindowTitle(model().empty() ? title : title + QStringLiteral(" (не збережено)"));
         setWindowModified(false);
         return;
     }
@@ -287,22 +295,35 @@ void JournalWindow::showBeside(QWidget *window)
     if (!placed_ && window) {
         placed_ = true;
         const QRect main = window->frameGeometry();
-        const QRect screen = window->screen() ? window->screen()->availableGeometry() : main;
-        const QSize size = this->size().boundedTo(screen.size());
-        resize(size);
-        constexpr int kGap = 8;
-        int x = main.right() + 1 + kGap;
-        if (x + size.width() > screen.right() + 1)
-            x = main.left() - kGap - size.width() >= screen.left()
-                    ? main.left() - kGap - size.width()
-                    : screen.right() + 1 - size.width();
-        const int y = std::clamp(main.top(), screen.top(),
-                                 std::max(screen.top(), screen.bottom() + 1 - size.height()));
-        move(x, y);
+        placeOn(window->screen() ? window->screen()->availableGeometry() : main, main);
     }
     show();
     raise();
     activateWindow();
+}
+
+void JournalWindow::placeOn(const QRect &screen, const QRect &main)
+{
+    // The frame of a window not shown yet is not known: room for a title bar and borders.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(4, 30, 4, 4);
+    const QSize room = screen.size().shrunkBy(frame);
+    const QSize size = kFirstSize.boundedTo(room);
+    resize(size);
+    const QSize outer = size.grownBy(frame);
+    constexpr int kGap = 8;
+    int x = main.right() + 1 + kGap;
+    if (x + outer.width() > screen.right() + 1)
+        x = main.left() - kGap - outer.width() >= screen.left()
+                ? main.left() - kGap - outer.width()
+                : screen.right() + 1 - outer.width();
+    x = std::max(x, screen.left());
+    const int y = std::clamp(main.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+    move(x, y);
 }
 
 // Files ------------------------------------------------------------------------------------------
@@ -415,8 +436,9 @@ void JournalWindow::fitTable()
     if (!tableFitted_ || splitter_->height() <= 0)
         return;
     const int total = splitter_->height() - splitter_->handleWidth();
-    // The diagram keeps a third of the height, and never less than it needs.
-    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 3);
+    // The diagram keeps a quarter of the height, and never less than it needs: the rest goes
+    // to the rows, eight of them on a 1366 × 768 screen.
+    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 4);
     const int table = std::max(experiments_->minimumSizeHint().height(),
                                std::min(experiments_->wantedHeight(), total - diagram));
     const QSignalBlocker blocker(splitter_);

@@ -456,11 +456,14 @@ std::string ProtocolPage::csvText() const
     if (!c.coilTests.empty())
         sections.push_back(
             {"Випробування котушки", CoilTestsCsvTable(c.coilTests, journal.coilTests())});
-    sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
+    sections.push_back(
+        {"Таблиця вимірювань", MeasurementCsvTable(journal.rows(), c.usesInstruments)});
     if (c.usesInstruments) {
         sections.push_back({"Прилади", InstrumentsCsvTable(c)});
         if (!c.comparison.rows.empty())
             sections.push_back({"Виміряне й розраховане", ComparisonCsvTable(c)});
+        if (!c.rowChecks.rows.empty())
+            sections.push_back({"Виміряні cos φ і φ, перший закон Кірхгофа", RowChecksCsvTable(c)});
     }
     if (!c.selfChecks.empty())
         sections.push_back(

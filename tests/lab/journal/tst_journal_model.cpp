@@ -62,6 +62,7 @@ private slots:
     void textsFollowTheSeparator();
     void replacingTakesEverything();
     void selfCheckAnswersAsTyped();
+    void repeatedCoilTestIsTheSame();
 };
 
 // A script of steps, separated by ";":
@@ -383,6 +384,32 @@ void TestJournalModel::selfCheckAnswersAsTyped()
     journal.setSelfCheckTolerance(0.01);
     QCOMPARE(journal.selfCheckTolerance(), 0.1);
     QCOMPARE(heard, std::vector<unsigned>(2, kJournalSelfCheck));
+}
+
+// A coil tested again with the readings of a coil test the journal has is that coil test: no
+// new number, and the rows made after it are made with it; other readings make a new one.
+void TestJournalModel::repeatedCoilTestIsTheSame()
+{
+    SeparatorGuard separator(U'.');
+    JournalModel journal;
+    journal.addCoilTest(WorkedCoil());
+    journal.addCoilTest(WorkedCoil("0.4"));
+    journal.addExperiment(Experiment("5"));
+    unsigned told = 0;
+    journal.setListener([&](unsigned parts) { told |= parts; });
+    journal.addCoilTest(WorkedCoil());
+    QVERIFY(told & kJournalCoilTests);
+    QCOMPARE(int(journal.coilTests().size()), 2);
+    QCOMPARE(journal.currentCoilTest(), 1);
+    QVERIFY(*journal.latestCoilTest() == WorkedCoil());
+    QCOMPARE(journal.addExperiment(Experiment("7")), 2);
+    QCOMPARE(journal.row(2)->coilTest, 1);
+    QCOMPARE(journal.row(1)->coilTest, 2);
+    journal.addCoilTest(WorkedCoil("0.4"));
+    QCOMPARE(journal.currentCoilTest(), 2);
+    journal.addCoilTest(WorkedCoil("0.3"));
+    QCOMPARE(int(journal.coilTests().size()), 3);
+    QCOMPARE(journal.currentCoilTest(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestJournalModel)
