@@ -301,9 +301,25 @@ void TestUncertainty::readingMeasuredValues_data()
     QTest::newRow("comma") << "0,81" << I << MeasuredProblem::None << 0.81 << "";
     QTest::newRow("point") << "0.81" << I << MeasuredProblem::None << 0.81 << "";
     QTest::newRow("at the range") << "2,5" << Ik << MeasuredProblem::None << 2.5 << "";
-    QTest::newRow("letters") << "1,2 А" << I << MeasuredProblem::NotNumber << 0.0 << "не число";
-    QTest::newRow("two separators")
-        << "1,2.3" << I << MeasuredProblem::NotNumber << 0.0 << "не число";
+    const QString taken = "; десятковий роздільник — кома або крапка, наприклад 0,81";
+    QTest::newRow("letters") << "1,2 А" << I << MeasuredProblem::NotNumber << 0.0
+                             << "не число: «А» — не цифра" + taken;
+    QTest::newRow("the comma typed in the Ukrainian layout")
+        << " 0б81 " << I << MeasuredProblem::NotNumber << 0.0
+        << "не число: «б» — не цифра (у цій розкладці на клавіші «б» англійська розкладка має "
+           "кому)" +
+               taken;
+    QTest::newRow("the point typed in the Ukrainian layout")
+        << "0Ю81" << I << MeasuredProblem::NotNumber << 0.0
+        << "не число: «Ю» — не цифра (у цій розкладці на клавіші «ю» англійська розкладка має "
+           "крапку)" +
+               taken;
+    QTest::newRow("two separators") << "1,2.3" << I << MeasuredProblem::NotNumber << 0.0
+                                    << "не число: у ньому два роздільники" + taken;
+    QTest::newRow("a space inside")
+        << "0 81" << I << MeasuredProblem::NotNumber << 0.0 << "не число: у ньому пропуск" + taken;
+    QTest::newRow("no digits") << "E" << I << MeasuredProblem::NotNumber << 0.0
+                               << "не число" + taken;
     QTest::newRow("negative") << "-0,5" << Ik << MeasuredProblem::Negative << 0.0
                               << "від’ємне значення: прилад показує величину без знака";
     QTest::newRow("zero I divides") << "0" << I << MeasuredProblem::Zero << 0.0
