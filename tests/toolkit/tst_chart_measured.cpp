@@ -222,12 +222,14 @@ void TestChartMeasured::barsCutAtThePlot()
 {
     const ChartOnPage on = MakeChart({}, false);
     ChartView &chart = *on.chart;
-    chart.setMeasuredPoints(
-        {Measured({{2, 0.95, std::nullopt, 0.2}, {6, 1.1, std::nullopt, 0.3}})});
+    chart.setMeasuredPoints({Measured({{2, 0.95, std::nullopt, 0.2},
+                                       {6, 1.1, std::nullopt, 0.3},
+                                       {4, 0.98, std::nullopt, 0.05}})});
     const QImage image = chart.image();
     const QRectF plot(chart.pixelOf(0, 1), chart.pixelOf(10, 0));
-    // Nothing of either beyond the top of the plot.
-    for (double x : {2.0, 6.0}) {
+    // Nothing of any beyond the top of the plot: the third's bar ends just above it, within the
+    // chart, and has no cap there.
+    for (double x : {2.0, 4.0, 6.0}) {
         const QPointF top = chart.pixelOf(x, 1);
         QVERIFY(!Has(image, QRect(int(top.x()) - 6, 0, 13, int(plot.top()) - 1), kBarColour));
         QVERIFY(!Has(image, QRect(int(top.x()) - 6, 0, 13, int(plot.top()) - 1), kMarkColour));
@@ -237,6 +239,15 @@ void TestChartMeasured::barsCutAtThePlot()
     // The second point's bar reaches into the plot down to 0.8, capped there; no mark.
     QCOMPARE(PixelAt(image, chart.pixelOf(6, 0.9)), kBarColour);
     QCOMPARE(PixelAt(image, chart.pixelOf(6, 0.8), {2, 0}), kBarColour);
+    // Where a bar is cut, no cap: a cap at the plot's edge would say the bar ends there.
+    for (double x : {2.0, 4.0, 6.0}) {
+        const QPointF edge = chart.pixelOf(x, 1);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx : {-3, -2, 2, 3})
+                QVERIFY2(
+                    PixelAt(image, edge, {dx, dy}) != kBarColour,
+                    qPrintable(QString("x %1, %2 px across, %3 px down").arg(x).arg(dx).arg(dy)));
+    }
 }
 
 // A measured point above the curves stretches an automatic maximum to the far end of its bar,
