@@ -19,6 +19,7 @@
 // closed by ErrorBoxCatcher (error_box_catcher.h).
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@ public:
     bool open()
     {
         close();
+        ForgetTheUserBetweenTests();
         form_ = std::make_unique<TForm1>();
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))
@@ -82,9 +84,32 @@ private:
         // The journal's recovery files and the remembered folders go into folders of this test
         // program's own, never into the user's (a test that needs a folder of its own sets it
         // after this).
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Home().filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home().filePath(QStringLiteral("config"))));
+    }
+
+    static QTemporaryDir &Home()
+    {
         static QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        return home;
+    }
+
+    // Each test function (and each row of its data) meets the program as a user who never ran
+    // it: no recovery file, remembered instruments or folders left by the tests before it, so
+    // that every test passes alone and in any order. Windows opened again within one test keep
+    // what the earlier ones left, as a program started again does.
+    static void ForgetTheUserBetweenTests()
+    {
+        static QByteArray last;
+        const char *function = QTest::currentTestFunction();
+        if (!function)
+            return;
+        const QByteArray test = QByteArray(function) + '/' + QTest::currentDataTag();
+        if (test == last)
+            return;
+        last = test;
+        for (const char *folder : {"data", "config"})
+            QDir(Home().filePath(QString::fromLatin1(folder))).removeRecursively();
     }
 
     std::unique_ptr<TForm1> form_;
