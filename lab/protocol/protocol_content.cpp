@@ -214,6 +214,13 @@ void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char
 
 }  // namespace
 
+CsvSection CsvHeadSection(const ProtocolFields &fields, const std::string &date)
+{
+    return {ExerciseName(), TextCsvTable({"Студент(ка)", "Група", "Викладач", "Дата"},
+                                         {{Trimmed(fields.student), Trimmed(fields.group),
+                                           Trimmed(fields.teacher), date}})};
+}
+
 ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalChecks &checks,
                                     const std::string &date, char32_t separator)
 {
