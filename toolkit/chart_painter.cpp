@@ -253,7 +253,7 @@ void ChartPainter::paintLeftScale(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (axis.minorGridCount > 0 && l.leftStep > 0) {
-        painter.setPen(QPen(axis.minorGridColour, 1, Qt::DotLine));
+        painter.setPen(QPen(axis.minorGridColour, 1, axis.minorGridStyle));
         for (double v : MinorMarks(l.left.range, l.leftStep, axis.minorGridCount))
             leftGridLine(painter, l.left.toPixel(v));
     }
@@ -287,7 +287,7 @@ void ChartPainter::paintBottomScale(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (bottomMinorGrid()) {
-        painter.setPen(QPen(axis.minorGridColour, 1, Qt::DotLine));
+        painter.setPen(QPen(axis.minorGridColour, 1, axis.minorGridStyle));
         for (double v : MinorMarks(l.bottom.range, l.bottomStep, axis.minorGridCount))
             bottomGridLine(painter, l.bottom.toPixel(v));
         paintLeftMajorGrid(painter);
