@@ -106,6 +106,7 @@ private slots:
     void notANumberDrawsNothing_data();
     void notANumberDrawsNothing();
     void barsCutAtThePlot();
+    void markerLabelClearOfThePoints();
     void automaticMaximaTakeTheBars();
     void changesAreShown();
     void pictureFileAndPaper();
@@ -248,6 +249,43 @@ void TestChartMeasured::barsCutAtThePlot()
                     PixelAt(image, edge, {dx, dy}) != kBarColour,
                     qPrintable(QString("x %1, %2 px across, %3 px down").arg(x).arg(dx).arg(dy)));
     }
+}
+
+// The resonance line's label stands beside the line near the top, and lower down it where a
+// measured point would be under it.
+void TestChartMeasured::markerLabelClearOfThePoints()
+{
+    const ChartOnPage on = MakeChart({}, false);
+    ChartView &chart = *on.chart;
+    chart.setVerticalMarker(4.5, QStringLiteral("C₀ = 4,5 мкФ"));
+    // The label's white box, the one white in the plot.
+    const auto labelBox = [&chart] {
+        const QImage image = chart.image();
+        const QRectF plot(chart.pixelOf(0, 1), chart.pixelOf(10, 0));
+        QRect box;
+        for (int y = int(plot.top()) + 1; y < int(plot.bottom()); ++y)
+            for (int x = int(plot.left()) + 1; x < int(plot.right()); ++x)
+                if (image.pixelColor(x, y) == clWhite)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect alone = labelBox();
+    QVERIFY(!alone.isEmpty());
+    QVERIFY(alone.left() > chart.pixelOf(4.5, 0).x());
+    // A point where the label stood, and one where it would stand on the line's other side.
+    const QPointF under = alone.center();
+    const double y = 1 - (under.y() - chart.pixelOf(0, 1).y()) /
+                             (chart.pixelOf(0, 0).y() - chart.pixelOf(0, 1).y());
+    const double x = 4.5 + (under.x() - chart.pixelOf(4.5, 0).x()) /
+                               (chart.pixelOf(5.5, 0).x() - chart.pixelOf(4.5, 0).x());
+    chart.setMeasuredPoints(
+        {Measured({{x, y, std::nullopt, std::nullopt}, {9 - x, y, std::nullopt, std::nullopt}})});
+    const QRect moved = labelBox();
+    QCOMPARE(moved.size(), alone.size());
+    for (const QPointF &point : {chart.pixelOf(x, y), chart.pixelOf(9 - x, y)})
+        QVERIFY2(!QRectF(moved).intersects(QRectF(point - QPointF(5, 5), QSizeF(10, 10))),
+                 qPrintable(QStringLiteral("label at %1, %2").arg(moved.x()).arg(moved.y())));
+    QVERIFY(moved.top() > alone.top());
 }
 
 // A measured point above the curves stretches an automatic maximum to the far end of its bar,
