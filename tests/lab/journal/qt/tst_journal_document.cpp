@@ -133,17 +133,13 @@ private slots:
         new (&dir) QTemporaryDir;
         QVERIFY(dir.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
-        QVERIFY(window.open());
-        SetRevealPauseForTests(0);
+        QVERIFY(window.open(WindowFixture::kInstantReveal));
         watchdog.start();
     }
     void cleanup()
     {
         watchdog.stop();
-        SetSavePathChooserForTests({});
-        SetOpenPathChooserForTests({});
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
+        window.finish();
     }
 
     void killedProgramsJournalIsRestored();
