@@ -112,9 +112,30 @@ public:
     }
 };
 
-// A spin edit is one spin button: its name, its whole-number value and range, and its text to
-// read and to edit. It is made for the spin edit and for its text area, which has the focus: both
-// are the same spin button to a listener, and the text area is not a child of its own.
+// A spin edit is one spin button: its text area, which takes the focus, with the spin edit's
+// name, its whole-number value and range, and its text to read and to edit. The spin edit itself
+// is only the frame round it, which a listener does not meet: it takes no focus and has no name.
+class SpinEditFrameAccessible : public QAccessibleWidget {
+public:
+    explicit SpinEditFrameAccessible(SpinEdit *spin) : QAccessibleWidget(spin, QAccessible::Client)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name || t == QAccessible::Description)
+            return QString();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = false;
+        s.focused = false;
+        return s;
+    }
+};
+
 class SpinEditAccessible : public QAccessibleWidget,
                            public QAccessibleValueInterface,
                            public QAccessibleTextInterface,
@@ -140,13 +161,6 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
-
-    QAccessibleInterface *parent() const override
-    {
-        if (object() != owner_)
-            return QAccessible::queryAccessibleInterface(owner_)->parent();
-        return QAccessibleWidget::parent();
-    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -238,7 +252,7 @@ QAccessibleInterface *Interfaces(const QString &key, QObject *object)
     if (!widget || key != QString::fromLatin1(object->metaObject()->className()))
         return nullptr;
     if (auto *spin = qobject_cast<SpinEdit *>(widget))
-        return new SpinEditAccessible(spin, spin);
+        return new SpinEditFrameAccessible(spin);
     if (auto *owner = qobject_cast<SpinEdit *>(widget->parentWidget());
         owner && widget == owner->lineEdit())
         return new SpinEditAccessible(widget, owner);
