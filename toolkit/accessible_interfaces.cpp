@@ -295,3 +295,16 @@ void MarkCoveredStore(QWidget *field)
     field->setProperty(kCoveredStore, true);
     ForgetDefaultInterface(field);
 }
+
+void TellShowingOfContents(QWidget *container, bool showing)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (QWidget *w : container->findChildren<QWidget *>()) {
+        // What is hidden in its own right stays as it is; the rest shows with the container.
+        if (w->isWindow() || !w->isVisibleTo(container))
+            continue;
+        QAccessibleEvent event(w, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    }
+}

@@ -30,5 +30,6 @@ loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
 launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
 loader.exec_module(launcher)
 launcher.otherOrcas = lambda: False
-sys.argv = ["orca", "--debug", "--debug-file", log_path]
+# No braille display is there to try: without one Orca would try to reach one at every line.
+sys.argv = ["orca", "--debug", "--debug-file", log_path, "--disable", "braille"]
 sys.exit(launcher.main())

@@ -16,7 +16,7 @@ import time
 HERE = os.path.dirname(os.path.realpath(__file__))
 POLL_S = 0.05
 # "SPEECH OUTPUT: 'text'" and then, for some lines, the voice: "{...}" or " voice=...".
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{[^{}]*\}|\s+voice=.*)?\s*$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\[?\{[^{}]*\}\]?|\s+voice=.*)?\s*$")
 
 
 class Timeout(Exception):
