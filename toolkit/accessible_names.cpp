@@ -1,10 +1,13 @@
 #include "toolkit/accessible_names.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QEvent>
 #include <QLabel>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -34,7 +37,42 @@ private:
     QAbstractItemView *view_;
 };
 
+// Gives the controls that take the focus only for a listener their focus, or takes it back, as
+// assistive technology comes and goes.
+class ListenedFocus : public QAccessible::ActivationObserver {
+public:
+    static ListenedFocus &instance()
+    {
+        static ListenedFocus observer;
+        return observer;
+    }
+    void add(QWidget *control)
+    {
+        controls_.append(control);
+        apply(control, QAccessible::isActive());
+    }
+    void accessibilityActiveChanged(bool active) override
+    {
+        controls_.removeAll(nullptr);
+        for (const QPointer<QWidget> &control : controls_)
+            apply(control, active);
+    }
+
+private:
+    ListenedFocus() { QAccessible::installActivationObserver(this); }
+    static void apply(QWidget *control, bool active)
+    {
+        control->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
+    }
+    QList<QPointer<QWidget>> controls_;
+};
+
 }  // namespace
+
+void TakeFocusWhenListened(QWidget *control)
+{
+    ListenedFocus::instance().add(control);
+}
 
 void SetAccessibleName(QWidget *control, const QString &name)
 {
