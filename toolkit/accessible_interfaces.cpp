@@ -88,10 +88,18 @@ private:
     }
 };
 
-// A field covered by the page that holds values for the program: read-only and not showing.
-class CoveredStoreAccessible : public QAccessibleWidget {
+// A field covered by the page that holds values for the program: read-only and not showing. Its
+// text can be read, as the field tells of its every change.
+class CoveredStoreAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CoveredStoreAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && edit())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QAccessible::State state() const override
     {
@@ -105,11 +113,35 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            if (auto *edit = qobject_cast<QLineEdit *>(object()))
-                return edit->text();
+        if (t == QAccessible::Value && edit())
+            return edit()->text();
         return QAccessibleWidget::text(t);
     }
+
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return edit()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    QLineEdit *edit() const { return qobject_cast<QLineEdit *>(object()); }
 };
 
 // A spin edit is one spin button: its text area, which takes the focus, with the spin edit's

@@ -133,6 +133,8 @@ QString SpokenResult(const QString &name, const QString &symbol, const QString &
                      const QString &unit)
 {
     QString heard = name.trimmed();
+    // The hints write φ as "(fi)", which espeak-ng reads as an English word.
+    heard.replace(QStringLiteral("(fi)"), QStringLiteral("фі"));
     while (heard.endsWith(u'.'))
         heard.chop(1);
     heard = heard.trimmed();
