@@ -146,7 +146,8 @@ private:
 
 // A spin edit is one spin button: its text area, which takes the focus, with the spin edit's
 // name, its whole-number value and range, and its text to read and to edit. The spin edit itself
-// is only the frame round it, which a listener does not meet: it takes no focus and has no name.
+// is only the frame round it, which a listener does not meet: it takes no focus and has no name,
+// so that the one control of that name is the spin button.
 class SpinEditFrameAccessible : public QAccessibleWidget {
 public:
     explicit SpinEditFrameAccessible(SpinEdit *spin) : QAccessibleWidget(spin, QAccessible::Client)

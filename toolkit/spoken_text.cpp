@@ -84,8 +84,10 @@ QString SpokenSymbol(const QString &symbol)
         if (runLatin) {
             for (QChar c : run)
                 said << LatinLetterName(c);
-        } else if (run.size() == 1) {
-            said << CyrillicLetterName(run[0]);
+        } else if (run.size() == 1 || (run.size() == 2 && run[0].isUpper())) {
+            // A letter with a one-letter index ("Ік"): both letters by their names.
+            for (QChar c : run)
+                said << CyrillicLetterName(c);
         } else {
             said << run;
         }

@@ -6,7 +6,8 @@
 class QString;
 
 // A quantity's symbol as it is said: every Latin letter by its Ukrainian name, a one-letter
-// Cyrillic index by its name ("Zк" gives "зет ка", "Cрез" gives "це рез", "Ік" gives "і ка").
+// Cyrillic index by its name ("Zк" gives "зет ка", "Cрез" gives "це рез", "Ік" gives "і ка");
+// a longer Cyrillic word stays a word.
 QString SpokenSymbol(const QString &symbol);
 
 // A unit as it is said: "См" gives "сименс", "мкФ" gives "мікрофарад", "\"" and "°" give
