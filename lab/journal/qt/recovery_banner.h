@@ -26,6 +26,10 @@ signals:
     // The restored journal's rows that differed from the program's calculation, to be said.
     void notice(const QString &text);
 
+protected:
+    // Its message is announced as it appears, to a listener whose focus is elsewhere.
+    void showEvent(QShowEvent *event) override;
+
 private:
     JournalDocument *document_;
     std::optional<LeftJournal> left_;
