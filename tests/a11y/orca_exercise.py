@@ -136,18 +136,31 @@ def exercise(s):
     s.expect("Графік струмів І, Ік, Іс. кнопка-прапорець не позначено")
     s.keys("space")
     s.expect("^позначено")
-    for _ in range(12):
-        s.keys("Tab")
-        if any(re.search(r"^Графік 1 звичайна кнопка", l) for l in s.quiet()):
-            break
-    else:
-        raise Timeout("Tab did not reach «Графік 1»")
+    tab_until(s, r"^Графік 1 звичайна кнопка", 12, "«Графік 1»")
     s.keys("space")
     s.expect(r"Графік залежності струмів .*: побудова почалася", 30, "the sweep's start")
     s.expect(r"Графік залежності струмів .*: побудову закінчено\. .*I від", 120,
              "the sweep's end with the chart's description")
     s.keys("Tab")
     s.expect(r"Графік залежності струмів .*Точок: \d+", what="the chart with its description")
+
+    # The journal: its window, Tab round it to the phasor diagram, which speaks what it shows.
+    s.keys("ctrl+j")
+    s.expect("Журнал лабораторної роботи №1.7 рамка", 30, "the journal window")
+    tab_until(s, r"^Векторна діаграма і трикутники провідностей", 40, "the phasor diagram")
+    s.expect(r"U = 200 В", what="the phasor diagram's description")
+
+
+def tab_until(s, pattern, most, what):
+    """Presses Tab until Orca speaks a line matching `pattern`, at most `most` times."""
+    for _ in range(most):
+        s.keys("Tab")
+        lines = s.quiet()
+        for i, line in enumerate(lines):
+            if re.search(pattern, line):
+                s.unread = lines[i + 1:]
+                return
+    raise Timeout("Tab did not reach %s" % what)
 
 
 def main():
@@ -161,7 +174,10 @@ def main():
         failures.append(str(e))
     finally:
         s.stop()
-    print("What Orca spoke, key by key:")
+    # The transcript is also kept beside the test's other output (build/tests/a11y/).
+    with open("orca_transcript.txt", "w", encoding="utf-8") as f:
+        f.write("\n".join(s.transcript) + "\n")
+    print("What Orca spoke, key by key (also in orca_transcript.txt):")
     print("\n".join(s.transcript))
     log = s.log_text()
     for line in s.transcript:
