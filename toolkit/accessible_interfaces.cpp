@@ -3,7 +3,9 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
 
@@ -169,19 +171,18 @@ public:
     }
 };
 
-class SpinEditAccessible : public QAccessibleWidget,
-                           public QAccessibleValueInterface,
+// A line edit's text to read and to edit, told whole: Qt 6.4's own interface gives every
+// character a run of attributes that ends where it starts, and a screen reader that reads a
+// field's text run by run then drops its last character ("10" for 100).
+class LineTextAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
-    SpinEditAccessible(QWidget *w, SpinEdit *owner)
-        : QAccessibleWidget(w, QAccessible::SpinBox), owner_(owner)
-    {}
+    LineTextAccessible(QLineEdit *edit, QAccessible::Role role) : QAccessibleWidget(edit, role) {}
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
         switch (t) {
-        case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface *>(this);
         case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface *>(this);
         case QAccessible::EditableTextInterface:
             return static_cast<QAccessibleEditableTextInterface *>(this);
@@ -197,38 +198,21 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        switch (t) {
-        case QAccessible::Name:
-            return owner_->accessibleName().isEmpty() ? edit()->accessibleName()
-                                                      : owner_->accessibleName();
-        case QAccessible::Description:
-            return owner_->accessibleDescription().isEmpty() ? owner_->toolTip()
-                                                             : owner_->accessibleDescription();
-        case QAccessible::Value: return edit()->text();
-        default: return QAccessibleWidget::text(t);
-        }
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = true;
-        s.focused = edit()->hasFocus();
-        s.editable = true;
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
         return s;
     }
 
-    // Value: the whole number the text reads as, held to the range by stepping only.
-    QVariant currentValue() const override { return owner_->value(); }
-    void setCurrentValue(const QVariant &value) override
-    {
-        owner_->setText(QString::number(value.toInt()));
-    }
-    QVariant maximumValue() const override { return owner_->maximum(); }
-    QVariant minimumValue() const override { return owner_->minimum(); }
-    QVariant minimumStepSize() const override { return owner_->increment(); }
-
-    // Text: the text area's.
     void selection(int index, int *start, int *end) const override
     {
         *start = *end = 0;
@@ -246,17 +230,15 @@ public:
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    QString text(int start, int end) const override
-    {
-        return edit()->text().mid(start, end - start);
-    }
-    int characterCount() const override { return int(edit()->text().size()); }
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint &point) const override
     {
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int) override {}
+    // One run over the whole text: the field has no formatting of its own.
     QString attributes(int, int *start, int *end) const override
     {
         *start = 0;
@@ -269,13 +251,77 @@ public:
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString &text) override
     {
+        if (edit()->isReadOnly())
+            return;
         QString t = edit()->text();
         t.replace(start, end - start, text);
-        owner_->setText(t);
+        write(t);
     }
 
+protected:
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(object()); }
+    virtual void write(const QString &text) { edit()->setText(text); }
+
 private:
-    QLineEdit *edit() const { return owner_->lineEdit(); }
+    // What the field shows: a password's marks, not its letters.
+    QString shown() const
+    {
+        return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText();
+    }
+};
+
+// A spin edit's text area: the spin button, with the spin edit's name, hint and range.
+class SpinEditAccessible : public LineTextAccessible, public QAccessibleValueInterface {
+public:
+    SpinEditAccessible(QLineEdit *area, SpinEdit *owner)
+        : LineTextAccessible(area, QAccessible::SpinBox), owner_(owner)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return LineTextAccessible::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return owner_->accessibleName().isEmpty() ? edit()->accessibleName()
+                                                      : owner_->accessibleName();
+        case QAccessible::Description:
+            return owner_->accessibleDescription().isEmpty() ? owner_->toolTip()
+                                                             : owner_->accessibleDescription();
+        default: return LineTextAccessible::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = LineTextAccessible::state();
+        s.focusable = true;
+        s.focused = edit()->hasFocus();
+        s.editable = true;
+        return s;
+    }
+
+    // Value: the whole number the text reads as, held to the range by stepping only.
+    QVariant currentValue() const override { return owner_->value(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        owner_->setText(QString::number(value.toInt()));
+    }
+    QVariant maximumValue() const override { return owner_->maximum(); }
+    QVariant minimumValue() const override { return owner_->minimum(); }
+    QVariant minimumStepSize() const override { return owner_->increment(); }
+
+    using LineTextAccessible::text;
+
+protected:
+    void write(const QString &text) override { owner_->setText(text); }
+
+private:
     SpinEdit *owner_;
 };
 
@@ -288,9 +334,15 @@ QAccessibleInterface *Interfaces(const QString &key, QObject *object)
         return new SpinEditFrameAccessible(spin);
     if (auto *owner = qobject_cast<SpinEdit *>(widget->parentWidget());
         owner && widget == owner->lineEdit())
-        return new SpinEditAccessible(widget, owner);
+        return new SpinEditAccessible(owner->lineEdit(), owner);
     if (widget->property(kCoveredStore).toBool())
         return new CoveredStoreAccessible(widget);
+    // A field of our own; those of combo boxes and Qt's spin boxes keep Qt's interfaces, which
+    // their owners speak for.
+    if (auto *edit = qobject_cast<QLineEdit *>(widget);
+        edit && !qobject_cast<QComboBox *>(edit->parentWidget()) &&
+        !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+        return new LineTextAccessible(edit, QAccessible::EditableText);
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget); slider && ValueTextOf(slider))
         return new ScaledSliderAccessible(slider);
     // Our windows are plain widgets made windows; dialogs, menus and hints have their own.

@@ -63,6 +63,7 @@ def exercise(s):
     s.expect("Завдання текст")
     s.keys("Tab")
     s.expect(r"Uк змінного струму, В текст")
+    s.expect(r"^100 виділений", what="the field's whole text, its last digit too")
     s.keys("Tab")
     s.expect(r"Ік змінного струму, А текст")
     s.type("2")
