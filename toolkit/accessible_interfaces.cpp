@@ -200,7 +200,26 @@ public:
     {
         if (t == QAccessible::Value)
             return shown();
+        // The field of an editable combo box is the combo box to a listener: its name and hint.
+        if (auto *combo = qobject_cast<QComboBox *>(edit()->parentWidget())) {
+            if (t == QAccessible::Name && !combo->accessibleName().isEmpty())
+                return combo->accessibleName();
+            if (t == QAccessible::Description && edit()->accessibleDescription().isEmpty())
+                return combo->accessibleDescription().isEmpty() ? combo->toolTip()
+                                                                : combo->accessibleDescription();
+        }
         return QAccessibleWidget::text(t);
+    }
+
+    // A field named in full ("Клас точності: Вольтметр …") is not spoken by its label instead,
+    // which screen readers prefer to the name and which says less (the row's meter alone).
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (!edit()->accessibleName().isEmpty())
+            found.removeIf([](const auto &r) { return bool(r.second & QAccessible::Label); });
+        return found;
     }
 
     QAccessible::State state() const override
@@ -337,11 +356,10 @@ QAccessibleInterface *Interfaces(const QString &key, QObject *object)
         return new SpinEditAccessible(owner->lineEdit(), owner);
     if (widget->property(kCoveredStore).toBool())
         return new CoveredStoreAccessible(widget);
-    // A field of our own; those of combo boxes and Qt's spin boxes keep Qt's interfaces, which
-    // their owners speak for.
+    // A field of our own or of an editable combo box; those of Qt's spin boxes keep Qt's
+    // interfaces, which their owners speak for.
     if (auto *edit = qobject_cast<QLineEdit *>(widget);
-        edit && !qobject_cast<QComboBox *>(edit->parentWidget()) &&
-        !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+        edit && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
         return new LineTextAccessible(edit, QAccessible::EditableText);
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget); slider && ValueTextOf(slider))
         return new ScaledSliderAccessible(slider);

@@ -153,11 +153,21 @@ def exercise(s):
     tab_until(s, r"^Векторна діаграма і трикутники провідностей", 40, "the phasor diagram")
     s.expect(r"U = 200 В", what="the phasor diagram's description")
 
+    # «Прилади»: an accuracy class is heard as one, by its meter.
+    tab_until(s, r"^Вимірювання список вкладок сторінки", 40, "the journal's tab strip",
+              key="shift+Tab")
+    s.keys("ctrl+Tab")
+    s.expect("Прилади вкладка сторінки")
+    s.keys("Tab")
+    s.expect(r"^Клас точності: Вольтметр змінного струму \(котушка\) текст",
+             what="the accuracy class by its column and meter")
 
-def tab_until(s, pattern, most, what):
-    """Presses Tab until Orca speaks a line matching `pattern`, at most `most` times."""
+
+def tab_until(s, pattern, most, what, key="Tab"):
+    """Presses Tab (or `key`) until Orca speaks a line matching `pattern`, at most `most`
+    times."""
     for _ in range(most):
-        s.keys("Tab")
+        s.keys(key)
         lines = s.quiet()
         for i, line in enumerate(lines):
             if re.search(pattern, line):
