@@ -55,7 +55,8 @@ MeasuredCell MeasuredCellState(const RowCheck &check, MeasuredQuantity quantity)
     return MeasuredCell::Plain;
 }
 
-std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, char32_t separator)
+std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity,
+                             const MeasuredValues &typed, char32_t separator)
 {
     const MeasuredReading &reading = ReadingOf(check, quantity);
     if (reading.problem == MeasuredProblem::NotMeasured)
@@ -75,8 +76,7 @@ std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, c
             note += "; для cos φ потрібен ще виміряний струм I";
         return note;
     }
-    const std::vector<std::string> cells =
-        ComparisonCells(check, int(quantity), MeasuredValues{}, separator);
+    const std::vector<std::string> cells = ComparisonCells(check, int(quantity), typed, separator);
     std::string note = "Виміряно " + cells[1] + " А, розраховано " + cells[2] + " А";
     if (!cells[3].empty())
         note += ", відхилення ε = " + cells[3] + " %";

@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
+#include "lab/measurement/measurement_texts.h"
 #include "lab/measurement/uncertainty.h"
 #include "lab/measurement/uncertainty_texts.h"
 #include "lab/protocol/uncertainty_formulas.h"
@@ -109,6 +110,7 @@ private slots:
     void rowChecks_data();
     void rowChecks();
     void comparisonCellsAndPhiAtOne();
+    void cellNoteWithoutRanges();
     void formulasAreTheCodes();
 };
 
@@ -510,6 +512,21 @@ void TestUncertainty::comparisonCellsAndPhiAtOne()
     const double deltaCos = 1.0125 * (0.75 / 81 + 0.015 + 0.01 / 0.80);
     QCOMPARE(Sig3(*high.cosPhi->delta), Sig3(deltaCos));
     QCOMPARE(Sig3(*high.phiDelta), Sig3(std::acos(1.0125 - deltaCos) * 180 / M_PI));
+}
+
+// A cell's note says the measured value also where no meter's range is set (there is no
+// uncertainty to round it with): as typed, with the journal's separator.
+void TestUncertainty::cellNoteWithoutRanges()
+{
+    SeparatorGuard guard(U',');
+    const CoilTestRecord coil = WorkedCoil();
+    const ExperimentRecord experiment = RecomputeExperiment(coil, "100", "40", "50");
+    const MeasuredValues typed{"", "2.05", "", ""};
+    const RowCheck row = CheckRow(coil, experiment, typed, Instruments{});
+    const QString note = Q(MeasuredCellNote(row, MeasuredQuantity::Ik, typed, U','));
+    QVERIFY2(note.startsWith("Виміряно 2,05 А, розраховано "), qPrintable(note));
+    QVERIFY2(note.contains("похибку не визначено"), qPrintable(note));
+    QVERIFY(MeasuredCellNote(row, MeasuredQuantity::I, typed, U',').empty());
 }
 
 // The protocol's formulas, evaluated as written from the readings, give what the code gives
