@@ -95,3 +95,19 @@ MeterReading ReadMeter(const Variant &variant, const BenchSettings &settings, Me
     reading.overloaded = reading.shown > reading.range;
     return reading;
 }
+
+Instruments InstrumentsRead(const Variant &variant, const BenchSettings &settings,
+                            const Instruments &current)
+{
+    Instruments instruments = current;
+    if (!settings.switchedOn)
+        return instruments;
+    for (const MeterRole role : StageMeters(settings.stage)) {
+        const BenchMeter &meter = variant.meter(role);
+        const int index =
+            std::clamp(settings.range[static_cast<int>(role)], 0, int(meter.ranges.size()) - 1);
+        instruments.meter(role) = {meter.accuracyClass, meter.ranges[index]};
+    }
+    instruments.capacitorTolerance = kCapacitorTolerance;
+    return instruments;
+}

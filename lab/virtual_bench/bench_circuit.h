@@ -51,3 +51,8 @@ MeterReading ReadMeter(const Variant &variant, const BenchSettings &settings, Me
 // The capacitance switched in: the nominal sum (what the student types) and the true one, мкФ.
 double NominalCapacitance(unsigned capacitors);
 double TrueCapacitance(const Variant &variant, unsigned capacitors);
+
+// The journal's «Прилади» after the meters of the stage were read (the circuit switched on): their
+// classes and the ranges they are read on now; every other meter as in `current`.
+Instruments InstrumentsRead(const Variant &variant, const BenchSettings &settings,
+                            const Instruments &current);

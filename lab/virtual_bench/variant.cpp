@@ -197,6 +197,7 @@ Instruments BenchInstruments(const Variant &variant, const std::array<int, kMete
         const BenchMeter &meter = variant.meters[m];
         const int index = rangeIndex[m];
         instruments.meters[m].accuracyClass = meter.accuracyClass;
+        instruments.meters[m].range = std::nullopt;
         if (index >= 0 && index < int(meter.ranges.size()))
             instruments.meters[m].range = meter.ranges[index];
     }

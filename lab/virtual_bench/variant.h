@@ -84,8 +84,9 @@ double CoilReactance(const Variant &variant);
 double CoilImpedance(const Variant &variant);
 double ResonanceMicrofarads(const Variant &variant);
 
-// The meters' classes and the ranges at `rangeIndex` (one per meter, in the order of MeterRole)
-// as the journal's «Прилади» holds them; the frequency's uncertainty and how uncertainties are
-// summed are kept from `current`, the capacitor tolerance is the bank's.
+// The meters' classes and the ranges at `rangeIndex` (one per meter, in the order of MeterRole;
+// an index out of a meter's ranges leaves it without a range) as the journal's «Прилади» holds
+// them; the frequency's uncertainty and how uncertainties are summed are kept from `current`, the
+// capacitor tolerance is the bank's.
 Instruments BenchInstruments(const Variant &variant, const std::array<int, kMeterCount> &rangeIndex,
                              const Instruments &current);

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -290,7 +291,6 @@ bool VirtualBenchWindow::startVariant(const QString &recordBook, const QString &
     pages_->setCurrentIndex(1);
     refresh(true);
     emit variantStarted(Q(variant_->fingerprint), Q(variant_->recordBook));
-    emit rangesUsed();
     return true;
 }
 
@@ -362,7 +362,9 @@ void VirtualBenchWindow::setRange(MeterRole role, int index)
         return;
     settings_.range[m] = index;
     refresh();
-    emit rangesUsed();
+    const std::vector<MeterRole> stage = StageMeters(settings_.stage);
+    if (settings_.switchedOn && std::find(stage.begin(), stage.end(), role) != stage.end())
+        emit rangesUsed();
 }
 
 void VirtualBenchWindow::refresh(bool jump)

@@ -60,7 +60,8 @@ public:
 signals:
     // A variant was taken: its fingerprint and the record-book number as trimmed.
     void variantStarted(const QString &fingerprint, const QString &recordBook);
-    // A meter's range was switched or the circuit was switched on: the ranges used changed.
+    // The circuit was switched on, or a meter of the circuit switched on had its range
+    // switched: the meters read and their ranges changed (InstrumentsRead).
     void rangesUsed();
 
 private:

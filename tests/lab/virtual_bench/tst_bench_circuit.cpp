@@ -38,6 +38,7 @@ private slots:
     void overloadAndStops();
     void offAndOtherStagesReadZero();
     void anySettingsReadFinite();
+    void instrumentsOfTheReadings();
     void coilTestFromTheReadingsGivesTheVariantsZk_data();
     void coilTestFromTheReadingsGivesTheVariantsZk();
 };
@@ -174,6 +175,40 @@ void TestBenchCircuit::anySettingsReadFinite()
                 QVERIFY(r.shown >= 0 && r.range > 0);
             }
         }
+}
+
+void TestBenchCircuit::instrumentsOfTheReadings()
+{
+    // At the start the bench's classes and no ranges (none read yet); then each stage switched on
+    // gives its meters' classes and present ranges, the other meters as they were.
+    const Variant &v = Sample();
+    Instruments lab;
+    lab.frequencyDelta = 0.2;
+    lab.sum = UncertaintySum::RootSumSquare;
+    for (Meter &meter : lab.meters)
+        meter = {2.5, 10};
+    std::array<int, kMeterCount> none;
+    none.fill(-1);
+    const Instruments start = BenchInstruments(v, none, lab);
+    for (int m = 0; m < kMeterCount; ++m) {
+        QCOMPARE(start.meters[m].accuracyClass, v.meters[m].accuracyClass);
+        QVERIFY(!start.meters[m].range);
+    }
+    QCOMPARE(start.frequencyDelta, 0.2);
+    QCOMPARE(start.sum, UncertaintySum::RootSumSquare);
+    QCOMPARE(start.capacitorTolerance, 5.0);
+
+    BenchSettings s;
+    s.stage = BenchStage::CoilDc;
+    s.range[static_cast<int>(MeterRole::CoilDcVoltage)] = 1;
+    s.range[static_cast<int>(MeterRole::CoilDcCurrent)] = 3;
+    QCOMPARE(InstrumentsRead(v, s, start), start);  // switched off: nothing read
+    s.switchedOn = true;
+    const Instruments read = InstrumentsRead(v, s, start);
+    QCOMPARE(read.meter(MeterRole::CoilDcVoltage).range, std::optional<double>(15));
+    QCOMPARE(read.meter(MeterRole::CoilDcCurrent).range, std::optional<double>(2.5));
+    QVERIFY(!read.meter(MeterRole::CoilAcVoltage).range);
+    QVERIFY(!read.meter(MeterRole::Power).range);
 }
 
 void TestBenchCircuit::coilTestFromTheReadingsGivesTheVariantsZk_data()

@@ -46,6 +46,7 @@ private slots:
     void overloadRestsAgainstTheStop();
     void anotherCircuitWithThePowerOff();
     void timerRunsOnlyWhileAPointerMoves();
+    void saysWhatWasRead();
     void everySwitchRangeAndVoltage();
     void enlargedMeter();
 
@@ -202,6 +203,24 @@ void TestVirtualBenchWindow::timerRunsOnlyWhileAPointerMoves()
     QTRY_VERIFY_WITH_TIMEOUT(!bench_->moving(), 10000);
     for (MeterRole role : StageMeters(BenchStage::CoilAc))
         QVERIFY(!bench_->meter(role)->pointer().moving());
+}
+
+void TestVirtualBenchWindow::saysWhatWasRead()
+{
+    // Only a meter read counts: a range switched with the power off, or on a meter of another
+    // circuit, is no reading.
+    QVERIFY(bench_->startVariant(QStringLiteral("123456"), kKey));
+    QSignalSpy read(bench_.get(), &VirtualBenchWindow::rangesUsed);
+    bench_->setRange(MeterRole::CoilAcCurrent, 1);
+    QCOMPARE(read.count(), 0);
+    bench_->setSwitchedOn(true);
+    QCOMPARE(read.count(), 1);
+    bench_->setRange(MeterRole::Power, 1);
+    QCOMPARE(read.count(), 1);
+    bench_->setRange(MeterRole::CoilAcCurrent, 2);
+    QCOMPARE(read.count(), 2);
+    bench_->setRange(MeterRole::CoilAcCurrent, 2);
+    QCOMPARE(read.count(), 2);
 }
 
 void TestVirtualBenchWindow::everySwitchRangeAndVoltage()
