@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -245,7 +246,7 @@ QWidget *VirtualBenchWindow::buildBench()
                           QStringLiteral("Збільшити: ") + QString::fromUtf8(MeterName(role)));
         row->addWidget(enlarger);
         v->addLayout(row);
-        connect(ranges_[m], &QComboBox::activated, this,
+        connect(ranges_[m], &QComboBox::currentIndexChanged, this,
                 [this, role](int index) { setRange(role, index); });
         connect(enlarger, &QToolButton::clicked, this, [this, role] { this->enlarge(role); });
         connect(meters_[m], &AnalogMeter::enlargeRequested, this,
@@ -280,6 +281,7 @@ bool VirtualBenchWindow::startVariant(const QString &recordBook, const QString &
         const auto role = static_cast<MeterRole>(m);
         const bool ac = role != MeterRole::CoilDcVoltage && role != MeterRole::CoilDcCurrent;
         meters_[m]->setMeter(meter, ac);
+        const QSignalBlocker quiet(ranges_[m]);
         ranges_[m]->clear();
         for (const double range : meter.ranges)
             ranges_[m]->addItem(Q(RangeText(range, MeterUnit(role), DecimalSeparator())));

@@ -136,7 +136,9 @@ void TestVirtualBenchWindow::readsAndSpeaks()
     // 100,681 divisions of its 150; the ammeter on 1 А reads 200 / Zк plus its error.
     QVERIFY(bench_->startVariant(QStringLiteral("123456"), kKey));
     bench_->setAcVoltage(200);
-    bench_->setRange(MeterRole::CoilAcCurrent, 2);
+    // The range switch, however it is turned (the keys, a screen reader's selection).
+    bench_->findChild<QComboBox *>(QStringLiteral("range_coilAcCurrent"))->setCurrentIndex(2);
+    QCOMPARE(bench_->settings().range[static_cast<int>(MeterRole::CoilAcCurrent)], 2);
     QTest::mouseClick(bench_->findChild<QPushButton *>(QStringLiteral("switchButton")),
                       Qt::LeftButton);
     QVERIFY(bench_->settings().switchedOn);
