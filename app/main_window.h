@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QWidget>
 #include "core/working_values.h"
+#include "lab/coil/coil_quantities.h"
 
 class PageControl;
 // Controls of the pages.
@@ -115,9 +116,10 @@ private:
                *StaticText4 = nullptr, *StaticText5 = nullptr, *StaticText6 = nullptr,
                *StaticText19 = nullptr, *StaticText20 = nullptr, *StaticText21 = nullptr;
     BitBtn *BitBtn3 = nullptr;  // OK: the coil test
-    // The nine coil captions and their twins on the graph settings page, one row each.
-    struct CoilCaption;
-    static const CoilCaption kCoilCaptions[9];
+    // The nine coil captions and their twins on the graph settings page, one row each: where
+    // they stand (what they write is kCoilQuantities').
+    struct CoilCaptionWidget;
+    static const CoilCaptionWidget kCoilCaptionWidgets[kCoilQuantityCount];
     QGroupBox *BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoint place, bool twins);
     QList<CaptionEntry> CoilCaptionEntries(const CoilParameters *shown = nullptr) const;
     // What the coil test last kept in the store (Edit6 to Edit11), for the experiment and the

@@ -53,28 +53,27 @@ QString Number(double v, int decimals)
 }
 
 // What the journal does for a step: the input and every text of the picture.
-PhasorDiagramContent Step(int i)
+DiagramTexts Step(int i)
 {
     const double C = 1e-6 * (1 + 0.1 * (i % 150));
-    PhasorDiagramContent p;
+    DiagramTexts p;
     p.input = {kU, kGk, kBk, kOmega * C};
     const double Ia = kU * kGk, Ir = kU * kBk, Ic = kU * p.input.bc, b = kBk - p.input.bc;
     const QString A = QStringLiteral(" А"), S = QStringLiteral(" См");
-    p.U = Number(kU, 0) + QStringLiteral(" В");
-    p.I = Number(std::hypot(Ia, Ir - Ic), 4) + A;
-    p.Ik = Number(std::hypot(Ia, Ir), 4) + A;
-    p.Ic = Number(Ic, 4) + A;
-    p.IkActive = Number(Ia, 4) + A;
-    p.IkReactive = Number(Ir, 4) + A;
-    p.phi = Number(std::atan(b / kGk) * 57.29578, 3) + QStringLiteral("°");
-    p.phik = Number(std::atan(kBk / kGk) * 57.29578, 2) + QStringLiteral("°");
-    p.gk = p.g = Number(kGk, 4) + S;
-    p.bk = Number(kBk, 4) + S;
-    p.Yk = Number(std::hypot(kGk, kBk), 4) + S;
-    p.b = Number(b, 6) + S;
-    p.Y = Number(std::hypot(kGk, b), 6) + S;
-    p.caption =
-        QStringLiteral("Дослід 1: U = 200 В, C = ") + Number(C * 1e6, 1) + QStringLiteral(" мкФ");
+    p.U = (Number(kU, 0) + QStringLiteral(" В")).toStdString();
+    p.I = (Number(std::hypot(Ia, Ir - Ic), 4) + A).toStdString();
+    p.Ik = (Number(std::hypot(Ia, Ir), 4) + A).toStdString();
+    p.Ic = (Number(Ic, 4) + A).toStdString();
+    p.IkActive = (Number(Ia, 4) + A).toStdString();
+    p.IkReactive = (Number(Ir, 4) + A).toStdString();
+    p.phi = (Number(std::atan(b / kGk) * 57.29578, 3) + QStringLiteral("°")).toStdString();
+    p.phik = (Number(std::atan(kBk / kGk) * 57.29578, 2) + QStringLiteral("°")).toStdString();
+    p.gk = p.g = (Number(kGk, 4) + S).toStdString();
+    p.bk = (Number(kBk, 4) + S).toStdString();
+    p.Yk = (Number(std::hypot(kGk, kBk), 4) + S).toStdString();
+    p.b = (Number(b, 6) + S).toStdString();
+    p.Y = (Number(std::hypot(kGk, b), 6) + S).toStdString();
+    p.caption = "Дослід 1: U = 200 В, C = " + Number(C * 1e6, 1).toStdString() + " мкФ";
     return p;
 }
 
@@ -114,7 +113,7 @@ int main(int argc, char **argv)
             painter.drawLine(l);
     };
     const auto step = [&](QImage &img, int i) {
-        const PhasorDiagramContent picture = Step(i);
+        const DiagramTexts picture = Step(i);
         img.fill(clWhite);
         QPainter painter(&img);
         PaintPhasorDiagram(painter, area, picture);

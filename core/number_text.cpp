@@ -164,6 +164,15 @@ double ReadNumberText(std::string_view text)
     return StoreDouble(ParseNumberText(text));
 }
 
+std::optional<double> TryReadNumberText(std::string_view text)
+{
+    try {
+        return ReadNumberText(text);
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
 std::string RoundedNumberText(double value, int precision)
 {
     const int p = std::clamp(precision, 2, 18);

@@ -2,6 +2,7 @@
 // Conversions between number texts and values, with the one current decimal separator.
 // All texts are UTF-8.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ double StoreDouble(Extended value);
 
 // ParseNumberText followed by StoreDouble.
 double ReadNumberText(std::string_view text);
+// The same, none where it fails: a text the program does not read with the current separator,
+// or a value beyond the double range.
+std::optional<double> TryReadNumberText(std::string_view text);
 
 // The general form with 15 significant digits.
 std::string FullNumberText(double value);

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "lab/coil/coil_parameters.h"
+#include "lab/coil/coil_quantities.h"
 #include "lab/resonance/circuit.h"
 #include "lab/resonance/quantities.h"
 
@@ -14,7 +14,7 @@
 // captions were given (in the captions' order: Zк, Rк, Xк, Yк, gк, bк, Lк, cos(ф)к, Cрез).
 struct CoilTestRecord {
     using Readings = std::array<std::string, 5>;
-    static constexpr int kParameters = 9;
+    static constexpr int kParameters = kCoilQuantityCount;
     Readings readings;
     CoilParameters parameters;
     double f = 0;

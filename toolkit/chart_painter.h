@@ -31,6 +31,9 @@
 
 class QPainter;
 
+// Round the chart's texts, px of a 96-dpi screen: the layout's margins and the key's.
+inline constexpr double kChartTextMargin = 8;
+
 // The shapes of the marks at points: a curve's marks on paper, and the marks of its measured
 // values on the screen and on paper.
 enum class ChartMarkShape { Circle, Square, Triangle, Diamond, InvertedTriangle };

@@ -1,8 +1,6 @@
 #include "toolkit/chart_view.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -13,98 +11,11 @@
 #include "toolkit/chart_export.h"
 #include "toolkit/chart_layer.h"
 #include "toolkit/chart_painter.h"
+#include "toolkit/chart_view_private.h"
 #include "toolkit/chart_print.h"
 #include "toolkit/colours.h"
 #include "toolkit/error_box.h"
 #include "toolkit/fonts.h"
-
-namespace {
-
-// The zoom moves the axes from where they were to the dragged rectangle in this many frames,
-// one every kZoomFrameMs, so the whole move takes about a fifth of a second.
-constexpr int kZoomSteps = 8;
-constexpr int kZoomFrameMs = 25;
-// A drag shorter than this either way is a click, not a zoom; with the right button, a click
-// opens the menu.
-constexpr int kDragThreshold = 5;
-
-bool BeyondDragThreshold(QPoint moved)
-{
-    return std::abs(moved.x()) > kDragThreshold || std::abs(moved.y()) > kDragThreshold;
-}
-
-ChartModel InitialModel()
-{
-    ChartModel model;
-    ChartSettings &s = model.settings;
-    s.titleFont = ArialFont(-13);
-    s.titleColour = clBlue;
-    s.axisTitleFont = ArialFont(-12);
-    s.markFont = ArialFont(-11);
-    s.bottomAxis.minorGridColour = clSilver;
-    s.leftAxis.minorGridColour = clSilver;
-    s.gradientTop = FromBgr(0xFFFF80);
-    s.gradientBottom = clSilver;
-    s.background = clBtnFace;
-    return model;
-}
-
-}  // namespace
-
-// What the widget keeps: the model it shows, and the state of the student's input.
-struct ChartView::Private {
-    ChartModel model = InitialModel();
-    QString fileTitle;
-    QList<LineSeries *> series;  // the handles of model.series, in its order
-
-    // Zoom and panning: while set, the axes show these ranges instead of their own.
-    std::optional<ChartRanges> manual;
-
-    // The zoom animation: the ranges move from `animationFrom` to the target (the manual ones,
-    // or the axes' own when the zoom is being undone) over kZoomSteps frames.
-    QTimer *animation = nullptr;  // a child of the chart, "zoomAnimation"
-    int frame = kZoomSteps;
-    ChartRanges animationFrom;
-
-    enum class Drag { None, Zoom, Pan };
-    Drag drag = Drag::None;
-    QPoint pressPos;
-    QPoint currentPos;
-    ChartRanges panFrom;
-    // A right press released before the pointer has gone beyond the drag threshold is a click:
-    // the view goes back to what it was before the press (small moves panned it a little) and
-    // the menu opens.
-    bool panMoved = false;
-    std::optional<ChartRanges> manualBeforePan;
-
-    QMenu *menu = nullptr;  // made at its first use, "chartMenu"
-
-    ChartLayer layer;
-    bool layerCached = true;
-
-    ChartRanges targetRanges() const { return manual ? *manual : model.ownRanges(); }
-
-    ChartRanges shownRanges() const
-    {
-        if (animation->isActive())
-            return Interpolate(animationFrom, targetRanges(), double(frame) / kZoomSteps);
-        return targetRanges();
-    }
-
-    void finishAnimation()
-    {
-        animation->stop();
-        frame = kZoomSteps;
-    }
-
-    // Starts moving the shown ranges towards the target, from where they are now.
-    void animateFrom(const ChartRanges &from)
-    {
-        animationFrom = from;
-        frame = 0;
-        animation->start();
-    }
-};
 
 // --- LineSeries -----------------------------------------------------------------------------
 
@@ -428,30 +339,6 @@ void ChartView::savePoints()
     SaveChartPoints(*this);
 }
 
-void ChartView::copyFromMenu()
-{
-    copyToClipboard();
-}
-
-void ChartView::openMenu(const QPoint &globalPos)
-{
-    if (!d->menu) {
-        d->menu = new QMenu(this);
-        d->menu->setObjectName(QStringLiteral("chartMenu"));
-        const auto add = [this](const char *name, const QString &text, void (ChartView::*run)()) {
-            QAction *action = d->menu->addAction(text);
-            action->setObjectName(QLatin1String(name));
-            // Through the guard as the copy buttons are: a clipboard that refuses the image is
-            // said in the error box.
-            connect(action, &QAction::triggered, this, Guarded(this, run));
-        };
-        add("copyAction", QStringLiteral("Копіювати"), &ChartView::copyFromMenu);
-        add("saveImageAction", QStringLiteral("Зберегти зображення…"), &ChartView::saveImage);
-        add("savePointsAction", QStringLiteral("Зберегти точки (CSV)…"), &ChartView::savePoints);
-    }
-    d->menu->popup(globalPos);
-}
-
 QPointF ChartView::pixelOf(double x, double y) const
 {
     return ChartPainter(d->model, d->shownRanges(), QSizeF(size())).layout().toPixel(x, y);
@@ -523,101 +410,4 @@ void ChartView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         showChange();
     QWidget::changeEvent(event);
-}
-
-void ChartView::mousePressEvent(QMouseEvent *event)
-{
-    if (d->drag != Private::Drag::None)
-        return;
-    if (event->button() == Qt::LeftButton) {
-        d->drag = Private::Drag::Zoom;
-    } else if (event->button() == Qt::RightButton) {
-        d->finishAnimation();
-        d->drag = Private::Drag::Pan;
-        d->panFrom = d->shownRanges();
-        d->manualBeforePan = d->manual;
-        d->panMoved = false;
-        setCursor(Qt::ClosedHandCursor);
-    } else {
-        return;
-    }
-    d->pressPos = d->currentPos = event->position().toPoint();
-}
-
-void ChartView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (d->drag == Private::Drag::None)
-        return;
-    d->currentPos = event->position().toPoint();
-    if (d->drag == Private::Drag::Zoom) {
-        update();  // the dragged rectangle only: the chart shows what it showed
-        return;
-    }
-    d->panMoved = d->panMoved || BeyondDragThreshold(d->currentPos - d->pressPos);
-    // The view follows the pointer: the value under the pointer at the press stays under it.
-    const ChartLayout l = ChartPainter(d->model, d->shownRanges(), QSizeF(size())).layout();
-    const QPoint moved = d->currentPos - d->pressPos;
-    const double bx = d->panFrom.bottom.span() / std::max(1.0, l.front.width());
-    const double ly = d->panFrom.left.span() / std::max(1.0, l.front.height());
-    ChartRanges ranges = d->panFrom;
-    ranges.bottom.minimum -= moved.x() * bx;
-    ranges.bottom.maximum -= moved.x() * bx;
-    ranges.left.minimum += moved.y() * ly;
-    ranges.left.maximum += moved.y() * ly;
-    d->manual = ranges;
-    showChange();
-}
-
-void ChartView::mouseReleaseEvent(QMouseEvent *event)
-{
-    const Private::Drag drag = d->drag;
-    if (drag == Private::Drag::None)
-        return;
-    if ((drag == Private::Drag::Zoom && event->button() != Qt::LeftButton) ||
-        (drag == Private::Drag::Pan && event->button() != Qt::RightButton))
-        return;
-    d->drag = Private::Drag::None;
-    if (drag == Private::Drag::Pan) {
-        unsetCursor();
-        if (d->panMoved || BeyondDragThreshold(event->position().toPoint() - d->pressPos))
-            return;
-        d->manual = d->manualBeforePan;
-        showChange();
-        openMenu(event->globalPosition().toPoint());
-        return;
-    }
-    d->currentPos = event->position().toPoint();
-    const QPoint moved = d->currentPos - d->pressPos;
-    if (moved.x() > kDragThreshold && moved.y() > kDragThreshold) {
-        // Top left to bottom right: zoom into the rectangle.
-        const ChartLayout l = ChartPainter(d->model, d->shownRanges(), QSizeF(size())).layout();
-        ChartRanges target;
-        target.bottom = {l.bottom.toValue(d->pressPos.x()), l.bottom.toValue(d->currentPos.x())};
-        target.left = {l.left.toValue(d->currentPos.y()), l.left.toValue(d->pressPos.y())};
-        if (target.bottom.span() > 0 && target.left.span() > 0) {
-            const ChartRanges from = d->shownRanges();
-            d->finishAnimation();
-            d->manual = target;
-            d->animateFrom(from);
-        }
-    } else if (moved.x() < -kDragThreshold || moved.y() < -kDragThreshold) {
-        // Dragged the other way: back to the axes as they were before the first zoom.
-        if (d->manual) {
-            const ChartRanges from = d->shownRanges();
-            d->finishAnimation();
-            d->manual.reset();
-            d->animateFrom(from);
-        }
-    }
-    // The dragged rectangle goes; the animation's frames show the new ranges.
-    update();
-}
-
-void ChartView::contextMenuEvent(QContextMenuEvent *event)
-{
-    // The mouse's right button opens the menu at its release, so that a right drag pans; the
-    // keyboard's menu key opens it over the chart's middle.
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        openMenu(mapToGlobal(rect().center()));
-    event->accept();
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Among the fifteen quantities: the capacitor's susceptance and the phase angle.
-constexpr int kBc = 9, kPhi = 13;
-
 // Why the circuit's quantities are not computed, in words a student understands.
 std::string FailureReason(const Failure &failure)
 {
@@ -58,26 +55,25 @@ ExploringPoint Explore(const CoilTestRecord *coil, const std::string &voltage,
         point.why = NoCoilText();
         return point;
     }
-    double u = 0, c = 0;
-    try {
-        u = ReadNumberText(voltage);
-    } catch (const Failure &) {
+    // Read as the experiment reads them, with the current separator only.
+    const std::optional<double> U = TryReadNumberText(voltage);
+    if (!U) {
         point.why = "Напруга «" + voltage + "» не є числом: величини не обчислено.";
         return point;
     }
-    try {
-        c = ReadNumberText(capacitance);
-    } catch (const Failure &) {
+    const std::optional<double> C = TryReadNumberText(capacitance);
+    if (!C) {
         point.why = "Ємність «" + capacitance + "» не є числом: величини не обчислено.";
         return point;
     }
+    const double u = *U, c = *C;
     const CoilParameters &p = coil->parameters;
     point.input = {u, p.gk, p.bk,
                    static_cast<double>(kAngularFactor) * coil->f * c *
                        static_cast<double>(kMicrofaradsToFarads)};
     try {
         point.record = RecomputeExperiment(*coil, voltage, capacitance, FullNumberText(coil->f));
-        point.input.bc = point.record->values[kBc];
+        point.input.bc = point.record->values[qBc];
     } catch (const Failure &failure) {
         if (c == 0)
             point.why = "При C = 0 конденсатора в колі немає: його опір Xc нескінченний, тож "
@@ -90,7 +86,7 @@ ExploringPoint Explore(const CoilTestRecord *coil, const std::string &voltage,
     }
     if (!std::isfinite(point.input.U) || !std::isfinite(point.input.bc))
         point.input = {};
-    point.resonance = point.record && IsResonance(point.input.U, point.record->values[kPhi]);
+    point.resonance = point.record && IsResonance(point.input.U, point.record->values[qPhi]);
     return point;
 }
 
@@ -133,14 +129,9 @@ ExploringPoint PointOfRow(const JournalEntry &entry)
 {
     ExploringPoint point;
     point.record = entry.experiment;
-    double U = 0;
-    try {
-        U = ReadNumberText(entry.experiment.U);
-    } catch (const Failure &) {
-        U = 0;
-    }
-    point.input = {U, 0, 0, entry.experiment.values[kBc]};
-    point.resonance = IsResonance(U, entry.experiment.values[kPhi]);
+    const double U = TryReadNumberText(entry.experiment.U).value_or(0);
+    point.input = {U, 0, 0, entry.experiment.values[qBc]};
+    point.resonance = IsResonance(U, entry.experiment.values[qPhi]);
     return point;
 }
 

@@ -7,31 +7,6 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
-#include "lab/protocol/protocol_content.h"
-
-std::string MeasuredTextWithSeparator(const std::string &text, char32_t separator)
-{
-    // Spaces around what was typed are no part of it.
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const std::string trimmed = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    const std::string wanted = SeparatorText(separator);
-    for (const char32_t typed : {U',', U'.'}) {
-        if (typed == separator)
-            continue;
-        const std::string other = SeparatorText(typed);
-        if (trimmed.find(other) == std::string::npos || trimmed.find(wanted) != std::string::npos)
-            continue;
-        const std::string converted = WithSeparator(trimmed, typed, separator);
-        try {
-            ReadNumberText(converted);
-            return converted;
-        } catch (const Failure &) {
-        }
-    }
-    return trimmed;
-}
 
 JournalModel::JournalModel()
 {
@@ -113,7 +88,7 @@ void JournalModel::convertTexts(char32_t from, char32_t to)
             *text = WithSeparator(*text, from, to);
         for (int q = 0; q < kMeasuredCount; ++q) {
             std::string &text = MeasuredText(entry.measured, MeasuredQuantity(q));
-            text = MeasuredTextWithSeparator(WithSeparator(text, from, to), to);
+            text = TypedNumberWithSeparator(WithSeparator(text, from, to), to);
         }
     };
     std::for_each(content_.rows.begin(), content_.rows.end(), convertRow);
@@ -244,7 +219,7 @@ bool JournalModel::setMeasured(int number, MeasuredQuantity quantity, const std:
         return false;
     const unsigned converted = followSeparator();
     std::string &held = MeasuredText(content_.rows[position].measured, quantity);
-    const std::string typed = MeasuredTextWithSeparator(text, content_.separator);
+    const std::string typed = TypedNumberWithSeparator(text, content_.separator);
     if (typed == held) {
         if (converted)
             changed(converted);

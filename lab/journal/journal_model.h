@@ -156,7 +156,7 @@ public:
     // The instruments the values are read on (the table "Прилади").
     void setInstruments(const Instruments &instruments);
     // The value of `quantity` measured at row № `number`, as typed: a number typed with either
-    // decimal separator is kept with the journal's (MeasuredTextWithSeparator); any other text
+    // decimal separator is kept with the journal's (TypedNumberWithSeparator); any other text
     // is kept as it is, so nothing typed is lost. Refused (false) for a number the journal has
     // not; true and nothing changes for the text it already holds.
     bool setMeasured(int number, MeasuredQuantity quantity, const std::string &text);

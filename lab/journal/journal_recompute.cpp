@@ -2,31 +2,14 @@
 
 #include "core/number_text.h"
 #include "core/working_values.h"
-#include "lab/journal/journal_table.h"
 #include "lab/resonance/circuit.h"
-
-// clang-format off
-const CoilCaptionForm kCoilCaptionForms[CoilTestRecord::kParameters] = {
-    // The letters as the captions write them: Z, R, X, Y, g, b, L, "cos" and the C of "Cрез"
-    // are Latin; "к", "ф" and the units are Cyrillic.
-    {"Zк=", &CoilParameters::Zk, 5, " Ом"},
-    {"Rк=", &CoilParameters::Rk, 5, " Ом"},
-    {"Xк=", &CoilParameters::Xk, 5, " Ом"},
-    {"Yк=", &CoilParameters::Yk, 0, " См"},
-    {"gк=", &CoilParameters::gk, 0, " См"},
-    {"bк=", &CoilParameters::bk, 0, " См"},
-    {"Lк=", &CoilParameters::Lk, 4, " Гн"},
-    {"cos(ф)к=", &CoilParameters::cosPhik, 3, "."},
-    {"Cрез.=", &CoilParameters::Cres, 4, "мкФ"},
-};
-// clang-format on
 
 std::array<std::string, CoilTestRecord::kParameters> CoilShownTexts(const CoilParameters &p)
 {
     std::array<std::string, CoilTestRecord::kParameters> texts;
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
-        const CoilCaptionForm &form = kCoilCaptionForms[i];
-        texts[i] = form.prefix + RoundedNumberText(p.*form.result, form.precision) + form.suffix;
+        const CoilQuantity &q = kCoilQuantities[i];
+        texts[i] = q.captionPrefix + RoundedNumberText(p.*q.member, q.precision) + q.suffix;
     }
     return texts;
 }
@@ -61,27 +44,11 @@ ExperimentRecord RecomputeExperiment(const CoilTestRecord &coil, const std::stri
     return record;
 }
 
-std::string WithSeparator(const std::string &text, char32_t from, char32_t to)
-{
-    if (from == to)
-        return text;
-    const std::string old = SeparatorText(from), now = SeparatorText(to);
-    std::string out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(old, start)) != std::string::npos;) {
-        out.append(text, start, at - start);
-        out += now;
-        start = at + old.size();
-    }
-    out.append(text, start);
-    return out;
-}
-
 std::string CoilShownTextWithSeparator(int parameter, const std::string &text, char32_t from,
                                        char32_t to)
 {
-    const std::string prefix = kCoilCaptionForms[parameter].prefix;
-    const std::string suffix = kCoilCaptionForms[parameter].suffix;
+    const std::string prefix = kCoilQuantities[parameter].captionPrefix;
+    const std::string suffix = kCoilQuantities[parameter].suffix;
     if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) ||
         !text.ends_with(suffix))
         return text;

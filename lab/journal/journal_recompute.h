@@ -6,19 +6,11 @@
 #include <array>
 #include <string>
 
+#include "core/typed_number.h"
 #include "lab/records.h"
 
-// How a coil caption writes its parameter: the prefix, the number rounded to the precision (0
-// is read as 2 significant digits) and the suffix, as the coil test page's captions do.
-struct CoilCaptionForm {
-    const char *prefix;
-    double CoilParameters::*result;
-    int precision;
-    const char *suffix;
-};
-extern const CoilCaptionForm kCoilCaptionForms[CoilTestRecord::kParameters];
-
-// The nine texts the coil captions show for these parameters, with the current separator.
+// The nine texts the coil captions show for these parameters (kCoilQuantities), with the
+// current separator.
 std::array<std::string, CoilTestRecord::kParameters> CoilShownTexts(const CoilParameters &p);
 
 // The record the coil test page gives for these readings (U~, I~, f, U=, I=, as typed with the
@@ -31,9 +23,6 @@ CoilTestRecord RecomputeCoilTest(const CoilTestRecord::Readings &readings);
 // Raises the experiment's Failure.
 ExperimentRecord RecomputeExperiment(const CoilTestRecord &coil, const std::string &U,
                                      const std::string &C, const std::string &f);
-
-// A number text written with the separator `from`, written with `to` instead.
-std::string WithSeparator(const std::string &text, char32_t from, char32_t to);
 
 // The coil caption text number `parameter` (0…8) with its number's separator changed; a text
 // that is not in the caption's form stays as it is (the prefix of Cрез holds a period of its

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/number_text.h"
-#include "lab/circuit_steps.h"
 
 std::vector<std::string> JournalHeadings()
 {
@@ -81,22 +81,6 @@ std::string CoilReadingsText(const CoilTestRecord &coil)
            " Гц.   Постійний струм: Uк = " + r[3] + " В, Ік = " + r[4] + " А.";
 }
 
-std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil)
-{
-    const double bk = coil.parameters.bk;
-    if (!(coil.f > 0) || !(bk > 0) || !std::isfinite(coil.f) || !std::isfinite(bk))
-        return std::nullopt;
-    const double c0 = static_cast<double>(ResonanceCapacitance(coil.f, bk));
-    if (!std::isfinite(c0) || c0 <= 0)
-        return std::nullopt;
-    return c0;
-}
-
-std::string ResonanceLabel(double microfarads)
-{
-    return "C₀ = " + RoundedNumberText(microfarads, 4) + " мкФ";
-}
-
 std::string HundredthsText(int hundredths)
 {
     // Fifteen significant digits hold every hundredth up to 10⁶ exactly, and the general form
@@ -110,4 +94,43 @@ int ExploringMaximum(std::optional<double> resonanceMicrofarads)
     if (!resonanceMicrofarads || !(*resonanceMicrofarads * 200 >= 1))
         return 100 * 100;
     return static_cast<int>(std::min(std::round(*resonanceMicrofarads * 200), kMostHundredths));
+}
+
+std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
+                                    std::optional<double> resonanceMicrofarads)
+{
+    std::vector<int> chosen;
+    if (!resonanceMicrofarads) {
+        for (int i = std::max(0, int(rows.size()) - 3); i < int(rows.size()); ++i)
+            chosen.push_back(i);
+        return chosen;
+    }
+    // The rows by C, one for each C (the latest), unreadable ones left out.
+    std::vector<std::pair<double, int>> byC;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const std::optional<double> C = TryReadNumberText(rows[i].experiment.C);
+        if (!C || !std::isfinite(*C))
+            continue;
+        const auto same = std::find_if(byC.begin(), byC.end(),
+                                       [&](const auto &entry) { return entry.first == *C; });
+        if (same != byC.end())
+            same->second = i;
+        else
+            byC.emplace_back(*C, i);
+    }
+    if (byC.empty())
+        return chosen;
+    std::sort(byC.begin(), byC.end());
+    const double c0 = *resonanceMicrofarads;
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < byC.size(); ++i)
+        if (std::abs(byC[i].first - c0) < std::abs(byC[at].first - c0))
+            at = i;
+    if (at > 0)
+        chosen.push_back(byC[at - 1].second);
+    chosen.push_back(byC[at].second);
+    if (at + 1 < byC.size())
+        chosen.push_back(byC[at + 1].second);
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lab/records.h"
+#include "lab/resonance/resonance_capacitance.h"
 
 // One experiment of the journal and the number of the coil test it was made with (1, 2, …;
 // 0 when the program had no coil test of its own yet).
@@ -46,13 +47,6 @@ std::string ExperimentsCountText(int count);
 // The coil test's five readings as typed, with their names and units, in one line.
 std::string CoilReadingsText(const CoilTestRecord &coil);
 
-// The capacitance of current resonance, C₀ = bк / ω, in microfarads, of a coil test; none when
-// the coil has no positive susceptance or its frequency none.
-std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil);
-
-// The label of the resonance line on the charts: "C₀ = 12,73 мкФ" (4 significant digits).
-std::string ResonanceLabel(double microfarads);
-
 // The exploring capacitance in hundredths of a microfarad, as a number text the experiment's
 // reading accepts: exact, without trailing zeros ("12,73", "12,7", "12", "0").
 std::string HundredthsText(int hundredths);
@@ -60,3 +54,9 @@ std::string HundredthsText(int hundredths);
 // The top of the exploring range in hundredths of a microfarad: twice C₀, or 100 µF while no
 // coil test gives a C₀ (or C₀ is under a hundredth); never beyond 10⁶ µF.
 int ExploringMaximum(std::optional<double> resonanceMicrofarads);
+
+// The rows whose diagrams the protocol shows unless the student ticks others: of the rows with
+// a readable C, the one nearest C₀ and the nearest below and above it by C (rows of an equal C
+// count once, the latest of them); without a C₀, the latest three. Ascending positions.
+std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
+                                    std::optional<double> resonanceMicrofarads);

@@ -2,7 +2,9 @@
 
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "lab/journal/journal_model.h"  // MeasuredTextWithSeparator, until it moves to core/
+#include "core/typed_number.h"
+#include "lab/coil/coil_quantities.h"
+#include "lab/resonance/resonance_capacitance.h"
 
 namespace {
 
@@ -124,25 +126,20 @@ std::vector<std::string> RowComparisonLines(const RowCheck &check, const Measure
     return lines;
 }
 
-std::vector<std::string> CoilUncertaintyLines(const CoilTestRecord &coil,
-                                              const Instruments &instruments, char32_t separator)
+std::vector<std::string> CoilUncertaintyLines(const CoilUncertainties &u, char32_t separator)
 {
-    const std::optional<CoilUncertainties> u = CoilTestUncertainties(coil, instruments);
-    if (!u)
-        return {};
     std::vector<std::string> lines;
-    for (int i = 0; i < kCoilParameterCount; ++i)
-        lines.push_back(UncertainText(kCoilParameterNames[i], u->parameters[i],
-                                      kCoilParameterUnits[i], u->missing, separator));
-    lines.push_back(UncertainText("C₀", u->C0, "мкФ", u->missing, separator));
+    for (int i = 0; i < kCoilQuantityCount; ++i)
+        lines.push_back(UncertainText(kCoilQuantities[i].name, u.parameters[i],
+                                      kCoilQuantities[i].unit, u.missing, separator));
+    lines.push_back(UncertainText("C₀", u.C0, "мкФ", u.missing, separator));
     return lines;
 }
 
-CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
+CompactCoilUncertainty CompactCoilUncertaintyOf(const std::optional<CoilUncertainties> &u,
                                                 const Instruments &instruments, char32_t separator)
 {
     CompactCoilUncertainty compact;
-    const std::optional<CoilUncertainties> u = CoilTestUncertainties(coil, instruments);
     // Before any of the coil test's meters is set there is nothing to add to the captions.
     const auto ranged = [&](MeterRole role) { return instruments.meter(role).range.has_value(); };
     if (!u || !(ranged(MeterRole::CoilAcVoltage) || ranged(MeterRole::CoilAcCurrent) ||
@@ -152,12 +149,14 @@ CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
                           const std::string &unit) {
         if (value.delta)
             return UncertainText(name, value, unit, {}, separator);
-        return name + " = " + RoundedNumberText(value.value, value.precision) +
+        return name + " = " +
+               WithSeparator(RoundedNumberText(value.value, value.precision), DecimalSeparator(),
+                             separator) +
                (unit.empty() ? "" : " " + unit);
     };
-    for (int i = 0; i < kCoilParameterCount; ++i)
+    for (int i = 0; i < kCoilQuantityCount; ++i)
         compact.lines.push_back(
-            line(kCoilParameterNames[i], u->parameters[i], kCoilParameterUnits[i]));
+            line(kCoilQuantities[i].name, u->parameters[i], kCoilQuantities[i].unit));
     compact.lines.push_back(line("C₀", u->C0, "мкФ"));
     if (!u->missing.empty())
         compact.missing =
@@ -190,16 +189,4 @@ std::string AccuracyClassText(double accuracyClass)
         text.find('E') == std::string::npos)
         text += DecimalSeparatorText() + "0";
     return text;
-}
-
-std::optional<double> ReadTypedNumber(const std::string &text)
-{
-    const std::string typed = MeasuredTextWithSeparator(text, DecimalSeparator());
-    if (typed.empty())
-        return std::nullopt;
-    try {
-        return ReadNumberText(typed);
-    } catch (const Failure &) {
-        return std::nullopt;
-    }
 }

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lab/measurement/uncertainty.h"
+#include "core/typed_number.h"
+#include "lab/measurement/uncertainty_texts.h"
 
 // The headings of the measured columns: "I вим., А", "Iк вим., А", "Iс вим., А", "P вим., Вт",
 // and what their tooltips say.
@@ -29,20 +30,20 @@ std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, c
 std::vector<std::string> RowComparisonLines(const RowCheck &check, const MeasuredValues &typed,
                                             char32_t separator);
 
-// The coil test's nine parameters and C₀ with their uncertainties, one line each
-// (UncertainText); empty when they cannot be worked out.
-std::vector<std::string> CoilUncertaintyLines(const CoilTestRecord &coil,
-                                              const Instruments &instruments, char32_t separator);
+// The coil test's nine parameters and C₀ with their uncertainties (CoilTestUncertainties), one
+// line each (UncertainText).
+std::vector<std::string> CoilUncertaintyLines(const CoilUncertainties &u, char32_t separator);
 
 // The same for the journal's coil box, where every line must stay short: the parameters
 // without an uncertainty as their captions write them, and one sentence for the missing ranges
-// (empty when none is missing). No lines when they cannot be worked out or before any of the
+// (empty when none is missing), from the coil test's uncertainties as the journal's checks hold
+// them (JournalChecks::coilTest). No lines when they cannot be worked out or before any of the
 // coil test's meters has its range.
 struct CompactCoilUncertainty {
     std::vector<std::string> lines;
     std::string missing;
 };
-CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
+CompactCoilUncertainty CompactCoilUncertaintyOf(const std::optional<CoilUncertainties> &u,
                                                 const Instruments &instruments, char32_t separator);
 
 // The table "Прилади": what it is for, a meter's Δ ("Δ = 2,25 В", or that its range is not
@@ -50,7 +51,3 @@ CompactCoilUncertainty CompactCoilUncertaintyOf(const CoilTestRecord &coil,
 std::string InstrumentsIntroText();
 std::string MeterDeltaText(const Instruments &instruments, MeterRole role);
 std::string AccuracyClassText(double accuracyClass);
-
-// A number typed with either decimal separator (around spaces ignored); none for any other
-// text.
-std::optional<double> ReadTypedNumber(const std::string &text);

@@ -1,15 +1,12 @@
 #pragma once
-// What a phasor diagram of the journal shows, apart from any drawing: the circuit it draws and
-// the texts of its labels, of a row of the journal or of the exploring point. The labels read as
-// the table and the exploring panel do: where a row or the point has its fifteen quantities,
-// they are its numbers; the rest (the parts of Iк, the conductances) are rounded as the caption
-// of a quantity of the same kind rounds. No Qt.
+// What a phasor diagram shows, apart from any drawing: the circuit it draws, the texts of its
+// labels (value and unit, as the journal writes them) and the currents measured beside it. The
+// scene, its painter and the widget read this struct as it is. No Qt.
 
+#include <optional>
 #include <string>
 
-#include "lab/journal/journal_model.h"
 #include "lab/phasors/phasor_geometry.h"
-#include "lab/records.h"
 
 struct DiagramTexts {
     PhasorInput input;                 // U in V; gk, bk, bc in S
@@ -17,21 +14,11 @@ struct DiagramTexts {
     std::string IkActive, IkReactive;  // U·gк and U·bк
     std::string phi, phik;             // "-36,87°", "53,13°"
     std::string gk, bk, Yk, g, b, Y;   // with "См"
-    std::string caption;               // what is shown
+    std::string caption;               // what is shown, drawn above the diagram
     std::string note;                  // resonance, or why nothing is drawn; may be empty
+    // The currents measured in the experiment, where all three were: their polygon is drawn
+    // with thick light dashes and open heads over the calculated phasors, at their scale (see
+    // MeasuredPhasors), with a line under the phasors that says so. None: the diagram is as it
+    // is without them.
+    std::optional<MeasuredPhasors> measured;
 };
-
-// The diagram of a circuit drawn from `input` with `coil`'s parameters, its labels from
-// `record` where there is one (a row, a computed exploring point) and else from `input`. Without
-// a note of its own, it says so at current resonance.
-DiagramTexts CircuitDiagram(const PhasorInput &input, const ExperimentRecord *record,
-                            const CoilTestRecord &coil, std::string caption, std::string note);
-
-// Row № entry.number: "Дослід № 7: U = 200 В, C = 12 мкФ (котушка № 1)", with the coil test it
-// was made with; none: a caption and a note that says so.
-DiagramTexts RowDiagram(const JournalEntry &entry, const CoilTestRecord *coil);
-
-// The exploring point at a voltage as typed and a capacitance in hundredths of a microfarad,
-// with the latest coil test (none: only the caption and why).
-DiagramTexts ExploringDiagram(const CoilTestRecord *coil, const std::string &voltage,
-                              int hundredths);

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "lab/course_texts.h"
 #include "lab/journal/journal_table.h"
+#include "lab/protocol/uncertainty_formulas.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ std::string Trimmed(const std::string &text)
     return text.substr(begin, end - begin);
 }
 
-std::optional<double> Readable(const std::string &text)
-{
-    try {
-        return ReadNumberText(text);
-    } catch (const Failure &) {
-        return std::nullopt;
-    }
-}
-
 // A number of the CSV file: the program's full number text (15 significant digits), not the
 // shortest text that reads back to the double.
 CsvCell NumberCell(double value)
@@ -44,7 +36,7 @@ CsvCell NumberCell(double value)
 // other separator).
 CsvCell TypedCell(const std::string &text)
 {
-    if (const std::optional<double> value = Readable(text))
+    if (const std::optional<double> value = TryReadNumberText(text))
         return NumberCell(*value);
     return CsvCell(std::in_place_type<std::string>, text);
 }
@@ -79,95 +71,117 @@ CsvTable TextCsvTable(const std::vector<std::string> &headings,
 }
 
 // The protocol has the instruments where the student used them: a value measured or a range set.
-bool UsesInstruments(const ProtocolInput &input)
+bool UsesInstruments(const JournalModel &journal)
 {
-    const auto measured = [](const MeasuredValues &m) { return !m.empty(); };
+    const auto measured = [](const JournalEntry &entry) { return !entry.measured.empty(); };
     const auto ranged = [](const Meter &m) { return m.range.has_value(); };
-    return std::any_of(input.measured.begin(), input.measured.end(), measured) ||
-           std::any_of(input.instruments.meters.begin(), input.instruments.meters.end(), ranged);
+    const std::vector<JournalEntry> &rows = journal.rows();
+    const Instruments &instruments = journal.instruments();
+    return std::any_of(rows.begin(), rows.end(), measured) ||
+           std::any_of(instruments.meters.begin(), instruments.meters.end(), ranged);
 }
 
-void AddInstruments(const ProtocolInput &input, ProtocolContent &c)
+ProtocolBlock Block(ProtocolBlock::Kind kind, std::string text = {})
 {
-    const char32_t separator = DecimalSeparator();
-    const Instruments &instruments = input.instruments;
-    c.usesInstruments = true;
-    c.instrumentsHeadings = {"Прилад", "Клас точності", "Межа вимірювання", "Похибка показу Δ"};
+    ProtocolBlock block;
+    block.kind = kind;
+    block.text = std::move(text);
+    return block;
+}
+
+ProtocolBlock TableBlock(const ProtocolTable &table, bool setApart = false)
+{
+    ProtocolBlock block = Block(ProtocolBlock::Kind::Table);
+    block.table = table;
+    block.setApart = setApart;
+    return block;
+}
+
+ProtocolBlock FormulasBlock(std::vector<FormulaGroup> formulas)
+{
+    ProtocolBlock block = Block(ProtocolBlock::Kind::Formulas);
+    block.formulas = std::move(formulas);
+    return block;
+}
+
+// The table "Прилади" and the sentences under it: Δf, the capacitors' tolerance, how the
+// uncertainties are summed.
+void AddInstruments(const JournalModel &journal, ProtocolContent &c)
+{
+    using Kind = ProtocolBlock::Kind;
+    const Instruments &instruments = journal.instruments();
+    c.instruments.headings = {"Прилад", "Клас точності", "Межа вимірювання", "Похибка показу Δ"};
+    c.instruments.textColumns = 1;
     for (int m = 0; m < kMeterCount; ++m) {
         const auto role = MeterRole(m);
         const Meter &meter = instruments.meters[m];
-        c.instrumentsRows.push_back(
+        c.instruments.rows.push_back(
             {MeterName(role), AccuracyClassText(meter.accuracyClass),
              meter.range ? FullNumberText(*meter.range) + " " + MeterUnit(role) : "не задано",
              MeterDeltaText(instruments, role)});
     }
-    c.instrumentsNotes.push_back(
-        "Похибка частоти Δf = " + FullNumberText(instruments.frequencyDelta) +
-        " Гц; допуск ємності батареї конденсаторів " +
-        FullNumberText(instruments.capacitorTolerance) + " %.");
-    c.instrumentsNotes.push_back(std::string("Похибки величин, що обчислюються з показів, — ") +
-                                 UncertaintySumName(instruments.sum) + ".");
+    c.blocks.push_back(Block(Kind::Heading, "Прилади"));
+    c.blocks.push_back(TableBlock(c.instruments, true));
+    c.blocks.push_back(Block(Kind::Paragraph,
+                             "Похибка частоти Δf = " + FullNumberText(instruments.frequencyDelta) +
+                                 " Гц; допуск ємності батареї конденсаторів " +
+                                 FullNumberText(instruments.capacitorTolerance) + " %."));
+    c.blocks.push_back(
+        Block(Kind::Paragraph, std::string("Похибки величин, що обчислюються з показів, — ") +
+                                   UncertaintySumName(instruments.sum) + "."));
+}
 
-    std::vector<std::string> headings = ComparisonHeadings();
-    headings.insert(headings.begin(), "№");
-    c.comparisonHeadings = headings;
-    for (std::size_t i = 0; i < input.rows.size() && i < input.measured.size(); ++i) {
-        const MeasuredValues &typed = input.measured[i];
-        const int coilNumber = input.rows[i].coilTest;
-        if (typed.empty() || coilNumber < 1 || coilNumber > int(input.coilTests.size()))
-            continue;
-        const int number = i < input.numbers.size() ? input.numbers[i] : int(i) + 1;
-        const RowCheck check = CheckRow(input.coilTests[std::size_t(coilNumber) - 1],
-                                        input.rows[i].experiment, typed, instruments);
+// The measured currents against the calculated ones, then each row's checks beyond the currents
+// (the measured cos φ and φ, Kirchhoff's first law).
+void AddComparison(const JournalModel &journal, const JournalChecks &checks, char32_t separator,
+                   ProtocolContent &c)
+{
+    using Kind = ProtocolBlock::Kind;
+    c.comparison.headings = ComparisonHeadings();
+    c.comparison.headings.insert(c.comparison.headings.begin(), "№");
+    c.comparison.textColumns = 2;
+    c.comparison.emptyNote = "Струмів на стенді не виміряно: порівнювати з розрахунком нічого.";
+    std::vector<std::string> checkLines;
+    const std::vector<JournalEntry> &rows = journal.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const JournalEntry &entry = rows[i];
+        const RowCheck &check = checks.rowAt(int(i));
+        int currents = 0;
         for (int current = 0; current < 3; ++current) {
             if (check.currents[current].measured.problem == MeasuredProblem::NotMeasured)
                 continue;
-            std::vector<std::string> cells = ComparisonCells(check, current, typed, separator);
-            cells.insert(cells.begin(), std::to_string(number));
-            c.comparisonRows.push_back(std::move(cells));
+            std::vector<std::string> cells =
+                ComparisonCells(check, current, entry.measured, separator);
+            cells.insert(cells.begin(), std::to_string(entry.number));
+            c.comparison.rows.push_back(std::move(cells));
+            ++currents;
         }
-        // The lines beyond the currents: cos φ, φ, Kirchhoff.
-        std::vector<std::string> lines = RowComparisonLines(check, typed, separator);
-        for (const std::string &line : lines)
-            if (line.rfind("I", 0) != 0)
-                c.checkLines.push_back("Дослід № " + std::to_string(number) + ". " + line);
+        // The comparison's lines start with one for each measured current, which the table
+        // above has already; the checks beyond them follow.
+        const std::vector<std::string> lines = RowComparisonLines(check, entry.measured, separator);
+        for (std::size_t l = std::size_t(currents); l < lines.size(); ++l)
+            checkLines.push_back("Дослід № " + std::to_string(entry.number) + ". " + lines[l]);
     }
-    if (c.comparisonRows.empty())
-        c.comparisonNote = "Струмів на стенді не виміряно: порівнювати з розрахунком нічого.";
-    c.uncertaintyFormulas = UncertaintyFormulas();
+    c.blocks.push_back(Block(Kind::Heading, "Виміряне й розраховане"));
+    c.blocks.push_back(TableBlock(c.comparison, true));
+    for (std::string &line : checkLines)
+        c.blocks.push_back(Block(Kind::Paragraph, std::move(line)));
 }
 
-}  // namespace
-
-ProtocolContent MakeProtocolContent(const ProtocolInput &input)
+void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char32_t separator,
+                  bool withUncertainties, ProtocolContent &c)
 {
-    ProtocolContent c;
-    c.institution = {InstitutionName(), FacultyLine(), DepartmentLine()};
-    c.course = std::string("Дисципліна: ") + kCourseName;
-    c.work = ExerciseName();
-    c.title = kExerciseTitle;
-    const std::string name = Trimmed(input.name), group = Trimmed(input.group),
-                      teacher = Trimmed(input.teacher);
-    c.performedBy = "Виконав(ла): студент(ка) групи " + (group.empty() ? kBlankLine : group) +
-                    "   " + (name.empty() ? kBlankLine : name);
-    c.checkedBy = "Перевірив(ла): " + (teacher.empty() ? std::string() : teacher + "   ") +
-                  kBlankLine + " (підпис)";
-    c.date = "Дата: " + input.date;
-    c.gradeLabel = "Оцінка";
-    for (std::size_t i = 0; i < std::size(kExerciseAims); ++i)
-        c.aims.push_back(std::to_string(i + 1) + ". " + kExerciseAims[i]);
-    c.formulas = ProtocolFormulas();
-
+    using Kind = ProtocolBlock::Kind;
     // The coil tests the rows were made with, and the latest, which the charts use.
-    const int coilCount = int(input.coilTests.size());
+    const int coilCount = int(journal.coilTests().size());
     for (int number = 1; number <= coilCount; ++number) {
         std::vector<int> rows;
-        for (std::size_t i = 0; i < input.rows.size(); ++i)
-            if (input.rows[i].coilTest == number)
-                rows.push_back(i < input.numbers.size() ? input.numbers[i] : int(i) + 1);
+        for (const JournalEntry &entry : journal.rows())
+            if (entry.coilTest == number)
+                rows.push_back(entry.number);
         if (rows.empty() && number != coilCount)
             continue;
-        const CoilTestRecord &coil = input.coilTests[std::size_t(number) - 1];
+        const CoilTestRecord &coil = journal.coilTests()[std::size_t(number) - 1];
         ProtocolCoilTest shown;
         shown.number = number;
         shown.heading = "Випробування котушки № " + std::to_string(number);
@@ -175,82 +189,103 @@ ProtocolContent MakeProtocolContent(const ProtocolInput &input)
         shown.results.assign(coil.shownTexts.begin(), coil.shownTexts.end());
         if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
             shown.resonance = "Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = " +
-                              RoundedNumberText(*c0, 4) + " мкФ.";
-        if (UsesInstruments(input))
-            shown.uncertainties = CoilUncertaintyLines(coil, input.instruments, DecimalSeparator());
+                              ResonanceCapacitanceText(*c0, separator) + " мкФ.";
+        if (withUncertainties)
+            if (const std::optional<CoilUncertainties> &u = checks.coilTest(number))
+                shown.uncertainties = CoilUncertaintyLines(*u, separator);
         shown.rowsNote = rows.empty() ? std::string("З цією котушкою дослідів у таблиці немає.")
                                       : "З цією котушкою зроблено " + RowsText(rows) + " таблиці.";
+        c.blocks.push_back(Block(Kind::Heading, shown.heading));
+        ProtocolBlock block = Block(Kind::CoilTest);
+        block.index = int(c.coilTests.size());
+        c.blocks.push_back(block);
         c.coilTests.push_back(std::move(shown));
     }
-    if (c.coilTests.empty())
-        c.coilNote = "Котушку не випробувано: показів приладів і параметрів котушки немає.";
-    else
-        c.resonanceNote = ResonanceCapacitanceNote();
-
-    c.tableHeadings = JournalHeadings();
-    for (std::size_t i = 0; i < input.rows.size(); ++i)
-        c.tableRows.push_back(
-            JournalCells(i < input.numbers.size() ? input.numbers[i] : int(i) + 1, input.rows[i]));
-    if (input.rows.empty())
-        c.tableNote = "Дослідів не проведено: у журналі немає жодного рядка вимірювань.";
-
-    for (int position : input.diagramRows)
-        if (position >= 0 && position < int(input.rows.size()))
-            c.diagramRows.push_back(position);
-    if (input.rows.empty())
-        c.diagramNote = "Дослідів не проведено, тож векторних діаграм немає.";
-    else if (c.diagramRows.empty())
-        c.diagramNote = "Для протоколу не вибрано жодного досліду.";
-
-    if (UsesInstruments(input))
-        AddInstruments(input, c);
-
-    for (std::size_t i = 0; i < std::size(kControlQuestions); ++i)
-        c.questions.push_back(std::to_string(i + 1) + ". " +
-                              QuestionInOneLine(kControlQuestions[i]));
-    c.conclusions = Trimmed(input.conclusions);
-    if (c.conclusions.empty())
-        c.conclusions = "Висновків не записано.";
-    return c;
+    if (c.coilTests.empty()) {
+        c.blocks.push_back(Block(Kind::Heading, "Випробування котушки"));
+        c.blocks.push_back(
+            Block(Kind::Paragraph,
+                  "Котушку не випробувано: показів приладів і параметрів котушки немає."));
+        return;
+    }
+    c.blocks.back().setApart = true;
+    c.blocks.push_back(Block(Kind::Note, ResonanceCapacitanceNote()));
 }
 
-std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
-                                    std::optional<double> resonanceMicrofarads)
+}  // namespace
+
+ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalChecks &checks,
+                                    const std::string &date, char32_t separator)
 {
-    std::vector<int> chosen;
-    if (!resonanceMicrofarads) {
-        for (int i = std::max(0, int(rows.size()) - 3); i < int(rows.size()); ++i)
-            chosen.push_back(i);
-        return chosen;
+    using Kind = ProtocolBlock::Kind;
+    ProtocolContent c;
+    const ProtocolFields &fields = journal.fields();
+    c.institution = {InstitutionName(), FacultyLine(), DepartmentLine()};
+    c.course = std::string("Дисципліна: ") + kCourseName;
+    c.work = ExerciseName();
+    c.title = kExerciseTitle;
+    const std::string name = Trimmed(fields.student), group = Trimmed(fields.group),
+                      teacher = Trimmed(fields.teacher);
+    c.performedBy = "Виконав(ла): студент(ка) групи " + (group.empty() ? kBlankLine : group) +
+                    "   " + (name.empty() ? kBlankLine : name);
+    c.checkedBy = "Перевірив(ла): " + (teacher.empty() ? std::string() : teacher + "   ") +
+                  kBlankLine + " (підпис)";
+    c.date = "Дата: " + date;
+    c.gradeLabel = "Оцінка";
+    c.usesInstruments = UsesInstruments(journal);
+    c.blocks.push_back(Block(Kind::Title));
+
+    c.blocks.push_back(Block(Kind::Heading, kAimsHeading));
+    for (std::size_t i = 0; i < std::size(kExerciseAims); ++i)
+        c.blocks.push_back(Block(Kind::ListItem, std::to_string(i + 1) + ". " + kExerciseAims[i]));
+
+    c.blocks.push_back(Block(Kind::Heading, "Схеми дослідів"));
+    c.blocks.push_back(Block(Kind::Circuits));
+    c.blocks.push_back(Block(Kind::Heading, "Розрахункові формули"));
+    c.blocks.push_back(FormulasBlock(ProtocolFormulas()));
+    if (c.usesInstruments) {
+        c.blocks.push_back(Block(Kind::Heading, "Оцінка похибок"));
+        c.blocks.push_back(FormulasBlock(UncertaintyFormulas()));
+        AddInstruments(journal, c);
     }
-    // The rows by C, one for each C (the latest), unreadable ones left out.
-    std::vector<std::pair<double, int>> byC;
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const std::optional<double> C = Readable(rows[i].experiment.C);
-        if (!C || !std::isfinite(*C))
-            continue;
-        const auto same = std::find_if(byC.begin(), byC.end(),
-                                       [&](const auto &entry) { return entry.first == *C; });
-        if (same != byC.end())
-            same->second = i;
-        else
-            byC.emplace_back(*C, i);
-    }
-    if (byC.empty())
-        return chosen;
-    std::sort(byC.begin(), byC.end());
-    const double c0 = *resonanceMicrofarads;
-    std::size_t at = 0;
-    for (std::size_t i = 1; i < byC.size(); ++i)
-        if (std::abs(byC[i].first - c0) < std::abs(byC[at].first - c0))
-            at = i;
-    if (at > 0)
-        chosen.push_back(byC[at - 1].second);
-    chosen.push_back(byC[at].second);
-    if (at + 1 < byC.size())
-        chosen.push_back(byC[at + 1].second);
-    std::sort(chosen.begin(), chosen.end());
-    return chosen;
+    AddCoilTests(journal, checks, separator, c.usesInstruments, c);
+
+    ProtocolTable table;
+    table.headings = JournalHeadings();
+    for (const JournalEntry &entry : journal.rows())
+        table.rows.push_back(JournalCells(entry.number, entry.row()));
+    table.emptyNote = "Дослідів не проведено: у журналі немає жодного рядка вимірювань.";
+    c.blocks.push_back(Block(Kind::Heading, "Таблиця вимірювань"));
+    c.blocks.push_back(TableBlock(table));
+    if (c.usesInstruments)
+        AddComparison(journal, checks, separator, c);
+
+    c.blocks.push_back(Block(Kind::Heading, "Векторні діаграми і трикутники провідностей"));
+    for (int number : journal.diagramNumbers())
+        if (const int position = journal.positionOf(number); position >= 0) {
+            ProtocolBlock block = Block(Kind::Diagram);
+            block.index = int(c.diagramRows.size());
+            c.blocks.push_back(block);
+            c.diagramRows.push_back(position);
+        }
+    if (journal.rows().empty())
+        c.blocks.push_back(
+            Block(Kind::Paragraph, "Дослідів не проведено, тож векторних діаграм немає."));
+    else if (c.diagramRows.empty())
+        c.blocks.push_back(Block(Kind::Paragraph, "Для протоколу не вибрано жодного досліду."));
+
+    c.blocks.push_back(Block(Kind::Heading, "Графіки"));
+    c.blocks.push_back(Block(Kind::Charts));
+
+    c.blocks.push_back(Block(Kind::Heading, kQuestionsHeading));
+    for (std::size_t i = 0; i < std::size(kControlQuestions); ++i)
+        c.blocks.push_back(Block(Kind::ListItem, std::to_string(i + 1) + ". " +
+                                                     QuestionInOneLine(kControlQuestions[i])));
+    c.blocks.push_back(Block(Kind::Heading, "Висновки"));
+    const std::string conclusions = Trimmed(fields.conclusions);
+    c.blocks.push_back(
+        Block(Kind::Paragraph, conclusions.empty() ? "Висновків не записано." : conclusions));
+    return c;
 }
 
 std::string ProtocolFileName(const std::string &name, const std::string &isoDate)
@@ -294,12 +329,12 @@ std::string CsvSectionsText(const std::vector<CsvSection> &sections)
 
 CsvTable InstrumentsCsvTable(const ProtocolContent &content)
 {
-    return TextCsvTable(content.instrumentsHeadings, content.instrumentsRows);
+    return TextCsvTable(content.instruments.headings, content.instruments.rows);
 }
 
 CsvTable ComparisonCsvTable(const ProtocolContent &content)
 {
-    return TextCsvTable(content.comparisonHeadings, content.comparisonRows);
+    return TextCsvTable(content.comparison.headings, content.comparison.rows);
 }
 
 CsvTable CoilTestsCsvTable(const std::vector<ProtocolCoilTest> &shown,

@@ -1,29 +1,19 @@
 #pragma once
-// What the protocol of the exercise says, made from the journal's records: every text already
-// written, so the document, the preview and the printer only lay it out and draw it. No Qt.
+// What the protocol of the exercise says, made from the journal and its checks: an ordered list
+// of blocks, each saying what it is, every text already written, so the document, the preview
+// and the printer only lay them out and draw them. No Qt.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/csv_table.h"
-#include "lab/measurement/instruments.h"
+#include "lab/journal/journal_checks.h"
+#include "lab/journal/journal_model.h"
 #include "lab/journal/journal_table.h"
+#include "lab/measurement/instruments.h"
 #include "lab/protocol/protocol_formulas.h"
 #include "lab/records.h"
-
-// What the student typed and the journal holds when the protocol is made.
-struct ProtocolInput {
-    std::string name, group, conclusions;   // as typed, UTF-8
-    std::string teacher;                    // who checks the work, as typed; may be empty
-    std::string date;                       // "16.12.2026"
-    std::vector<CoilTestRecord> coilTests;  // coil test № n is coilTests[n - 1]
-    std::vector<JournalRow> rows;
-    std::vector<int> numbers;      // each row's number in the journal; none: 1, 2, … in order
-    std::vector<int> diagramRows;  // 0-based positions of the rows whose diagrams are shown
-    Instruments instruments;       // the meters read
-    std::vector<MeasuredValues> measured;  // what was measured at each row (none: nothing)
-};
 
 // One coil test as the protocol writes it.
 struct ProtocolCoilTest {
@@ -35,6 +25,38 @@ struct ProtocolCoilTest {
     std::string rowsNote;   // which rows of the table were made with it
     // The nine parameters and C₀ with their uncertainties, where the protocol has the instruments.
     std::vector<std::string> uncertainties;
+};
+
+// A table of the protocol: its headings and rows of texts; the first `textColumns` columns hold
+// texts, the others numbers. Where it has no rows, `emptyNote` says why in its place.
+struct ProtocolTable {
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    int textColumns = 0;
+    std::string emptyNote;
+};
+
+// One block of the protocol, in the order the pages show them.
+struct ProtocolBlock {
+    enum class Kind {
+        Title,      // the head of the first page: ProtocolContent's institution … gradeLabel
+        Heading,    // `text`, kept on the page with the start of the block after it
+        Paragraph,  // `text`; a line break starts a new paragraph, an empty line leaves a line
+        ListItem,   // `text`, set in from the left: an aim, a question
+        Note,       // `text` in smaller type: a remark on what stands above it
+        Circuits,   // the two circuits of the exercise
+        Formulas,   // `formulas`
+        CoilTest,   // ProtocolContent::coilTests[index]
+        Table,      // `table`
+        Diagram,    // the diagram of ProtocolContent::diagramRows[index]
+        Charts,     // the charts that have points (the document has them)
+    };
+    Kind kind = Kind::Paragraph;
+    std::string text;
+    ProtocolTable table;
+    std::vector<FormulaGroup> formulas;
+    int index = 0;
+    bool setApart = false;  // a little room between it and the block after it
 };
 
 // A line to fill in by hand where the student typed nothing.
@@ -49,47 +71,24 @@ struct ProtocolContent {
     std::string checkedBy;   // "Перевірив(ла): … ______________ (підпис)"
     std::string date;        // "Дата: 16.12.2026"
     std::string gradeLabel;  // "Оцінка"
-    std::vector<std::string> aims;
 
-    std::vector<FormulaGroup> formulas;  // how every number is worked out
+    std::vector<ProtocolBlock> blocks;  // everything under the title, in order
 
     std::vector<ProtocolCoilTest> coilTests;  // those the rows refer to and the latest
-    std::string coilNote;                     // instead of the coil tests where there is none
-    std::string resonanceNote;  // Cрез of the coil test against C₀ of the circuit
-
-    std::vector<std::string> tableHeadings;
-    std::vector<std::vector<std::string>> tableRows;  // the journal's cells
-    std::string tableNote;  // instead of an empty table: why there is none
-
-    std::vector<int> diagramRows;
-    std::string diagramNote;  // instead of the diagrams where there are none
+    std::vector<int> diagramRows;  // positions of the rows whose diagrams are shown, ascending
 
     // The instruments, where anything was measured or a meter's range is set (none of it
-    // otherwise): the table "Прилади" and the sentences under it (Δf, the capacitors' tolerance,
-    // how the uncertainties are summed), the measured currents against the calculated ones with the
-    // rows' checks (the measured cos φ and φ, Kirchhoff's first law), and the formulas of the
-    // uncertainties.
+    // otherwise): the table "Прилади" and the measured currents against the calculated ones.
     bool usesInstruments = false;
-    std::vector<std::string> instrumentsHeadings;
-    std::vector<std::vector<std::string>> instrumentsRows;
-    std::vector<std::string> instrumentsNotes;
-    std::vector<std::string> comparisonHeadings;
-    std::vector<std::vector<std::string>> comparisonRows;
-    std::string comparisonNote;  // instead of the comparison where nothing was measured
-    std::vector<std::string> checkLines;
-    std::vector<FormulaGroup> uncertaintyFormulas;
-
-    std::vector<std::string> questions;
-    std::string conclusions;  // as typed, or a sentence saying none were written
+    ProtocolTable instruments;
+    ProtocolTable comparison;
 };
 
-ProtocolContent MakeProtocolContent(const ProtocolInput &input);
-
-// The rows whose diagrams the protocol shows unless the student ticks others: of the rows with
-// a readable C, the one nearest C₀ and the nearest below and above it by C (rows of an equal C
-// count once, the latest of them); without a C₀, the latest three. Ascending positions.
-std::vector<int> DefaultDiagramRows(const std::vector<JournalRow> &rows,
-                                    std::optional<double> resonanceMicrofarads);
+// The protocol of `journal` on `date` ("16.12.2026"), the rows' checks and the coil tests'
+// uncertainties read from `checks` (worked out for the journal as it is), every number written
+// with `separator`.
+ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalChecks &checks,
+                                    const std::string &date, char32_t separator);
 
 // The name a saved protocol is suggested under, without an extension: "Лабораторна робота 1.7
 // Петренко Іван 2026-12-16" (the date as year-month-day, so the files sort by it).

@@ -1,49 +1,22 @@
-// Replays every input of the fuzz corpus through the number text properties, so that what the
+// Replays every input of the number texts' fuzz corpus through their properties, so that what the
 // fuzzer once found stays fixed, with no fuzzer needed to check it.
 
-#include <QDir>
-#include <QFile>
 #include <QtTest>
 
 #include "number_text_properties.h"
-#include "support/separator_guard.h"
+#include "support/corpus_replay.h"
 
 class TestNumberTextCorpus : public QObject {
     Q_OBJECT
 
 private slots:
-    void properties_data();
-    void properties();
-};
-
-void TestNumberTextCorpus::properties_data()
-{
-    QTest::addColumn<QString>("path");
-    const QFileInfoList inputs =
-        QDir(QStringLiteral(REZONANS_FUZZ_CORPUS)).entryInfoList(QDir::Files, QDir::Name);
-    // A corpus that went missing would otherwise pass as no rows at all.
-    QVERIFY2(!inputs.isEmpty(), REZONANS_FUZZ_CORPUS " holds no inputs");
-    for (const QFileInfo &input : inputs)
-        QTest::newRow(qPrintable(input.fileName())) << input.absoluteFilePath();
-}
-
-void TestNumberTextCorpus::properties()
-{
-    QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray input = file.readAll();
-
-    SeparatorGuard guard(DecimalSeparator());  // the input sets its own separator
-    try {
-        CheckNumberTextProperties(reinterpret_cast<const std::uint8_t *>(input.constData()),
-                                  std::size_t(input.size()));
-    } catch (const PropertyViolation &violation) {
-        QFAIL(violation.what());
-    } catch (const std::exception &escaped) {
-        QFAIL(qPrintable(QStringLiteral("exception escaped: ") + escaped.what()));
+    void properties_data() { AddCorpusRows(REZONANS_FUZZ_CORPUS); }
+    void properties()
+    {
+        QFETCH(QString, path);
+        ReplayCorpusInput<PropertyViolation>(path, CheckNumberTextProperties);
     }
-}
+};
 
 QTEST_GUILESS_MAIN(TestNumberTextCorpus)
 #include "tst_number_text_corpus.moc"

@@ -13,6 +13,7 @@
 
 #include "core/number_text.h"
 #include "lab/coil/coil_parameters.h"
+#include "lab/coil/coil_quantities.h"
 #include "lab/records.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
@@ -98,13 +99,11 @@ QString FullText(double value)
 
 }  // namespace
 
-// The nine coil captions, one row each, in the order in which they fill: where each stands in
-// its group box, its hint and start text, the result it shows, how it shows it, and its
-// placeholder. The start texts are the layout's own, with five dots (four for Cрез) and a
-// closing period, and never come back; a reset writes the placeholders. In the value texts the
-// letters Z, R, X, Y, g, b, L and the C of "Cрез" are Latin; "к", the units and the "ф" of
-// cos(ф) are Cyrillic.
-struct TForm1::CoilCaption {
+// The nine coil captions, one row each, in the order in which they fill (kCoilQuantities, which
+// says how each writes its parameter): where each stands in its group box, its hint and start
+// text, and its placeholder. The start texts are the layout's own, with five dots (four for Cрез)
+// and a closing period, and never come back; a reset writes the placeholders.
+struct TForm1::CoilCaptionWidget {
     StaticText *TForm1::*caption;  // on the coil test page
     const char *captionName;
     StaticText *TForm1::*twin;  // on the graph settings page
@@ -112,47 +111,33 @@ struct TForm1::CoilCaption {
     int left, top;
     const char16_t *hint;
     const char16_t *startText;
-    double CoilParameters::*result;
-    const char16_t *prefix;
-    int precision;  // 0 is raised to the two digits that are the least a rounded text shows
-    const char16_t *suffix;
     const char16_t *placeholder;
 };
 
 // clang-format off
-const TForm1::CoilCaption TForm1::kCoilCaptions[9] = {
+const TForm1::CoilCaptionWidget TForm1::kCoilCaptionWidgets[kCoilQuantityCount] = {
     // The impedances.
     {&TForm1::StaticText1, "StaticText1", &TForm1::StaticText25, "StaticText25", 16, 24,
-     u"Повний опір котушки індуктивності", u"Zк= ..... Ом.",
-     &CoilParameters::Zk, u"Zк=", 5, u" Ом", u"Zк=... Ом"},
+     u"Повний опір котушки індуктивності", u"Zк= ..... Ом.", u"Zк=... Ом"},
     {&TForm1::StaticText2, "StaticText2", &TForm1::StaticText26, "StaticText26", 16, 56,
-     u"Активний опір котушки індуктивності", u"Rк= ..... Ом.",
-     &CoilParameters::Rk, u"Rк=", 5, u" Ом", u"Rк=... Ом"},
+     u"Активний опір котушки індуктивності", u"Rк= ..... Ом.", u"Rк=... Ом"},
     {&TForm1::StaticText3, "StaticText3", &TForm1::StaticText27, "StaticText27", 16, 88,
-     u"Реактивний опір котушки індуктивності", u"Xк= ..... Ом.",
-     &CoilParameters::Xk, u"Xк=", 5, u" Ом", u"Xк=... Ом"},
+     u"Реактивний опір котушки індуктивності", u"Xк= ..... Ом.", u"Xк=... Ом"},
     // The admittances.
     {&TForm1::StaticText19, "StaticText19", &TForm1::StaticText31, "StaticText31", 184, 24,
-     u"Повна провідність котушки індуктивності", u"Yк= ..... См.",
-     &CoilParameters::Yk, u"Yк=", 0, u" См", u"Yк=... См"},
+     u"Повна провідність котушки індуктивності", u"Yк= ..... См.", u"Yк=... См"},
     {&TForm1::StaticText20, "StaticText20", &TForm1::StaticText32, "StaticText32", 184, 56,
-     u"Активна провідність котушки індуктивності", u"gк= ..... См.",
-     &CoilParameters::gk, u"gк=", 0, u" См", u"gк=... См"},
+     u"Активна провідність котушки індуктивності", u"gк= ..... См.", u"gк=... См"},
     {&TForm1::StaticText21, "StaticText21", &TForm1::StaticText33, "StaticText33", 184, 88,
-     u"Реактивна провідність котушки індуктивності", u"bк= ..... См.",
-     &CoilParameters::bk, u"bк=", 0, u" См", u"bк=... См"},
-    // Inductance, power factor and resonance capacitance. A lone period after the power factor
-    // and no blank before "мкФ": "cos(ф)к=0,6." and "Cрез.=19,89мкФ". The start text of Cрез
-    // begins with the Cyrillic С, unlike its value text.
+     u"Реактивна провідність котушки індуктивності", u"bк= ..... См.", u"bк=... См"},
+    // Inductance, power factor and resonance capacitance. The start text of Cрез begins with
+    // the Cyrillic С, unlike its value text.
     {&TForm1::StaticText4, "StaticText4", &TForm1::StaticText28, "StaticText28", 352, 24,
-     u"Індуктивність котушки", u"Lк= ..... Гн.",
-     &CoilParameters::Lk, u"Lк=", 4, u" Гн", u"Lк=... Гн"},
+     u"Індуктивність котушки", u"Lк= ..... Гн.", u"Lк=... Гн"},
     {&TForm1::StaticText5, "StaticText5", &TForm1::StaticText29, "StaticText29", 352, 56,
-     u"Коефіцієнт потужності котушки", u"cos (fi) к= ..... .",
-     &CoilParameters::cosPhik, u"cos(ф)к=", 3, u".", u"cos(ф)к=... ."},
+     u"Коефіцієнт потужності котушки", u"cos (fi) к= ..... .", u"cos(ф)к=... ."},
     {&TForm1::StaticText6, "StaticText6", &TForm1::StaticText30, "StaticText30", 352, 88,
-     u"Резонансна ємність", u"С рез.= .... мкФ.",
-     &CoilParameters::Cres, u"Cрез.=", 4, u"мкФ", u"Cрез.=...мкФ"},
+     u"Резонансна ємність", u"С рез.= .... мкФ.", u"Cрез.=...мкФ"},
 };
 // clang-format on
 
@@ -171,7 +156,7 @@ QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoin
     box->setFont(LayoutFont(-13));
     box->setToolTip(QStringLiteral("Результати випробування котушки індуктивності"));
 
-    for (const CoilCaption &row : kCoilCaptions) {
+    for (const CoilCaptionWidget &row : kCoilCaptionWidgets) {
         auto *caption = new StaticText(box);
         caption->setObjectName(QString::fromLatin1(twins ? row.twinName : row.captionName));
         caption->setGeometry(row.left, row.top, kCaptionWidth, kCaptionHeight);
@@ -183,7 +168,7 @@ QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoin
         caption->setText(QString::fromUtf16(row.startText));
         this->*(twins ? row.twin : row.caption) = caption;
     }
-    (this->*(twins ? kCoilCaptions[0].twin : kCoilCaptions[0].caption))
+    (this->*(twins ? kCoilCaptionWidgets[0].twin : kCoilCaptionWidgets[0].caption))
         ->setBackgroundColour(clSilver);
     return box;
 }
@@ -299,13 +284,16 @@ void TForm1::BuildTabSheet2()
 QList<CaptionEntry> TForm1::CoilCaptionEntries(const CoilParameters *shown) const
 {
     QList<CaptionEntry> entries;
-    for (const CoilCaption &row : kCoilCaptions) {
+    for (int i = 0; i < kCoilQuantityCount; ++i) {
+        const CoilCaptionWidget &row = kCoilCaptionWidgets[i];
+        const CoilQuantity &quantity = kCoilQuantities[i];
         CaptionValue value;
         if (shown)
-            value = [v = shown->*row.result] { return v; };
-        entries.append({this->*row.caption, this->*row.twin, QString::fromUtf16(row.prefix),
-                        row.precision, QString::fromUtf16(row.suffix),
-                        QString::fromUtf16(row.placeholder), value});
+            value = [v = shown->*quantity.member] { return v; };
+        entries.append({this->*row.caption, this->*row.twin,
+                        QString::fromUtf8(quantity.captionPrefix), quantity.precision,
+                        QString::fromUtf8(quantity.suffix), QString::fromUtf16(row.placeholder),
+                        value});
     }
     return entries;
 }

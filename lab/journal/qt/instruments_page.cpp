@@ -77,6 +77,10 @@ InstrumentsPage::InstrumentsPage(JournalDocument *journal, QWidget *parent)
         setInstruments(instruments);
     });
     layout->addStretch(1);
+    connect(journal_, &JournalDocument::changed, this, [this](unsigned parts) {
+        if (parts & kJournalInstruments)
+            refresh();
+    });
     refresh();
 }
 

@@ -2,7 +2,8 @@
 // The "Прилади" part of the journal window: the meters with their accuracy classes and
 // the ranges used, the frequency's uncertainty, the capacitor bank's tolerance and how the
 // uncertainties are summed. It edits the journal's instruments (JournalModel::setInstruments),
-// which the journal remembers for the next run and keeps in its file.
+// which the journal remembers for the next run and keeps in its file; it follows the journal's
+// instruments itself.
 
 #include <QWidget>
 #include <array>
@@ -20,10 +21,10 @@ class InstrumentsPage : public QWidget {
 public:
     explicit InstrumentsPage(JournalDocument *journal, QWidget *parent = nullptr);
 
-    // The fields show the journal's instruments again (after it changed, or the separator did).
+private:
+    // The fields show the journal's instruments again.
     void refresh();
 
-private:
     struct MeterRow {
         QLineEdit *accuracyClass = nullptr;  // typed, or chosen from the series by its arrow
         QLineEdit *range = nullptr;

@@ -47,6 +47,12 @@ void JournalDocument::modelChanged(unsigned parts)
     }
 }
 
+void JournalDocument::useCurrentSeparator()
+{
+    model_.useCurrentSeparator();
+    emit textsChanged();
+}
+
 bool JournalDocument::save(const QString &path, QString *failure)
 {
     if (!SaveFileAtomically(path, JournalFileBytes(model_), failure))

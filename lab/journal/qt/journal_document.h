@@ -41,11 +41,17 @@ public:
 
     RecoveryWriter &recovery() { return recovery_; }
 
+    // The decimal separator of the regional settings changed: the journal takes it (which is a
+    // change when it has numbers to write again), and every view writes its texts again.
+    void useCurrentSeparator();
+
 signals:
     // After every change of the journal, with the parts it touched (JournalPart).
     void changed(unsigned parts);
     // The file or whether the journal changed since it was saved.
     void fileStateChanged();
+    // After the decimal separator changed: every text again, the journal's and the views' own.
+    void textsChanged();
 
 private:
     void modelChanged(unsigned parts);

@@ -1,4 +1,5 @@
 #include "lab/journal/qt/journal_file.h"
+#include "lab/journal/qt/journal_file_node.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -21,9 +22,7 @@
 
 namespace {
 
-// Numbers of rows, coil tests and diagrams are whole and at most this: far beyond any journal,
-// and within an int.
-constexpr int kMostNumber = 999999999;
+using namespace journal_file;
 
 // The keys of the coil test's readings (in the order of CoilTestRecord::Readings), of its nine
 // caption texts and of a row's fifteen numbers (in the order of the captions).
@@ -45,21 +44,6 @@ static_assert(std::size(kMeasuredKeys) == kMeasuredCount);
 const char *const kReadingNames[] = {"Uк на змінному струмі", "Ік на змінному струмі", "f",
                                      "Uк на постійному струмі", "Ік на постійному струмі"};
 
-QString Latin(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-// A file refused: the rest of the sentence that names it.
-struct Refusal {
-    QString why;
-};
-
-[[noreturn]] void Refuse(const QString &why)
-{
-    throw Refusal{why};
-}
-
 // Why a calculation did not go through, in words.
 QString Reason(const Failure &failure)
 {
@@ -72,98 +56,6 @@ QString Reason(const Failure &failure)
     }
     return QStringFromUtf8(failure.message());
 }
-
-// A number of a row, a coil test or a diagram: whole, 1 to kMostNumber.
-std::optional<int> WholeNumber(const QJsonValue &value)
-{
-    const double number = value.toDouble();
-    if (!value.isDouble() || number != std::floor(number) || number < 1 || number > kMostNumber)
-        return std::nullopt;
-    return int(number);
-}
-
-// One object of the file and where it stands, for the messages: "у журналі", "у досліді № 7".
-// Fields of objects inside it are named by their path: «readings.acCurrent».
-class Node {
-public:
-    Node(QJsonObject object, QString where, QString path = {})
-        : object_(std::move(object)), where_(std::move(where)), path_(std::move(path))
-    {}
-
-    const QString &where() const { return where_; }
-    QString name(const char *key) const { return path_ + Latin(key); }
-
-    bool has(const char *key) const { return object_.contains(Latin(key)); }
-
-    // A number from `least` (or above it, when `above`) to `most`.
-    double number(const char *key, double least, double most, bool above = false) const
-    {
-        const QJsonValue value = field(key);
-        const double number = value.toDouble();
-        if (!value.isDouble() || !std::isfinite(number) || number < least ||
-            (above && number == least) || number > most)
-            wrongType(key, (above ? QStringLiteral("числом, більшим за %1 і не більшим за %2")
-                                  : QStringLiteral("числом від %1 до %2"))
-                               .arg(least, 0, 'g', 15)
-                               .arg(most, 0, 'g', 15));
-        return number;
-    }
-
-    QJsonValue field(const char *key) const
-    {
-        const auto at = object_.constFind(Latin(key));
-        if (at == object_.constEnd())
-            Refuse(QStringLiteral("%1 немає поля «%2».").arg(where_, name(key)));
-        return *at;
-    }
-
-    [[noreturn]] void wrongType(const char *key, const QString &what) const
-    {
-        Refuse(QStringLiteral("%1 поле «%2» має бути %3.").arg(where_, name(key), what));
-    }
-
-    std::string text(const char *key) const
-    {
-        const QJsonValue value = field(key);
-        if (!value.isString())
-            wrongType(key, QStringLiteral("текстом"));
-        const QString text = value.toString();
-        // An escape can give half of a character, which no text of the program holds.
-        if (!text.isValidUtf16())
-            Refuse(
-                QStringLiteral("%1 поле «%2» містить неправильний знак.").arg(where_, name(key)));
-        return Utf8FromQString(text);
-    }
-
-    int whole(const char *key) const
-    {
-        const std::optional<int> number = WholeNumber(field(key));
-        if (!number)
-            wrongType(key, QStringLiteral("цілим числом від 1 до %1").arg(kMostNumber));
-        return *number;
-    }
-
-    Node object(const char *key) const
-    {
-        const QJsonValue value = field(key);
-        if (!value.isObject())
-            wrongType(key, QStringLiteral("набором полів"));
-        return Node(value.toObject(), where_, name(key) + QLatin1Char('.'));
-    }
-
-    QJsonArray array(const char *key) const
-    {
-        const QJsonValue value = field(key);
-        if (!value.isArray())
-            wrongType(key, QStringLiteral("списком"));
-        return value.toArray();
-    }
-
-private:
-    QJsonObject object_;
-    QString where_;
-    QString path_;
-};
 
 // The separator of the file: one character that cannot be part of a number text otherwise.
 char32_t FileSeparator(const Node &root)
@@ -283,9 +175,9 @@ ReadRow RowOf(const Node &row, int number, const std::vector<CoilTestRecord> &co
         for (int q = 0; q < kMeasuredCount; ++q)
             if (measured.has(kMeasuredKeys[q]))
                 MeasuredText(read.entry.measured, MeasuredQuantity(q)) =
-                    MeasuredTextWithSeparator(WithSeparator(measured.text(kMeasuredKeys[q]),
-                                                            fileSeparator, DecimalSeparator()),
-                                              DecimalSeparator());
+                    TypedNumberWithSeparator(WithSeparator(measured.text(kMeasuredKeys[q]),
+                                                           fileSeparator, DecimalSeparator()),
+                                             DecimalSeparator());
     }
     return read;
 }

@@ -1,12 +1,17 @@
 #include "lab/journal/qt/journal_settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
 
 #include "lab/journal/qt/journal_file.h"
 
 namespace {
+
+const QString kFolderKey = QStringLiteral("journal/folder");
+const QString kChartsAsOnScreenKey = QStringLiteral("protocol/chartsAsOnScreen");
+const QString kInstrumentsGroup = QStringLiteral("instruments");
 
 // `value` as a number above `least` (from it, unless `above`) up to `most`; none otherwise.
 std::optional<double> Within(const QVariant &value, double least, double most, bool above)
@@ -28,11 +33,32 @@ QSettings JournalSettings()
                      QSettings::IniFormat);
 }
 
+QString LastJournalFolder()
+{
+    const QString folder = JournalSettings().value(kFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void RememberJournalFolder(const QString &journalPath)
+{
+    JournalSettings().setValue(kFolderKey, QFileInfo(journalPath).absolutePath());
+}
+
+bool ChartsAsOnScreen()
+{
+    return JournalSettings().value(kChartsAsOnScreenKey, false).toBool();
+}
+
+void RememberChartsAsOnScreen(bool asOnScreen)
+{
+    JournalSettings().setValue(kChartsAsOnScreenKey, asOnScreen);
+}
+
 Instruments RememberedInstruments()
 {
     Instruments instruments;
     QSettings settings = JournalSettings();
-    settings.beginGroup(QStringLiteral("instruments"));
+    settings.beginGroup(kInstrumentsGroup);
     if (settings.value(QStringLiteral("sum")).toString() == QLatin1String("rootSumSquare"))
         instruments.sum = UncertaintySum::RootSumSquare;
     instruments.frequencyDelta =
@@ -56,7 +82,7 @@ Instruments RememberedInstruments()
 void RememberInstruments(const Instruments &instruments)
 {
     QSettings settings = JournalSettings();
-    settings.beginGroup(QStringLiteral("instruments"));
+    settings.beginGroup(kInstrumentsGroup);
     settings.setValue(QStringLiteral("sum"), instruments.sum == UncertaintySum::RootSumSquare
                                                  ? QStringLiteral("rootSumSquare")
                                                  : QStringLiteral("limiting"));

@@ -1,12 +1,23 @@
 #pragma once
 // What the journal remembers between runs (the folder of the last journal file, how the
-// protocol prints its charts, the meters): ~/.config/rezonans/rezonans.conf.
+// protocol prints its charts, the meters): ~/.config/rezonans/rezonans.conf. Every key of the file
+// is written here and nowhere else.
 
 #include <QSettings>
+#include <QString>
 
 #include "lab/measurement/instruments.h"
 
 QSettings JournalSettings();
+
+// The folder of the last journal file saved or opened; the home folder before any, or when it is
+// gone.
+QString LastJournalFolder();
+void RememberJournalFolder(const QString &journalPath);
+
+// Whether the protocol prints its charts as they are on the screen (rather than on white).
+bool ChartsAsOnScreen();
+void RememberChartsAsOnScreen(bool asOnScreen);
 
 // The instruments of the last journal shown: a lab's instruments stay the same from one run to the
 // next. A value the table could not have taken is read as the table's default.

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "lab/measurement/measurement_texts.h"
-#include "lab/journal/journal_model.h"
+#include "lab/journal/qt/journal_document.h"
 #include "lab/journal/journal_table.h"
 #include "toolkit/utf8_text.h"
 
@@ -18,21 +18,21 @@ const QColor kBeyondCell(0xFF, 0xE8, 0xA8);
 
 }  // namespace
 
-JournalTableModel::JournalTableModel(const JournalModel &journal, JournalModel *editable,
-                                     QObject *parent)
-    : QAbstractTableModel(parent), journal_(journal), editable_(editable)
+JournalTableModel::JournalTableModel(JournalDocument *document, QObject *parent)
+    : QAbstractTableModel(parent), document_(document)
 {
-    for (const JournalEntry &entry : journal_.rows())
+    for (const JournalEntry &entry : document_->model().rows())
         numbers_.push_back(entry.number);
-    recheck();
+    connect(document_, &JournalDocument::changed, this, &JournalTableModel::journalChanged);
+    connect(document_, &JournalDocument::textsChanged, this, &JournalTableModel::textsChanged);
 }
 
-void JournalTableModel::recheck()
+void JournalTableModel::journalChanged(unsigned parts)
 {
-    checks_.clear();
-    checks_.reserve(journal_.rows().size());
-    for (const JournalEntry &entry : journal_.rows())
-        checks_.push_back(CheckJournalRow(journal_, entry));
+    if (parts & kJournalRows)
+        rowsChanged();
+    else if (parts & (kJournalInstruments | kJournalMeasured | kJournalCoilTests))
+        measuredChanged();
 }
 
 int JournalTableModel::rowCount(const QModelIndex &parent) const
@@ -47,12 +47,13 @@ int JournalTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant JournalTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(journal_.rows().size()))
+    const JournalModel &journal = document_->model();
+    if (!index.isValid() || index.row() >= int(journal.rows().size()))
         return {};
-    const JournalEntry &entry = journal_.rows()[index.row()];
+    const JournalEntry &entry = journal.rows()[index.row()];
     if (index.column() >= kMeasuredColumn) {
         const auto quantity = MeasuredQuantity(index.column() - kMeasuredColumn);
-        const RowCheck &check = checks_.at(index.row());
+        const RowCheck &check = document_->checks().rowAt(index.row());
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole: return QStringFromUtf8(MeasuredText(entry.measured, quantity));
@@ -72,7 +73,7 @@ QVariant JournalTableModel::data(const QModelIndex &index, int role) const
             return {};
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
-            const std::string note = MeasuredCellNote(check, quantity, journal_.separator());
+            const std::string note = MeasuredCellNote(check, quantity, journal.separator());
             return note.empty() ? QVariant() : QVariant(QStringFromUtf8(note));
         }
         case kNumberRole: return entry.number;
@@ -108,41 +109,39 @@ QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation,
 Qt::ItemFlags JournalTableModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() >= kMeasuredColumn && editable_)
+    if (index.isValid() && index.column() >= kMeasuredColumn)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
 
 bool JournalTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole || !editable_ || !index.isValid() ||
-        index.column() < kMeasuredColumn || index.row() >= int(journal_.rows().size()))
+    JournalModel &journal = document_->model();
+    if (role != Qt::EditRole || !index.isValid() || index.column() < kMeasuredColumn ||
+        index.row() >= int(journal.rows().size()))
         return false;
-    const int number = journal_.rows()[index.row()].number;
-    // The journal tells the window, which asks this model to check the row again.
-    return editable_->setMeasured(number, MeasuredQuantity(index.column() - kMeasuredColumn),
-                                  Utf8FromQString(value.toString()));
+    const int number = journal.rows()[index.row()].number;
+    // The journal tells the document, whose checks then say how the cell is marked.
+    return journal.setMeasured(number, MeasuredQuantity(index.column() - kMeasuredColumn),
+                               Utf8FromQString(value.toString()));
 }
 
 void JournalTableModel::rowsChanged()
 {
     std::vector<int> numbers;
-    for (const JournalEntry &entry : journal_.rows())
+    for (const JournalEntry &entry : document_->model().rows())
         numbers.push_back(entry.number);
     const bool appended = numbers.size() > numbers_.size() &&
                           std::equal(numbers_.begin(), numbers_.end(), numbers.begin());
     if (appended) {
         beginInsertRows({}, int(numbers_.size()), int(numbers.size()) - 1);
         numbers_ = std::move(numbers);
-        recheck();
         endInsertRows();
     } else if (numbers != numbers_) {
         beginResetModel();
         numbers_ = std::move(numbers);
-        recheck();
         endResetModel();
     } else {
-        recheck();
         if (!numbers_.empty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
     }
@@ -150,7 +149,6 @@ void JournalTableModel::rowsChanged()
 
 void JournalTableModel::textsChanged()
 {
-    recheck();
     emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
     if (!numbers_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
@@ -158,7 +156,6 @@ void JournalTableModel::textsChanged()
 
 void JournalTableModel::measuredChanged()
 {
-    recheck();
     if (!numbers_.empty())
         emit dataChanged(index(0, kMeasuredColumn), index(rowCount() - 1, kColumns - 1));
 }

@@ -2,17 +2,17 @@
 // The journal's measurement table as a Qt item model: a thin view of the journal's rows, each
 // cell the text the pure code writes for it (JournalCells), then the four values measured on the
 // instruments (kMeasuredColumn on), which the student types into the table. No data of its own but
-// the numbers of the rows it showed last, to tell a row added at the end from any other change, and
-// the rows' checks against the instruments (CheckRow), worked out again after every change.
+// the numbers of the rows it showed last, to tell a row added at the end from any other change; the
+// marks of the measured cells are the journal's checks (JournalDocument::checks). It follows the
+// journal document itself.
 
 #include <QAbstractTableModel>
 #include <vector>
 
 #include "lab/journal/journal_table.h"
-#include "lab/journal/journal_checks.h"
 #include "lab/measurement/uncertainty.h"
 
-class JournalModel;
+class JournalDocument;
 
 class JournalTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -25,9 +25,8 @@ public:
     static constexpr int kMeasuredColumn = kJournalColumns;
     static constexpr int kColumns = kMeasuredColumn + kMeasuredCount;
 
-    // The journal the table shows and the one the student's typing goes to (the same journal).
-    JournalTableModel(const JournalModel &journal, JournalModel *editable,
-                      QObject *parent = nullptr);
+    // The journal the table shows, which the student's typing goes to.
+    explicit JournalTableModel(JournalDocument *document, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -38,9 +37,8 @@ public:
     // A measured cell takes what is typed into it (JournalModel::setMeasured).
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-    // The check of the row at `row` against what was measured there.
-    const RowCheck &check(int row) const { return checks_.at(row); }
-
+private:
+    void journalChanged(unsigned parts);
     // The journal's rows changed: rows added at the end are inserted, anything else resets.
     void rowsChanged();
     // The texts changed (the decimal separator): every cell and heading again.
@@ -48,11 +46,6 @@ public:
     // What was measured or the instruments changed: the measured cells and their marks again.
     void measuredChanged();
 
-private:
-    void recheck();
-
-    const JournalModel &journal_;
-    JournalModel *editable_;
+    JournalDocument *document_;
     std::vector<int> numbers_;
-    std::vector<RowCheck> checks_;
 };

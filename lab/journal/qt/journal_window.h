@@ -4,38 +4,30 @@
 // and conductance triangles of one of them or of any capacitance, and marks the resonance
 // capacitance on the charts on request; its "Протокол" part makes the protocol of the exercise.
 // It saves the journal to a file of the student's and opens one, and offers the journal a
-// program left unsaved when it ended.
+// program left unsaved when it ended. The window is the shell (the tabs, the file row, the
+// commands, its place on the screen); each of its parts follows the journal document itself, and
+// the experiment they show is one ShownExperiment they share.
 
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "lab/graphs/measured_points.h"
-#include "lab/journal/qt/journal_recovery.h"
-#include "lab/journal/journal_table.h"
-#include "lab/records.h"
+#include "lab/journal/journal_model.h"
 
 class ChartView;
-class InstrumentsPage;
+class CoilBox;
+class ExperimentsBox;
+class ExploringPanel;
 class JournalDocument;
-class JournalModel;
-class JournalTableModel;
+class NoticeBanner;
 class PhasorDiagram;
 class ProtocolPage;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSlider;
 class QSplitter;
 class QTabWidget;
-class QTableView;
-struct ExploringPoint;
-struct PhasorDiagramContent;
+class RecoveryBanner;
+class ShownExperiment;
 
 class JournalWindow : public QWidget {
     Q_OBJECT
@@ -89,85 +81,25 @@ protected:
 
 private:
     QHBoxLayout *buildFileRow(QWidget *parent);
-    void buildBanners(QWidget *parent);
-    void buildCoilBox();
-    void buildTableBox();
-    void buildExploreBox();
-
-    void journalChanged(unsigned parts);
+    QWidget *buildMeasurements();
     void refreshTitle();
-    void refreshCoil();
-    void refreshCoilUncertainty();
-    void refreshComparison();
-    void refreshMeasuredPoints();
-    void refreshRange();
-    void refreshExploring();
-    void refreshDiagram();
-    void refreshMarker();
-    void refreshButtons();
-    void refreshTexts();  // everything, after the decimal separator changed
     void fitTable();
 
-    void deleteSelectedRows();
-    void askToClear();
-    void sliderMoved(int hundredths);
-    void fieldCommitted();
-    void selectionChanged();
-    void showRow(int number);
     bool saveTo(const QString &path);
-    // Asks before what would replace a journal with something in it; true: go on.
-    bool mayReplace(const QString &title, const QString &action);
-    void showNotice(const QString &text);
     void chosenOpenPath(const QString &path);
 
-    const CoilTestRecord *coilOf(int number) const;
-    int selectedNumber() const;  // the number of the current selected row, 0 for none
-    QString lastFolder() const;
-    void rememberFolder(const QString &path);
-
     JournalDocument *document_;
-    QString voltageText_ = QStringLiteral("200");
-    // The row whose diagram and quantities are shown, 0: the exploring point of the slider.
-    int shownNumber_ = 0;
-    int knownCoilTests_ = 0;
     bool placed_ = false;
-    std::optional<LeftJournal> left_;
+    ShownExperiment *shown_ = nullptr;
 
     QTabWidget *tabs_ = nullptr;
     ProtocolPage *protocol_ = nullptr;
-    QFrame *recoveryBanner_ = nullptr;
-    QLabel *recoveryText_ = nullptr;
-    QPushButton *restoreButton_ = nullptr;
-    QPushButton *discardButton_ = nullptr;
-    QPushButton *recoveryCloseButton_ = nullptr;
-    QFrame *noticeBanner_ = nullptr;
-    QLabel *noticeText_ = nullptr;
-    QGroupBox *coilBox_ = nullptr;
-    QLabel *coilReadings_ = nullptr;
-    QList<QLabel *> coilParameters_;
+    RecoveryBanner *recoveryBanner_ = nullptr;
+    NoticeBanner *noticeBanner_ = nullptr;
+    CoilBox *coilBox_ = nullptr;
     QSplitter *splitter_ = nullptr;
-    QGroupBox *tableBox_ = nullptr;
     bool tableFitted_ = true;  // false once the student has moved the splitter's handle
-    JournalTableModel *tableModel_ = nullptr;
-    QTableView *table_ = nullptr;
-    QPushButton *deleteButton_ = nullptr;
-    QPushButton *clearButton_ = nullptr;
-    QPushButton *undoButton_ = nullptr;
+    ExperimentsBox *experiments_ = nullptr;
     PhasorDiagram *diagram_ = nullptr;
-    QLineEdit *capacitanceField_ = nullptr;
-    QLabel *capacitanceMessage_ = nullptr;
-    QSlider *capacitanceSlider_ = nullptr;
-    QLabel *rangeLabel_ = nullptr;
-    QLabel *pointLabel_ = nullptr;
-    QList<QLabel *> quantities_;
-    QLabel *exploringNote_ = nullptr;
-    QCheckBox *markerBox_ = nullptr;
-    QLabel *resonanceLabel_ = nullptr;
-    QLabel *uncertaintyHeading_ = nullptr;
-    QList<QLabel *> coilUncertainties_;  // Zк … Cрез and C₀
-    QLabel *uncertaintyMissing_ = nullptr;
-    QCheckBox *pointsBox_ = nullptr;
-    QLabel *comparison_ = nullptr;
-    MeasuredChartPoints shownPoints_;
-    InstrumentsPage *instruments_ = nullptr;
+    ExploringPanel *exploring_ = nullptr;
 };

@@ -23,8 +23,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/number_text.h"
 #include "lab/course_texts.h"
-#include "lab/phasors/diagram_texts.h"
+#include "lab/journal/journal_diagrams.h"
 #include "lab/journal/journal_checks.h"
 #include "lab/measurement/measurement_texts.h"
 #include "lab/journal/qt/journal_document.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
 constexpr int kRefreshDelayMs = 150;
-const QString kChartsAsOnScreenKey = QStringLiteral("protocol/chartsAsOnScreen");
 
 }  // namespace
 
@@ -162,8 +162,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     chartsLook_ = new QComboBox(form);
     chartsLook_->setObjectName(QStringLiteral("chartsLookBox"));
     chartsLook_->addItems({QStringLiteral("для друку"), QStringLiteral("як на екрані")});
-    chartsLook_->setCurrentIndex(JournalSettings().value(kChartsAsOnScreenKey, false).toBool() ? 1
-                                                                                               : 0);
+    chartsLook_->setCurrentIndex(ChartsAsOnScreen() ? 1 : 0);
     chartsLabel->setBuddy(chartsLook_);
     SetAccessibleName(chartsLook_, QStringLiteral("Графіки у протоколі"));
     chartsRow->addWidget(chartsLabel);
@@ -214,7 +213,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     connect(printButton_, &QPushButton::clicked, this, &ProtocolPage::print);
     connect(csvButton_, &QPushButton::clicked, this, &ProtocolPage::saveCsv);
     connect(chartsLook_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        JournalSettings().setValue(kChartsAsOnScreenKey, index == 1);
+        RememberChartsAsOnScreen(index == 1);
         refresh();
     });
 
@@ -259,22 +258,10 @@ QList<const ChartView *> ProtocolPage::charts() const
 
 ProtocolContent ProtocolPage::content() const
 {
-    const JournalModel &journal = journal_->model();
-    ProtocolInput input;
-    input.name = journal.fields().student;
-    input.group = journal.fields().group;
-    input.conclusions = journal.fields().conclusions;
-    input.teacher = journal.fields().teacher;
-    input.date = Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    input.coilTests = journal.coilTests();
-    input.rows = journal.journalRows();
-    input.instruments = journal.instruments();
-    for (const JournalEntry &entry : journal.rows())
-        input.measured.push_back(entry.measured);
-    for (const JournalEntry &entry : journal.rows())
-        input.numbers.push_back(entry.number);
-    input.diagramRows = diagramRows();
-    return MakeProtocolContent(input);
+    return MakeProtocolContent(
+        journal_->model(), journal_->checks(),
+        Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+        DecimalSeparator());
 }
 
 std::vector<int> ProtocolPage::diagramRows() const
@@ -291,11 +278,10 @@ std::shared_ptr<const ProtocolDocument> ProtocolPage::document() const
 {
     const JournalModel &journal = journal_->model();
     const ProtocolContent c = content();
-    QList<PhasorDiagramContent> diagrams;
+    QList<DiagramTexts> diagrams;
     for (int position : c.diagramRows) {
         const JournalEntry &entry = journal.rows()[position];
-        PhasorDiagramContent diagram =
-            DiagramContentOf(RowDiagram(entry, journal.coilTest(entry.coilTest)));
+        DiagramTexts diagram = RowDiagram(entry, journal.coilTest(entry.coilTest));
         diagram.measured = MeasuredPhasorsOf(journal_->checks().row(entry.number));
         diagrams.append(diagram);
     }
@@ -462,7 +448,7 @@ std::string ProtocolPage::csvText() const
     sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
     if (c.usesInstruments) {
         sections.push_back({"Прилади", InstrumentsCsvTable(c)});
-        if (!c.comparisonRows.empty())
+        if (!c.comparison.rows.empty())
             sections.push_back({"Виміряне й розраховане", ComparisonCsvTable(c)});
     }
     for (const ChartView *chart : charts()) {

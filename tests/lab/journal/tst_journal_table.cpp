@@ -1,10 +1,28 @@
 // The journal's own texts: the quantities' headings and values, the exploring capacitance, its
-// range, and the resonance label.
+// range.
 #include <QtTest>
 
 #include "core/number_text.h"
 #include "lab/journal/journal_table.h"
 #include "support/separator_guard.h"
+
+namespace {
+
+// Rows of these capacitances as typed, at 200 V, with the first coil test.
+std::vector<JournalRow> RowsOfC(const QStringList &capacitances)
+{
+    std::vector<JournalRow> rows;
+    for (const QString &C : capacitances) {
+        JournalRow row;
+        row.coilTest = 1;
+        row.experiment.U = "200";
+        row.experiment.C = C.toStdString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace
 
 class TestJournalTable : public QObject {
     Q_OBJECT
@@ -16,11 +34,12 @@ private slots:
     void hundredthsAreExactTexts();
     void exploringRange_data();
     void exploringRange();
-    void resonanceOfTheWorkedCoil();
     void noiseAroundZeroIsZero_data();
     void noiseAroundZeroIsZero();
     void experimentsCount_data();
     void experimentsCount();
+    void defaultDiagramRows_data();
+    void defaultDiagramRows();
 };
 
 // A heading names the unit in Cyrillic letters ("А" after every current, though the experiment
@@ -105,24 +124,6 @@ void TestJournalTable::exploringRange()
     QCOMPARE(ExploringMaximum(std::isnan(c0) ? std::nullopt : std::optional<double>(c0)), maximum);
 }
 
-void TestJournalTable::resonanceOfTheWorkedCoil()
-{
-    SeparatorGuard guard(U',');
-    CoilTestRecord coil;
-    coil.f = 50;
-    coil.parameters.bk = 0.004;
-    const std::optional<double> c0 = ResonanceMicrofarads(coil);
-    QVERIFY(c0);
-    QCOMPARE(RoundedNumberText(*c0, 6), std::string("12,7324"));
-    QCOMPARE(ResonanceLabel(*c0), std::string("C₀ = 12,73 мкФ"));
-    // No susceptance or no frequency: no resonance.
-    coil.parameters.bk = 0;
-    QVERIFY(!ResonanceMicrofarads(coil));
-    coil.parameters.bk = 0.004;
-    coil.f = 0;
-    QVERIFY(!ResonanceMicrofarads(coil));
-}
-
 // A value that rounds to 0 beside numbers of so many decimals is 0 with those decimals, not a
 // tail of rounding noise in the exponent form; anything else is written as its caption writes it.
 void TestJournalTable::noiseAroundZeroIsZero_data()
@@ -193,6 +194,39 @@ void TestJournalTable::experimentsCount()
     QFETCH(int, count);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(ExperimentsCountText(count)), text);
+}
+
+void TestJournalTable::defaultDiagramRows_data()
+{
+    QTest::addColumn<QStringList>("capacitances");
+    QTest::addColumn<double>("c0");  // NaN: no C₀
+    QTest::addColumn<std::vector<int>>("expected");
+    const double c0 = 12.7324, none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("below, at and above C₀")
+        << QStringList{"5", "20", "12", "13", "15", "10"} << c0 << std::vector<int>{2, 3, 4};
+    QTest::newRow("C₀ below every row")
+        << QStringList{"20", "15", "30"} << c0 << std::vector<int>{0, 1};
+    QTest::newRow("C₀ above every row")
+        << QStringList{"1", "2", "3"} << c0 << std::vector<int>{1, 2};
+    QTest::newRow("an equal C counts once, the latest")
+        << QStringList{"12", "13", "13", "12"} << c0 << std::vector<int>{2, 3};
+    QTest::newRow("an unreadable C is left out")
+        << QStringList{"1.5", "13"} << c0 << std::vector<int>{1};
+    QTest::newRow("one row") << QStringList{"100"} << c0 << std::vector<int>{0};
+    QTest::newRow("no rows") << QStringList{} << c0 << std::vector<int>{};
+    QTest::newRow("no C₀: the latest three")
+        << QStringList{"1", "2", "3", "4"} << none << std::vector<int>{1, 2, 3};
+}
+
+void TestJournalTable::defaultDiagramRows()
+{
+    QFETCH(QStringList, capacitances);
+    QFETCH(double, c0);
+    QFETCH(std::vector<int>, expected);
+    SeparatorGuard separator(U',');
+    const std::optional<double> resonance =
+        std::isnan(c0) ? std::nullopt : std::optional<double>(c0);
+    QCOMPARE(DefaultDiagramRows(RowsOfC(capacitances), resonance), expected);
 }
 
 QTEST_APPLESS_MAIN(TestJournalTable)

@@ -11,7 +11,10 @@
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/measurement/uncertainty.h"
+#include "lab/measurement/uncertainty_texts.h"
+#include "lab/protocol/uncertainty_formulas.h"
 #include "lab/resonance/quantities.h"
+#include "support/formula_expression.h"
 #include "support/separator_guard.h"
 
 namespace {
@@ -52,121 +55,6 @@ QString Sig3(double value)
     return Q(RoundedNumberText(value, 3));
 }
 
-// The right-hand side of a formula in the lab's notation: + − · /, "²" and other superscript
-// powers, √, |…|, arccos, max(a; b), numbers with a decimal comma, and the known symbols (the
-// longest that matches, so "cos φк" and "ΔIвект" are symbols of their own). Anything else fails.
-class Expression {
-public:
-    Expression(std::u32string text, const std::map<std::u32string, double> &symbols)
-        : text_(std::move(text)), symbols_(symbols)
-    {}
-
-    double Value()
-    {
-        const double value = Sum();
-        Skip();
-        if (pos_ != text_.size())
-            throw std::runtime_error("unread text at " + std::to_string(pos_));
-        return value;
-    }
-
-private:
-    void Skip()
-    {
-        while (pos_ < text_.size() && text_[pos_] == U' ')
-            ++pos_;
-    }
-    char32_t Peek()
-    {
-        Skip();
-        return pos_ < text_.size() ? text_[pos_] : 0;
-    }
-    void Expect(char32_t c)
-    {
-        if (Peek() != c)
-            throw std::runtime_error("expected another sign at " + std::to_string(pos_));
-        ++pos_;
-    }
-    double Sum()
-    {
-        double value = Product();
-        for (char32_t c; (c = Peek()) == U'+' || c == U'−';) {
-            ++pos_;
-            value = c == U'+' ? value + Product() : value - Product();
-        }
-        return value;
-    }
-    double Product()
-    {
-        double value = Power();
-        for (char32_t c; (c = Peek()) == U'·' || c == U'/';) {
-            ++pos_;
-            value = c == U'·' ? value * Power() : value / Power();
-        }
-        return value;
-    }
-    double Power()
-    {
-        const double base = Primary();
-        if (pos_ < text_.size() && text_[pos_] == U'²') {
-            ++pos_;
-            return base * base;
-        }
-        return base;
-    }
-    double Primary()
-    {
-        const char32_t c = Peek();
-        if (c == U'(' || c == U'|') {
-            ++pos_;
-            const double value = Sum();
-            Expect(c == U'(' ? U')' : U'|');
-            return c == U'(' ? value : std::fabs(value);
-        }
-        if (c == U'√') {
-            ++pos_;
-            return std::sqrt(Power());
-        }
-        if (c >= U'0' && c <= U'9') {
-            std::string number;
-            for (; pos_ < text_.size() &&
-                   ((text_[pos_] >= U'0' && text_[pos_] <= U'9') || text_[pos_] == U',');
-                 ++pos_)
-                number += text_[pos_] == U',' ? '.' : char(text_[pos_]);
-            return std::stod(number);
-        }
-        if (text_.compare(pos_, 3, U"max") == 0) {
-            pos_ += 3;
-            Expect(U'(');
-            const double first = Sum();
-            Expect(U';');
-            const double second = Sum();
-            Expect(U')');
-            return std::max(first, second);
-        }
-        if (text_.compare(pos_, 6, U"arccos") == 0) {
-            pos_ += 6;
-            Expect(U'(');
-            const double value = std::acos(Sum());
-            Expect(U')');
-            return value;
-        }
-        std::size_t longest = 0;
-        double value = 0;
-        for (const auto &[name, known] : symbols_)
-            if (name.size() > longest && text_.compare(pos_, name.size(), name) == 0)
-                longest = name.size(), value = known;
-        if (longest == 0)
-            throw std::runtime_error("no known symbol at " + std::to_string(pos_));
-        pos_ += longest;
-        return value;
-    }
-
-    std::u32string text_;
-    const std::map<std::u32string, double> &symbols_;
-    std::size_t pos_ = 0;
-};
-
 // Evaluates the lines of a group in order, each adding its symbol; returns them by name.
 std::map<std::string, double> Evaluate(const FormulaGroup &group,
                                        std::map<std::u32string, double> &symbols)
@@ -178,7 +66,11 @@ std::map<std::string, double> Evaluate(const FormulaGroup &group,
         if (equals == std::u32string::npos)
             throw std::runtime_error("not a formula: " + line.formula);
         try {
-            const double value = Expression(text.substr(equals + 3), symbols).Value();
+            const std::optional<double> read =
+                FormulaExpression(text.substr(equals + 3), symbols).value();
+            if (!read)
+                throw std::runtime_error("a symbol not known before it");
+            const double value = *read;
             symbols[text.substr(0, equals)] = value;
             values[line.name] = value;
         } catch (const std::runtime_error &e) {
@@ -659,7 +551,7 @@ void TestUncertainty::formulasAreTheCodes()
             Evaluate(Group(groups, "Відносні похибки параметрів котушки"), symbols);
         const char *const names[] = {"δZк", "δRк", "δXк",     "δYк",  "δgк",
                                      "δbк", "δLк", "δcos φк", "δCрез"};
-        for (int i = 0; i < kCoilParameterCount; ++i) {
+        for (int i = 0; i < kCoilQuantityCount; ++i) {
             const Uncertain &parameter = u->parameters[i];
             QVERIFY2(close(relative.at(names[i]), *parameter.delta / std::fabs(parameter.value)),
                      names[i]);

@@ -1,12 +1,15 @@
-// The protocol's content made from the journal: which rows' diagrams it shows unless the student
-// ticks others, the words it says where the journal has nothing, and its CSV file, which reads
-// back to the very cells and doubles.
+// The protocol's content made from the journal and its checks: which rows' diagrams it shows
+// unless the student ticks others, its blocks in order, the words it says where the journal has
+// nothing, the instruments read from the checks, and its CSV file, which reads back to the very
+// cells and doubles.
 #include <QtTest>
 #include <cmath>
 #include <limits>
 
 #include "core/number_text.h"
 #include "lab/course_texts.h"
+#include "lab/coil/coil_parameters.h"
+#include "lab/measurement/measurement_texts.h"
 #include "lab/protocol/protocol_content.h"
 #include "support/csv_reading.h"
 #include "support/separator_guard.h"
@@ -28,12 +31,48 @@ JournalRow Row(const std::string &U, const std::string &C, int coilTest = 1)
     return row;
 }
 
-std::vector<JournalRow> RowsOfC(const QStringList &capacitances)
+CoilTestRecord WorkedCoil(const std::string &acCurrent, double bk)
 {
-    std::vector<JournalRow> rows;
-    for (const QString &C : capacitances)
-        rows.push_back(Row("200", C.toStdString()));
-    return rows;
+    CoilTestRecord record;
+    record.readings = {"100", acCurrent, "50", "120", "1"};
+    record.f = 50;
+    record.parameters.bk = bk;
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i)
+        record.shownTexts[i] = "P" + std::to_string(i) + "=" + acCurrent;
+    return record;
+}
+
+// The protocol of `journal` on 16.12.2026, its checks worked out for it.
+ProtocolContent ContentOf(const JournalModel &journal)
+{
+    JournalChecks checks;
+    checks.update(journal);
+    return MakeProtocolContent(journal, checks, "16.12.2026", U',');
+}
+
+// The block after the heading `heading`; a failed check where there is none.
+const ProtocolBlock &After(const ProtocolContent &c, const std::string &heading)
+{
+    static const ProtocolBlock none;
+    for (std::size_t i = 0; i + 1 < c.blocks.size(); ++i)
+        if (c.blocks[i].kind == ProtocolBlock::Kind::Heading && c.blocks[i].text == heading)
+            return c.blocks[i + 1];
+    [] { QFAIL("no such heading"); }();
+    return none;
+}
+
+std::vector<std::string> Texts(const ProtocolContent &c, ProtocolBlock::Kind kind)
+{
+    std::vector<std::string> texts;
+    for (const ProtocolBlock &block : c.blocks)
+        if (block.kind == kind)
+            texts.push_back(block.text);
+    return texts;
+}
+
+std::vector<std::string> Headings(const ProtocolContent &c)
+{
+    return Texts(c, ProtocolBlock::Kind::Heading);
 }
 
 }  // namespace
@@ -42,64 +81,32 @@ class TestProtocolContent : public QObject {
     Q_OBJECT
 
 private slots:
-    void defaultDiagramRows_data();
-    void defaultDiagramRows();
     void emptyJournalSaysSoInWords();
     void fullJournal();
+    void instrumentsFromTheChecks();
     void chartTitles();
     void csvHoldsTheCellsAndFullNumberTexts_data();
     void csvHoldsTheCellsAndFullNumberTexts();
     void fileName();
 };
 
-void TestProtocolContent::defaultDiagramRows_data()
-{
-    QTest::addColumn<QStringList>("capacitances");
-    QTest::addColumn<double>("c0");  // NaN: no C₀
-    QTest::addColumn<std::vector<int>>("expected");
-    const double c0 = 12.7324, none = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("below, at and above C₀")
-        << QStringList{"5", "20", "12", "13", "15", "10"} << c0 << std::vector<int>{2, 3, 4};
-    QTest::newRow("C₀ below every row")
-        << QStringList{"20", "15", "30"} << c0 << std::vector<int>{0, 1};
-    QTest::newRow("C₀ above every row")
-        << QStringList{"1", "2", "3"} << c0 << std::vector<int>{1, 2};
-    QTest::newRow("an equal C counts once, the latest")
-        << QStringList{"12", "13", "13", "12"} << c0 << std::vector<int>{2, 3};
-    QTest::newRow("an unreadable C is left out")
-        << QStringList{"1.5", "13"} << c0 << std::vector<int>{1};
-    QTest::newRow("one row") << QStringList{"100"} << c0 << std::vector<int>{0};
-    QTest::newRow("no rows") << QStringList{} << c0 << std::vector<int>{};
-    QTest::newRow("no C₀: the latest three")
-        << QStringList{"1", "2", "3", "4"} << none << std::vector<int>{1, 2, 3};
-}
-
-void TestProtocolContent::defaultDiagramRows()
-{
-    QFETCH(QStringList, capacitances);
-    QFETCH(double, c0);
-    QFETCH(std::vector<int>, expected);
-    SeparatorGuard separator(U',');
-    const std::optional<double> resonance =
-        std::isnan(c0) ? std::nullopt : std::optional<double>(c0);
-    QCOMPARE(DefaultDiagramRows(RowsOfC(capacitances), resonance), expected);
-}
-
 void TestProtocolContent::emptyJournalSaysSoInWords()
 {
-    ProtocolInput input;
-    input.name = "   ";
-    input.date = "16.12.2026";
-    input.diagramRows = {0};  // a row that is not there is not shown
-    const ProtocolContent c = MakeProtocolContent(input);
+    JournalContent empty;
+    empty.fields.student = "   ";
+    empty.diagrams = {false, {1}};  // a row that is not there is not shown
+    const ProtocolContent c = ContentOf(JournalModel(empty));
     QVERIFY(c.coilTests.empty());
-    QCOMPARE(c.coilNote,
+    QCOMPARE(After(c, "Випробування котушки").text,
              std::string("Котушку не випробувано: показів приладів і параметрів котушки немає."));
-    QVERIFY(c.tableRows.empty());
-    QCOMPARE(c.tableNote,
+    const ProtocolBlock &table = After(c, "Таблиця вимірювань");
+    QVERIFY(table.kind == ProtocolBlock::Kind::Table);
+    QVERIFY(table.table.rows.empty());
+    QCOMPARE(table.table.emptyNote,
              std::string("Дослідів не проведено: у журналі немає жодного рядка вимірювань."));
     QVERIFY(c.diagramRows.empty());
-    QCOMPARE(c.diagramNote, std::string("Дослідів не проведено, тож векторних діаграм немає."));
+    QCOMPARE(After(c, "Векторні діаграми і трикутники провідностей").text,
+             std::string("Дослідів не проведено, тож векторних діаграм немає."));
     // What was not typed is a line to fill in by hand, never empty space.
     QCOMPARE(c.performedBy,
              std::string("Виконав(ла): студент(ка) групи ") + kBlankLine + "   " + kBlankLine);
@@ -108,9 +115,15 @@ void TestProtocolContent::emptyJournalSaysSoInWords()
              (std::vector<std::string>{"ЗАРІЧАНСЬКИЙ ДЕРЖАВНИЙ ПОЛІТЕХНІЧНИЙ ІНСТИТУТ",
                                        "Факультет енергетики та автоматики",
                                        "Кафедра електротехніки та електроніки"}));
-    QCOMPARE(c.conclusions, std::string("Висновків не записано."));
-    QCOMPARE(c.aims.size(), std::size_t(5));
-    QCOMPARE(c.questions.size(), std::size_t(7));
+    QCOMPARE(c.blocks.back().text, std::string("Висновків не записано."));
+    QCOMPARE(Texts(c, ProtocolBlock::Kind::ListItem).size(), std::size_t(5 + 7));
+    // Nothing measured and no range set: no instruments, no uncertainties.
+    QVERIFY(!c.usesInstruments);
+    QCOMPARE(Headings(c),
+             (std::vector<std::string>{"Мета роботи", "Схеми дослідів", "Розрахункові формули",
+                                       "Випробування котушки", "Таблиця вимірювань",
+                                       "Векторні діаграми і трикутники провідностей", "Графіки",
+                                       "Контрольні запитання", "Висновки"}));
 }
 
 // Every coil test a row was made with is in the protocol, and the latest, which the charts use;
@@ -118,27 +131,23 @@ void TestProtocolContent::emptyJournalSaysSoInWords()
 void TestProtocolContent::fullJournal()
 {
     SeparatorGuard separator(U',');
-    ProtocolInput input;
-    input.name = " Петренко Іван ";
-    input.group = "ЕА-21";
-    input.teacher = "Коваленко О. П.";
-    input.conclusions = "\nСтрум найменший при C₀.\n\n";
-    input.date = "16.12.2026";
-    const auto coil = [](const std::string &acCurrent, double bk) {
-        CoilTestRecord record;
-        record.readings = {"100", acCurrent, "50", "120", "1"};
-        record.f = 50;
-        record.parameters.bk = bk;
-        for (int i = 0; i < CoilTestRecord::kParameters; ++i)
-            record.shownTexts[i] = "P" + std::to_string(i) + "=" + acCurrent;
-        return record;
-    };
-    input.coilTests = {coil("0,5", 0.004), coil("0,7", 0.005), coil("2", 0.016), coil("3", 0)};
-    input.rows = {Row("200", "10", 1), Row("200", "12,5", 0), Row("200", "11", 1),
-                  Row("200", "30", 3), Row("200", "31", 1)};
-    input.numbers = {1, 2, 4, 5, 7};
-    input.diagramRows = {1, 5};
-    const ProtocolContent c = MakeProtocolContent(input);
+    JournalContent content;
+    content.separator = U',';
+    content.fields = {" Петренко Іван ", "ЕА-21", "\nСтрум найменший при C₀.\n\n",
+                      "Коваленко О. П."};
+    content.coilTests = {WorkedCoil("0,5", 0.004), WorkedCoil("0,7", 0.005), WorkedCoil("2", 0.016),
+                         WorkedCoil("3", 0)};
+    const std::pair<int, JournalRow> rows[] = {{1, Row("200", "10", 1)},
+                                               {2, Row("200", "12,5", 0)},
+                                               {4, Row("200", "11", 1)},
+                                               {5, Row("200", "30", 3)},
+                                               {7, Row("200", "31", 1)}};
+    for (const auto &[number, row] : rows)
+        content.rows.push_back({number, row.coilTest, row.experiment, {}});
+    content.nextNumber = 8;
+    content.diagrams = {false, {2}};
+    const JournalModel journal(content);
+    const ProtocolContent c = ContentOf(journal);
     QCOMPARE(c.performedBy, std::string("Виконав(ла): студент(ка) групи ЕА-21   Петренко Іван"));
     QCOMPARE(c.checkedBy,
              std::string("Перевірив(ла): Коваленко О. П.   ") + kBlankLine + " (підпис)");
@@ -153,8 +162,8 @@ void TestProtocolContent::fullJournal()
     QCOMPARE(first.heading, std::string("Випробування котушки № 1"));
     QCOMPARE(first.readings, std::string("Змінний струм: Uк = 100 В, Ік = 0,5 А, f = 50 Гц.   "
                                          "Постійний струм: Uк = 120 В, Ік = 1 А."));
-    QCOMPARE(first.results, std::vector<std::string>(input.coilTests[0].shownTexts.begin(),
-                                                     input.coilTests[0].shownTexts.end()));
+    QCOMPARE(first.results, std::vector<std::string>(content.coilTests[0].shownTexts.begin(),
+                                                     content.coilTests[0].shownTexts.end()));
     // C₀ = bк / ω = 0,004 / (2π·50) F = 12,73 µF.
     QCOMPARE(first.resonance,
              std::string("Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = 12,73 мкФ."));
@@ -165,28 +174,91 @@ void TestProtocolContent::fullJournal()
     QCOMPARE(c.coilTests[2].number, 4);
     QVERIFY(c.coilTests[2].resonance.empty());
     QCOMPARE(c.coilTests[2].rowsNote, std::string("З цією котушкою дослідів у таблиці немає."));
-    QVERIFY(c.coilNote.empty());
-    QVERIFY(c.resonanceNote.find("C₀ = bк / ω") != std::string::npos);
+    // Each coil test under its heading, the last set apart from the note on C₀ under them.
+    const ProtocolBlock &last = After(c, "Випробування котушки № 4");
+    QVERIFY(last.kind == ProtocolBlock::Kind::CoilTest);
+    QCOMPARE(last.index, 2);
+    QVERIFY(last.setApart);
+    QVERIFY(After(c, "Випробування котушки № 1").kind == ProtocolBlock::Kind::CoilTest);
+    const std::vector<std::string> notes = Texts(c, ProtocolBlock::Kind::Note);
+    QCOMPARE(notes.size(), std::size_t(1));
+    QVERIFY(notes[0].find("C₀ = bк / ω") != std::string::npos);
 
-    QCOMPARE(c.tableHeadings, JournalHeadings());
-    QCOMPARE(c.tableRows.size(), std::size_t(5));
-    QCOMPARE(c.tableRows[1], JournalCells(2, input.rows[1]));
-    QCOMPARE(c.tableRows[1][1], std::string("—"));
-    QVERIFY(c.tableNote.empty());
+    const ProtocolTable &table = After(c, "Таблиця вимірювань").table;
+    QCOMPARE(table.headings, JournalHeadings());
+    QCOMPARE(table.rows.size(), std::size_t(5));
+    QCOMPARE(table.rows[1], JournalCells(2, rows[1].second));
+    QCOMPARE(table.rows[1][1], std::string("—"));
     QCOMPARE(c.diagramRows, std::vector<int>{1});
-    QVERIFY(c.diagramNote.empty());
-    QCOMPARE(c.conclusions, std::string("Струм найменший при C₀."));
+    QVERIFY(After(c, "Векторні діаграми і трикутники провідностей").kind ==
+            ProtocolBlock::Kind::Diagram);
+    QCOMPARE(c.blocks.back().text, std::string("Струм найменший при C₀."));
 
     // The CSV's coil tests: the readings and the parameters as numbers, C₀ where there is one.
-    const CsvTable coils = CoilTestsCsvTable(c.coilTests, input.coilTests);
+    const CsvTable coils = CoilTestsCsvTable(c.coilTests, content.coilTests);
     QCOMPARE(coils.rows.size(), std::size_t(3));
     QCOMPARE(coils.headings.size(), coils.rows[0].size());
     QCOMPARE(std::get<std::string>(coils.rows[0][0]), std::string("1"));
     QCOMPARE(std::get<std::string>(coils.rows[0][2]), std::string("0,5"));
     QCOMPARE(std::get<std::string>(coils.rows[0][12]), std::string("0,004"));
     QCOMPARE(std::get<std::string>(coils.rows[0][15]),
-             FullNumberText(*ResonanceMicrofarads(input.coilTests[0])));
+             FullNumberText(*ResonanceMicrofarads(content.coilTests[0])));
     QCOMPARE(std::get<std::string>(coils.rows[2][15]), std::string());
+}
+
+// With the instruments the protocol has their table, the uncertainties' formulas, each coil
+// test's uncertainties and the measured currents against the calculated ones, all read from the
+// journal's checks; under the comparison stand each row's checks beyond the currents, whatever
+// their first letter, and never a current's line again.
+void TestProtocolContent::instrumentsFromTheChecks()
+{
+    SeparatorGuard separator(U',');
+    JournalContent content;
+    content.separator = U',';
+    CoilTestRecord coil = WorkedCoil("0,5", 0.004);
+    coil.parameters = ComputeCoilParameters(100, 0.5, 50, 120, 1);
+    content.coilTests = {coil};
+    content.rows = {{1, 1, Row("200", "10", 1).experiment, {"0,74", "0,6", "0,5", "90"}},
+                    {2, 1, Row("200", "12", 1).experiment, {}},
+                    {3, 1, Row("200", "14", 1).experiment, {"", "0,5", "", ""}}};
+    content.nextNumber = 4;
+    for (Meter &meter : content.instruments.meters)
+        meter = {1.0, 250.0};
+    const JournalModel journal(content);
+    JournalChecks checks;
+    checks.update(journal);
+    const ProtocolContent c = MakeProtocolContent(journal, checks, "16.12.2026", U',');
+    QVERIFY(c.usesInstruments);
+    const std::vector<std::string> headings = Headings(c);
+    for (const char *heading : {"Оцінка похибок", "Прилади", "Виміряне й розраховане"})
+        QVERIFY2(std::count(headings.begin(), headings.end(), heading) == 1, heading);
+    QCOMPARE(c.instruments.rows.size(), std::size_t(kMeterCount));
+    QVERIFY(After(c, "Прилади").setApart);
+
+    const std::optional<CoilUncertainties> &u = checks.coilTest(1);
+    QVERIFY(u);
+    QCOMPARE(c.coilTests[0].uncertainties, CoilUncertaintyLines(*u, U','));
+
+    // Three currents of row 1 and one of row 3; row 2 measured nothing.
+    QCOMPARE(c.comparison.rows.size(), std::size_t(4));
+    QCOMPARE(c.comparison.rows[3][0], std::string("3"));
+    const ProtocolBlock &comparison = After(c, "Виміряне й розраховане");
+    QVERIFY(comparison.kind == ProtocolBlock::Kind::Table);
+    QVERIFY(comparison.setApart);
+    // Row 1's lines beyond its three currents: cos φ, φ and Kirchhoff's first law, as the
+    // journal window writes them.
+    const std::vector<std::string> all =
+        RowComparisonLines(checks.row(1), content.rows[0].measured, U',');
+    QCOMPARE(all.size(), std::size_t(3 + 3));
+    std::vector<std::string> expected;
+    for (std::size_t i = 3; i < all.size(); ++i)
+        expected.push_back("Дослід № 1. " + all[i]);
+    std::vector<std::string> lines;
+    const auto at = std::find_if(c.blocks.begin(), c.blocks.end(),
+                                 [&](const ProtocolBlock &b) { return &b == &comparison; });
+    for (auto b = at + 1; b != c.blocks.end() && b->kind == ProtocolBlock::Kind::Paragraph; ++b)
+        lines.push_back(b->text);
+    QCOMPARE(lines, expected);
 }
 
 // Ours are written correctly; a title with nothing to mend stays as it is.

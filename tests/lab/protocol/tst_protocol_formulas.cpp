@@ -14,173 +14,21 @@
 #include "core/number_text.h"
 #include "core/working_values.h"
 #include "lab/circuit_steps.h"
-#include "lab/coil/coil_parameters.h"
+#include "lab/coil/coil_quantities.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/protocol/protocol_formulas.h"
 #include "lab/resonance/circuit.h"
 #include "lab/resonance/quantities.h"
+#include "support/formula_expression.h"
 
 namespace {
 
-using Variables = std::map<std::u32string, double>;
+using Variables = FormulaSymbols;
 
 std::u32string U32(const std::string &utf8)
 {
     return QString::fromStdString(utf8).toStdU32String();
 }
-
-// A formula's right-hand side in the lab's notation: + and − (U+2212), · and /, implicit
-// multiplication ("2π·f"), superscript powers ("ω²", "10⁻⁶"), √ and arctg, numbers with a
-// decimal comma. Anything else (an ASCII '-' or '*', "sqrt", "^") is not notation and fails the
-// reading. A symbol not yet known gives no value, so the caller can tell an order from a typo.
-class Expression {
-public:
-    Expression(std::u32string text, const Variables &variables)
-        : text_(std::move(text)), variables_(variables)
-    {}
-
-    std::optional<double> Value()
-    {
-        const double value = Sum();
-        Skip();
-        if (pos_ != text_.size())
-            throw std::runtime_error("unread text at " + std::to_string(pos_));
-        if (unknown_)
-            return std::nullopt;
-        return value;
-    }
-
-private:
-    static bool IsLetter(char32_t c)
-    {
-        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0x370 && c <= 0x3FF) ||
-               (c >= 0x400 && c <= 0x4FF);
-    }
-    // The marks a symbol may end in: the kind of current and the index of C₀.
-    static bool IsMark(char32_t c) { return c == U'~' || c == U'₌' || c == U'₀'; }
-    static int SuperscriptDigit(char32_t c)
-    {
-        static const std::u32string digits = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-        const auto at = digits.find(c);
-        return at == std::u32string::npos ? -1 : int(at);
-    }
-
-    void Skip()
-    {
-        while (pos_ < text_.size() && text_[pos_] == U' ')
-            ++pos_;
-    }
-    char32_t Peek()
-    {
-        Skip();
-        return pos_ < text_.size() ? text_[pos_] : 0;
-    }
-    void Expect(char32_t c)
-    {
-        if (Peek() != c)
-            throw std::runtime_error("expected another sign at " + std::to_string(pos_));
-        ++pos_;
-    }
-
-    double Sum()
-    {
-        double value = Product();
-        for (;;) {
-            const char32_t c = Peek();
-            if (c == U'+') {
-                ++pos_;
-                value += Product();
-            } else if (c == U'−') {
-                ++pos_;
-                value -= Product();
-            } else {
-                return value;
-            }
-        }
-    }
-
-    double Product()
-    {
-        double value = Power();
-        for (;;) {
-            const char32_t c = Peek();
-            if (c == U'·') {
-                ++pos_;
-                value *= Power();
-            } else if (c == U'/') {
-                ++pos_;
-                value /= Power();
-            } else if (c == U'(' || c == U'√' || IsLetter(c) || (c >= U'0' && c <= U'9')) {
-                value *= Power();  // "2π"
-            } else {
-                return value;
-            }
-        }
-    }
-
-    double Power()
-    {
-        const double base = Primary();
-        if (pos_ >= text_.size() || (text_[pos_] != U'⁻' && SuperscriptDigit(text_[pos_]) < 0))
-            return base;
-        const bool negative = text_[pos_] == U'⁻';
-        if (negative)
-            ++pos_;
-        int exponent = 0, digits = 0;
-        for (; pos_ < text_.size() && SuperscriptDigit(text_[pos_]) >= 0; ++pos_, ++digits)
-            exponent = exponent * 10 + SuperscriptDigit(text_[pos_]);
-        if (digits == 0)
-            throw std::runtime_error("a superscript minus without digits");
-        return std::pow(base, negative ? -exponent : exponent);
-    }
-
-    double Primary()
-    {
-        const char32_t c = Peek();
-        if (c == U'(') {
-            ++pos_;
-            const double value = Sum();
-            Expect(U')');
-            return value;
-        }
-        if (c == U'√') {
-            ++pos_;
-            return std::sqrt(Power());
-        }
-        if (c >= U'0' && c <= U'9') {
-            std::string number;
-            while (pos_ < text_.size() &&
-                   ((text_[pos_] >= U'0' && text_[pos_] <= U'9') || text_[pos_] == U','))
-                number += text_[pos_] == U',' ? '.' : char(text_[pos_]), ++pos_;
-            return std::stod(number);
-        }
-        if (IsLetter(c)) {
-            std::u32string symbol;
-            while (pos_ < text_.size() && IsLetter(text_[pos_]))
-                symbol += text_[pos_++];
-            while (pos_ < text_.size() && IsMark(text_[pos_]))
-                symbol += text_[pos_++];
-            if (symbol == U"arctg") {
-                Expect(U'(');
-                const double value = std::atan(Sum());
-                Expect(U')');
-                return value;
-            }
-            const auto known = variables_.find(symbol);
-            if (known == variables_.end()) {
-                unknown_ = true;
-                return 0;
-            }
-            return known->second;
-        }
-        throw std::runtime_error("not notation at " + std::to_string(pos_));
-    }
-
-    std::u32string text_;
-    const Variables &variables_;
-    std::size_t pos_ = 0;
-    bool unknown_ = false;
-};
 
 // Evaluates "symbol = expression": the symbol and its value, no value while a symbol on the
 // right is not yet known. A text that is not a formula in the notation fails the test.
@@ -195,8 +43,8 @@ std::optional<std::pair<std::u32string, double>> Evaluate(const std::string &for
         return std::nullopt;
     }
     try {
-        Expression expression(text.substr(equals + 3), variables);
-        const std::optional<double> value = expression.Value();
+        const std::optional<double> value =
+            FormulaExpression(text.substr(equals + 3), variables).value();
         if (!value)
             return std::nullopt;
         return std::pair{text.substr(0, equals), *value};
@@ -291,16 +139,17 @@ void TestProtocolFormulas::coilAndC0AreTheCodes()
     for (std::size_t i = 0; i < coil.lines.size(); ++i) {
         const FormulaLine &line = coil.lines[i];
         QCOMPARE(line.name, std::string(order[i]));
-        const CoilCaptionForm *caption = nullptr;
-        for (const CoilCaptionForm &form : kCoilCaptionForms)
-            if (form.prefix == line.name + "=" || form.prefix == line.name + ".=")
-                caption = &form;
+        const CoilQuantity *caption = nullptr;
+        for (const CoilQuantity &quantity : kCoilQuantities)
+            if (quantity.captionPrefix == line.name + "=" ||
+                quantity.captionPrefix == line.name + ".=")
+                caption = &quantity;
         QVERIFY2(caption, line.name.c_str());
-        QVERIFY2(Close(values[i], p.*caption->result),
+        QVERIFY2(Close(values[i], p.*caption->member),
                  qPrintable(QString::fromStdString(line.formula) +
                             QStringLiteral(": %1 by hand, %2 by the coil test")
                                 .arg(values[i], 0, 'g', 17)
-                                .arg(p.*caption->result, 0, 'g', 17)));
+                                .arg(p.*caption->member, 0, 'g', 17)));
     }
 
     const FormulaGroup &resonance = Group("Ємність резонансу струмів");

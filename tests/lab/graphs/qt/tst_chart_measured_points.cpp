@@ -1,24 +1,17 @@
-// The measured values onto the three charts of the real window: each quantity on its
-// chart, in the colour and mark of its curve, where the axes put it; no values, the charts as
-// they were.
+// The measured values onto the three charts of the real window: each quantity on its chart,
+// against its curve and in that curve's colour, with its values and bars as given; graph 1's
+// automatic axes take them in; no values, no measured series left. How a chart draws them is the
+// chart's own test's (tests/toolkit/tst_chart_measured.cpp).
 
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 
 #include "lab/graphs/qt/chart_measured_points.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
-
-namespace {
-
-QColor PixelAt(const QImage &image, QPointF p)
-{
-    return image.pixelColor(int(std::floor(p.x())), int(std::floor(p.y())));
-}
-
-}  // namespace
 
 class TestChartMeasuredPoints : public QObject {
     Q_OBJECT
@@ -36,10 +29,6 @@ void TestChartMeasuredPoints::eachQuantityOnItsChart()
     const QList<ChartView *> charts{window.find<ChartView>("Chart1"),
                                     window.find<ChartView>("Chart2"),
                                     window.find<ChartView>("Chart3")};
-    QList<QImage> before;
-    for (const ChartView *chart : charts)
-        before << chart->image();
-
     MeasuredChartPoints points;
     points.I = {{10, 0.5, 0.2, 0.02}, {14, std::nan(""), 0.2, 0.02}};
     points.Ik = {{10, 1.2, 0.2, 0.03}};
@@ -57,27 +46,27 @@ void TestChartMeasuredPoints::eachQuantityOnItsChart()
         QCOMPARE(charts[0]->model().measuredColour(currents[k]), colours[k]);
         QCOMPARE(charts[0]->series()[k]->seriesColour(), colours[k]);
     }
+    // Each point as given, the one that is not a number kept (the chart leaves it undrawn).
     QCOMPARE(currents[0].points.size(), 2);
+    QVERIFY(std::isnan(currents[0].points[1].y));
+    QVERIFY((currents[1].points == QList<ChartMeasuredPoint>{{10, 1.2, 0.2, 0.03}}));
+    QVERIFY((currents[2].points == QList<ChartMeasuredPoint>{{10, 0.7, std::nullopt, 0.03}}));
     QCOMPARE(currents[1].title, QStringLiteral("Iк виміряний (А)"));
     QVERIFY(charts[1]->measuredPoints().isEmpty());
-    QCOMPARE(charts[1]->image(), before[1]);
-    QCOMPARE(charts[2]->measuredPoints().size(), 1);
+    const QList<ChartMeasuredSeries> &angles = charts[2]->measuredPoints();
+    QCOMPARE(angles.size(), 1);
+    QCOMPARE(angles[0].curve, qsizetype(0));
+    QCOMPARE(charts[2]->model().measuredColour(angles[0]), charts[2]->series()[0]->seriesColour());
+    QVERIFY((angles[0].points == QList<ChartMeasuredPoint>{{12, -30, 0.2, 4}}));
 
-    // The marks where each chart's axes put them (graph 1's automatic axes stretched to them).
-    const QImage currentsImage = charts[0]->image();
-    QCOMPARE(PixelAt(currentsImage, charts[0]->pixelOf(10, 0.5)), QColor(clRed));
-    QCOMPARE(PixelAt(currentsImage, charts[0]->pixelOf(10, 1.2)), QColor(clGreen));
-    QCOMPARE(PixelAt(currentsImage, charts[0]->pixelOf(10, 0.7)), QColor(clBlue));
+    // Graph 1's axes are automatic: they stretch to the highest bar, so every point is seen.
     QCOMPARE(charts[0]->leftShownMaximum(), 1.23);
     QCOMPARE(charts[0]->bottomShownMaximum(), 10.2);
-    QCOMPARE(PixelAt(charts[2]->image(), charts[2]->pixelOf(12, -30)), QColor(clFuchsia));
 
-    // Nothing measured: every chart as it was.
+    // Nothing measured: no chart keeps a measured series.
     ShowMeasuredPoints(charts, {});
-    for (int i = 0; i < 3; ++i) {
-        QVERIFY(charts[i]->measuredPoints().isEmpty());
-        QCOMPARE(charts[i]->image(), before[i]);
-    }
+    for (const ChartView *chart : charts)
+        QVERIFY(chart->measuredPoints().isEmpty());
 }
 
 QTEST_MAIN(TestChartMeasuredPoints)

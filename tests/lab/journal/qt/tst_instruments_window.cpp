@@ -16,6 +16,7 @@
 #include "lab/journal/qt/journal_window.h"
 #include "lab/protocol/qt/protocol_page.h"
 #include "lab/measurement/uncertainty.h"
+#include "lab/measurement/uncertainty_texts.h"
 #include "support/error_box_catcher.h"
 #include "support/journal_steps.h"
 #include "support/pdf_text.h"

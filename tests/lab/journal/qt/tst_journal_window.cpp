@@ -341,29 +341,30 @@ void TestJournalWindow::diagramOfTheWorkedExperiment()
     experiment("200", "1");
     auto *diagram = Journal()->findChild<PhasorDiagram *>("phasorDiagram");
     // The latest experiment, with the numbers of its row.
-    PhasorDiagramContent picture = diagram->content();
+    DiagramTexts picture = diagram->content();
     QCOMPARE(picture.input.U, 200.0);
     QCOMPARE(picture.input.gk, 0.003);
     QCOMPARE(picture.input.bk, 0.004);
-    QCOMPARE(picture.I, cell(0, 4) + QStringLiteral(" А"));
-    QCOMPARE(picture.Ic, cell(0, 6) + QStringLiteral(" А"));
-    QVERIFY(picture.caption.contains(QStringLiteral("Дослід № 1")));
-    QVERIFY(picture.note.isEmpty());
+    QCOMPARE(QString::fromStdString(picture.I), cell(0, 4) + QStringLiteral(" А"));
+    QCOMPARE(QString::fromStdString(picture.Ic), cell(0, 6) + QStringLiteral(" А"));
+    QVERIFY(QString::fromStdString(picture.caption).contains(QStringLiteral("Дослід № 1")));
+    QVERIFY(picture.note.empty());
     const PhasorDiagramLayout layout =
         LayOutPhasorDiagram(QRectF(0, 0, 800, 600), picture, diagram);
     QVERIFY(layout.drawsPhasors);
 
     // Moving the exploring capacitance to C₀ shows current resonance.
     explore(1200);
-    QVERIFY(diagram->content().note.isEmpty());
+    QVERIFY(diagram->content().note.empty());
     explore(1273);
     picture = diagram->content();
-    QVERIFY(picture.caption.contains(QStringLiteral("C = 12,73 мкФ")));
-    QVERIFY(picture.note.contains(QStringLiteral("Резонанс струмів")));
+    QVERIFY(QString::fromStdString(picture.caption).contains(QStringLiteral("C = 12,73 мкФ")));
+    QVERIFY(QString::fromStdString(picture.note).contains(QStringLiteral("Резонанс струмів")));
     QVERIFY(std::abs(picture.input.bc - 0.004) < 1e-5);
     // Selecting the row shows it again.
     table()->selectRow(0);
-    QVERIFY(diagram->content().caption.contains(QStringLiteral("Дослід № 1")));
+    QVERIFY(
+        QString::fromStdString(diagram->content().caption).contains(QStringLiteral("Дослід № 1")));
 }
 
 void TestJournalWindow::badInputSaysWhyInsteadOfFailing_data()
@@ -393,8 +394,7 @@ void TestJournalWindow::badInputSaysWhyInsteadOfFailing()
     explore(hundredths);
     QCOMPARE(boxes.count(), 0);
     const QString note = Journal()->findChild<QLabel *>("exploringNote")->text();
-    const PhasorDiagramContent picture =
-        Journal()->findChild<PhasorDiagram *>("phasorDiagram")->content();
+    const DiagramTexts picture = Journal()->findChild<PhasorDiagram *>("phasorDiagram")->content();
     for (double v : {picture.input.U, picture.input.gk, picture.input.bk, picture.input.bc})
         QVERIFY(std::isfinite(v));
     if (why.isEmpty()) {
@@ -403,7 +403,7 @@ void TestJournalWindow::badInputSaysWhyInsteadOfFailing()
         return;
     }
     QVERIFY2(note.contains(why), qPrintable(note));
-    QVERIFY(picture.note.contains(why));
+    QVERIFY(QString::fromStdString(picture.note).contains(why));
     QVERIFY(exploring(0).endsWith(QStringLiteral("—")));
     Journal()->resize(600, 400);
     Journal()->show();
@@ -499,26 +499,29 @@ void TestJournalWindow::selectedRowIsTheExploringPoint()
     auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
     auto *diagram = Journal()->findChild<PhasorDiagram *>("phasorDiagram");
     QVERIFY(pointText().startsWith(QStringLiteral("Дослід № 2 (останній)")));
-    QVERIFY(diagram->content().note.isEmpty());
+    QVERIFY(diagram->content().note.empty());
     QVERIFY(Journal()->findChild<QLabel *>("exploringNote")->text().isEmpty());
 
     table()->selectRow(0);
     QCOMPARE(slider->value(), 1050);
     QCOMPARE(field->text(), QStringLiteral("10,5"));
     QVERIFY(pointText().startsWith(QStringLiteral("Дослід № 1 (вибраний рядок): U = 150 В")));
-    QVERIFY(diagram->content().caption.startsWith(QStringLiteral("Дослід № 1: U = 150 В")));
+    QVERIFY(QString::fromStdString(diagram->content().caption)
+                .startsWith(QStringLiteral("Дослід № 1: U = 150 В")));
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
         QVERIFY2(exploring(i).startsWith(QString::fromUtf8(kExperimentQuantities[i].name) + " = " +
                                          cell(0, 4 + i)),
                  qPrintable(exploring(i)));
-    QCOMPARE(diagram->content().I, cell(0, 4) + QStringLiteral(" А"));
+    QCOMPARE(QString::fromStdString(diagram->content().I), cell(0, 4) + QStringLiteral(" А"));
 
     // The slider: its own point at the experiment page's voltage, the row no longer selected.
     explore(1273);
     QVERIFY(table()->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(pointText(), QStringLiteral("Точка повзунка: U = 200 В, C = 12,73 мкФ"));
-    QVERIFY(diagram->content().caption.startsWith(QStringLiteral("Дослідження: U = 200 В")));
-    QVERIFY(diagram->content().note.contains(QStringLiteral("Резонанс струмів")));
+    QVERIFY(QString::fromStdString(diagram->content().caption)
+                .startsWith(QStringLiteral("Дослідження: U = 200 В")));
+    QVERIFY(QString::fromStdString(diagram->content().note)
+                .contains(QStringLiteral("Резонанс струмів")));
     QCOMPARE(exploring(0), QStringLiteral("I = 0,6 А"));
 }
 

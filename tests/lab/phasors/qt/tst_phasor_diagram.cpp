@@ -26,31 +26,31 @@ QString Number(double v, int decimals)
 }
 
 // The picture as the journal fills it: every value with its unit.
-PhasorDiagramContent Content(const PhasorInput &in)
+DiagramTexts Content(const PhasorInput &in)
 {
-    PhasorDiagramContent p;
+    DiagramTexts p;
     p.input = in;
     const double Ia = in.U * in.gk, Ir = in.U * in.bk, Ic = in.U * in.bc, b = in.bk - in.bc;
     const QString A = QStringLiteral(" А"), S = QStringLiteral(" См");
-    p.U = Number(in.U, 0) + QStringLiteral(" В");
-    p.I = Number(std::hypot(Ia, Ir - Ic), 4) + A;
-    p.Ik = Number(std::hypot(Ia, Ir), 4) + A;
-    p.Ic = Number(Ic, 4) + A;
-    p.IkActive = Number(Ia, 4) + A;
-    p.IkReactive = Number(Ir, 4) + A;
-    p.phi = Number(std::atan(b / in.gk) * 57.29578, 3) + QStringLiteral("°");
-    p.phik = Number(std::atan(in.bk / in.gk) * 57.29578, 2) + QStringLiteral("°");
-    p.gk = p.g = Number(in.gk, 4) + S;
-    p.bk = Number(in.bk, 4) + S;
-    p.Yk = Number(std::hypot(in.gk, in.bk), 4) + S;
-    p.b = Number(b, 6) + S;
-    p.Y = Number(std::hypot(in.gk, b), 6) + S;
-    p.caption = QStringLiteral("Дослід 1: U = 200 В");
-    p.note = QStringLiteral("Резонанс струмів.");
+    p.U = (Number(in.U, 0) + QStringLiteral(" В")).toStdString();
+    p.I = (Number(std::hypot(Ia, Ir - Ic), 4) + A).toStdString();
+    p.Ik = (Number(std::hypot(Ia, Ir), 4) + A).toStdString();
+    p.Ic = (Number(Ic, 4) + A).toStdString();
+    p.IkActive = (Number(Ia, 4) + A).toStdString();
+    p.IkReactive = (Number(Ir, 4) + A).toStdString();
+    p.phi = (Number(std::atan(b / in.gk) * 57.29578, 3) + QStringLiteral("°")).toStdString();
+    p.phik = (Number(std::atan(in.bk / in.gk) * 57.29578, 2) + QStringLiteral("°")).toStdString();
+    p.gk = p.g = (Number(in.gk, 4) + S).toStdString();
+    p.bk = (Number(in.bk, 4) + S).toStdString();
+    p.Yk = (Number(std::hypot(in.gk, in.bk), 4) + S).toStdString();
+    p.b = (Number(b, 6) + S).toStdString();
+    p.Y = (Number(std::hypot(in.gk, b), 6) + S).toStdString();
+    p.caption = "Дослід 1: U = 200 В";
+    p.note = "Резонанс струмів.";
     return p;
 }
 
-QImage Paint(const PhasorDiagramContent &picture, QSize size)
+QImage Paint(const DiagramTexts &picture, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -133,7 +133,7 @@ void TestPhasorDiagram::workedExperiment()
 {
     QFETCH(PhasorInput, input);
     QFETCH(QSize, size);
-    const PhasorDiagramContent picture = Content(input);
+    const DiagramTexts picture = Content(input);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const QRectF area(QPointF(0, 0), size);
     const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture, &image);
@@ -142,13 +142,20 @@ void TestPhasorDiagram::workedExperiment()
     QStringList texts;
     for (const PhasorLabel &l : layout.labels)
         texts << l.text;
-    const QString full[] = {"U = " + picture.U,           "I = " + picture.I,
-                            "Iк = " + picture.Ik,         "Iс = " + picture.Ic,
-                            "φ = " + picture.phi,         "φк = " + picture.phik,
-                            "U·gк = " + picture.IkActive, "U·bк = " + picture.IkReactive,
-                            "gк = " + picture.gk,         "bк = " + picture.bk,
-                            "Yк = " + picture.Yk,         "g = " + picture.g,
-                            "b = " + picture.b,           "Y = " + picture.Y};
+    const QString full[] = {QString::fromStdString("U = " + picture.U),
+                            QString::fromStdString("I = " + picture.I),
+                            QString::fromStdString("Iк = " + picture.Ik),
+                            QString::fromStdString("Iс = " + picture.Ic),
+                            QString::fromStdString("φ = " + picture.phi),
+                            QString::fromStdString("φк = " + picture.phik),
+                            QString::fromStdString("U·gк = " + picture.IkActive),
+                            QString::fromStdString("U·bк = " + picture.IkReactive),
+                            QString::fromStdString("gк = " + picture.gk),
+                            QString::fromStdString("bк = " + picture.bk),
+                            QString::fromStdString("Yк = " + picture.Yk),
+                            QString::fromStdString("g = " + picture.g),
+                            QString::fromStdString("b = " + picture.b),
+                            QString::fromStdString("Y = " + picture.Y)};
     for (const QString &t : full)
         QVERIFY2(texts.contains(t), qPrintable(t + " in " + texts.join(" | ")));
     QCOMPARE(texts.size(), std::size(full));
@@ -196,7 +203,7 @@ void TestPhasorDiagram::extremeInputsPaintFinitely()
 {
     QFETCH(PhasorInput, input);
     const QRectF area(0, 0, 600, 400);
-    const PhasorDiagramContent picture = Content(input);
+    const DiagramTexts picture = Content(input);
     const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture);
     QVERIFY(layout.drawsPhasors);
     for (const QLineF &l : layout.lines)
@@ -223,7 +230,7 @@ void TestPhasorDiagram::unusableInputPaintsOnlyTheTexts()
 {
     QFETCH(PhasorInput, input);
     const QSize size(600, 400);
-    const PhasorDiagramContent picture = Content(input);
+    const DiagramTexts picture = Content(input);
     const PhasorDiagramLayout layout = LayOutPhasorDiagram(QRectF(QPointF(0, 0), size), picture);
     QVERIFY(!layout.drawsPhasors);
     QVERIFY(layout.lines.isEmpty() && layout.labels.isEmpty());
@@ -244,7 +251,7 @@ void TestPhasorDiagram::widgetPaintsWhatTheImageGets()
     PhasorDiagram diagram;
     QVERIFY(diagram.minimumSizeHint().width() <= 600 && diagram.minimumSizeHint().height() <= 400);
     diagram.resize(600, 400);
-    const PhasorDiagramContent picture = Content({kU, kGk, kBk, kOmega * 1e-6});
+    const DiagramTexts picture = Content({kU, kGk, kBk, kOmega * 1e-6});
     diagram.setContent(picture);
     QCOMPARE(diagram.content().I, picture.I);
     const QImage screen = diagram.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -269,7 +276,7 @@ void TestPhasorDiagram::measuredPolygon()
     const QRectF area(QPointF(0, 0), size);
     // At 20 µF, Iк read 5 % low, Iс 20 % high and I 10 % high, no φ measured.
     const PhasorInput in{kU, kGk, kBk, kOmega * 20e-6};
-    PhasorDiagramContent picture = Content(in);
+    DiagramTexts picture = Content(in);
     const PhasorDiagramLayout without = LayOutPhasorDiagram(area, picture);
     const QImage plain = Paint(picture, size);
     const double Ia = kU * kGk, Ikr = kU * kBk, Ic = kU * in.bc;

@@ -1,9 +1,8 @@
-#include "lab/phasors/diagram_texts.h"
+#include "lab/journal/journal_diagrams.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/failure.h"
 #include "core/number_text.h"
 #include "lab/constants.h"
 #include "lab/journal/exploring_point.h"
@@ -83,12 +82,8 @@ DiagramTexts RowDiagram(const JournalEntry &entry, const CoilTestRecord *coil)
         return texts;
     }
     caption += " (котушка № " + std::to_string(entry.coilTest) + ")";
-    double U = 0;
-    try {
-        U = ReadNumberText(e.U);
-    } catch (const Failure &) {
-        U = 0;  // not written with the current separator: the record still has its values
-    }
+    // A U not written with the current separator draws nothing; the record still has its values.
+    const double U = TryReadNumberText(e.U).value_or(0);
     const PhasorInput input{U, coil->parameters.gk, coil->parameters.bk, e.values[qBc]};
     return CircuitDiagram(input, &e, *coil, std::move(caption), {});
 }

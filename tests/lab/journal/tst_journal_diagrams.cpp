@@ -3,7 +3,7 @@
 // negative), and a difference that is only rounding noise at resonance is written 0.
 #include <QtTest>
 
-#include "lab/phasors/diagram_texts.h"
+#include "lab/journal/journal_diagrams.h"
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/journal/journal_table.h"
@@ -19,7 +19,7 @@ CoilTestRecord WorkedCoil()
 
 }  // namespace
 
-class TestDiagramTexts : public QObject {
+class TestJournalDiagrams : public QObject {
     Q_OBJECT
 
 private slots:
@@ -29,7 +29,7 @@ private slots:
     void noiseAtResonanceIsZero();
 };
 
-void TestDiagramTexts::resonanceNoteOnlyAroundC0_data()
+void TestJournalDiagrams::resonanceNoteOnlyAroundC0_data()
 {
     QTest::addColumn<QString>("C");
     QTest::addColumn<bool>("resonance");
@@ -43,7 +43,7 @@ void TestDiagramTexts::resonanceNoteOnlyAroundC0_data()
 }
 
 // Each C as a row's and as the slider's point: the note is the same for both.
-void TestDiagramTexts::resonanceNoteOnlyAroundC0()
+void TestJournalDiagrams::resonanceNoteOnlyAroundC0()
 {
     QFETCH(QString, C);
     QFETCH(bool, resonance);
@@ -61,7 +61,7 @@ void TestDiagramTexts::resonanceNoteOnlyAroundC0()
     QCOMPARE(point.caption, "Дослідження: U = 200 В, C = " + HundredthsText(hundredths) + " мкФ");
 }
 
-void TestDiagramTexts::rowReadsAsItsCells()
+void TestJournalDiagrams::rowReadsAsItsCells()
 {
     SeparatorGuard separator(U',');
     const CoilTestRecord coil = WorkedCoil();
@@ -85,7 +85,7 @@ void TestDiagramTexts::rowReadsAsItsCells()
 }
 
 // At the very resonance, b = bк − bc is a rounding tail; it is 0 as precise as gк and bк.
-void TestDiagramTexts::noiseAtResonanceIsZero()
+void TestJournalDiagrams::noiseAtResonanceIsZero()
 {
     const CoilTestRecord coil = [] {
         SeparatorGuard comma(U',');
@@ -104,5 +104,5 @@ void TestDiagramTexts::noiseAtResonanceIsZero()
     }
 }
 
-QTEST_GUILESS_MAIN(TestDiagramTexts)
-#include "tst_diagram_texts.moc"
+QTEST_GUILESS_MAIN(TestJournalDiagrams)
+#include "tst_journal_diagrams.moc"

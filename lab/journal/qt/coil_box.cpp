@@ -1,0 +1,171 @@
+#include "lab/journal/qt/coil_box.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/number_text.h"
+#include "lab/journal/journal_checks.h"
+#include "lab/journal/journal_table.h"
+#include "lab/journal/qt/journal_document.h"
+#include "lab/measurement/measurement_texts.h"
+#include "toolkit/accessible_names.h"
+#include "toolkit/utf8_text.h"
+
+CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
+    : QGroupBox(QStringLiteral("Випробування котушки"), parent), document_(document)
+{
+    setObjectName(QStringLiteral("coilBox"));
+    auto *layout = new QVBoxLayout(this);
+    readings_ = new QLabel(this);
+    readings_->setObjectName(QStringLiteral("coilReadings"));
+    readings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetKeyboardRead(readings_);
+    layout->addWidget(readings_);
+    auto *grid = new QGridLayout;
+    // Three columns as on the coil test page: impedances, admittances, the rest.
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("coilParameter%1").arg(i));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        LetKeyboardRead(label);
+        grid->addWidget(label, i % 3, i / 3);
+        parameters_.append(label);
+    }
+    layout->addLayout(grid);
+    // The parameters with their uncertainties from the meters (the table "Прилади"),
+    // one line each as above: a wrapped text would make the scrolled page ask for its
+    // preferred height rather than fit the window.
+    uncertaintyHeading_ = new QLabel(this);
+    uncertaintyHeading_->setObjectName(QStringLiteral("coilUncertaintyHeading"));
+    layout->addWidget(uncertaintyHeading_);
+    auto *uncertaintyGrid = new QGridLayout;
+    for (int i = 0; i <= CoilTestRecord::kParameters; ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("coilUncertainty%1").arg(i));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        LetKeyboardRead(label);
+        uncertaintyGrid->addWidget(label, i / 3, i % 3);
+        uncertainties_.append(label);
+    }
+    layout->addLayout(uncertaintyGrid);
+    uncertaintyMissing_ = new QLabel(this);
+    uncertaintyMissing_->setObjectName(QStringLiteral("coilUncertaintyMissing"));
+    LetKeyboardRead(uncertaintyMissing_);
+    layout->addWidget(uncertaintyMissing_);
+
+    // The resonance capacitance belongs to the coil: beside it, the line on the charts.
+    auto *resonanceRow = new QHBoxLayout;
+    resonanceLabel_ = new QLabel(this);
+    resonanceLabel_->setObjectName(QStringLiteral("resonanceLabel"));
+    resonanceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetKeyboardRead(resonanceLabel_);
+    resonanceLabel_->setToolTip(QStringLiteral(
+        "C₀ = bк / ω: при цій ємності струм I найменший, cos(ф) = 1, кут(ф) = 0. Cрез на сторінці "
+        "котушки (1 / (ω²Lк)) — резонансна ємність ідеальної котушки без активного опору."));
+    markerBox_ = new QCheckBox(QStringLiteral("Позначати резонанс на графіках"), this);
+    markerBox_->setObjectName(QStringLiteral("resonanceMarkerBox"));
+    pointsBox_ = new QCheckBox(QStringLiteral("Показувати виміряні точки"), this);
+    pointsBox_->setObjectName(QStringLiteral("measuredPointsBox"));
+    pointsBox_->setToolTip(QStringLiteral(
+        "Виміряні на стенді значення рядків останнього випробування котушки — точками з "
+        "похибками на трьох графіках"));
+    resonanceRow->addWidget(resonanceLabel_, 1);
+    resonanceRow->addWidget(markerBox_);
+    resonanceRow->addWidget(pointsBox_);
+    layout->addLayout(resonanceRow);
+    connect(markerBox_, &QCheckBox::toggled, this, &CoilBox::refreshMarker);
+    connect(pointsBox_, &QCheckBox::toggled, this, &CoilBox::refreshMeasuredPoints);
+
+    connect(document_, &JournalDocument::changed, this, &CoilBox::journalChanged);
+    connect(document_, &JournalDocument::textsChanged, this, [this] {
+        refreshCoil();
+        refreshMarker();
+    });
+    journalChanged(kJournalEverything);
+}
+
+void CoilBox::journalChanged(unsigned parts)
+{
+    // The uncertainties and the points follow the meters and what was measured too.
+    if (parts & (kJournalInstruments | kJournalMeasured | kJournalCoilTests | kJournalRows)) {
+        if (!(parts & kJournalCoilTests))
+            refreshUncertainty();
+        refreshMeasuredPoints();
+    }
+    if (parts & kJournalCoilTests) {
+        refreshCoil();
+        refreshMarker();
+    }
+}
+
+void CoilBox::refreshCoil()
+{
+    const JournalModel &journal = document_->model();
+    const CoilTestRecord *coil = journal.latestCoilTest();
+    if (!coil) {
+        setTitle(QStringLiteral("Випробування котушки"));
+        readings_->setText(QStringLiteral("Котушку ще не випробувано: виконайте випробування "
+                                          "на сторінці «Випробування котушки»."));
+        for (QLabel *label : parameters_) {
+            label->clear();
+            label->hide();
+        }
+        return;
+    }
+    setTitle(QStringLiteral("Випробування котушки № %1").arg(journal.coilTests().size()));
+    readings_->setText(QStringFromUtf8(CoilReadingsText(*coil)));
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
+        parameters_[i]->setText(QStringFromUtf8(coil->shownTexts[i]));
+        parameters_[i]->show();
+    }
+    refreshUncertainty();
+}
+
+void CoilBox::refreshUncertainty()
+{
+    const JournalModel &journal = document_->model();
+    const int latest = int(journal.coilTests().size());
+    const CompactCoilUncertainty compact =
+        latest > 0 ? CompactCoilUncertaintyOf(document_->checks().coilTest(latest),
+                                              journal.instruments(), journal.separator())
+                   : CompactCoilUncertainty{};
+    const bool shown = !compact.lines.empty();
+    uncertaintyHeading_->setVisible(shown);
+    uncertaintyHeading_->setText(
+        QStringLiteral("З похибками приладів (%1):")
+            .arg(QString::fromUtf8(UncertaintySumName(journal.instruments().sum))));
+    for (int i = 0; i < int(uncertainties_.size()); ++i) {
+        uncertainties_[i]->setVisible(shown);
+        uncertainties_[i]->setText(shown ? QStringFromUtf8(compact.lines.at(i)) : QString());
+    }
+    uncertaintyMissing_->setVisible(!compact.missing.empty());
+    uncertaintyMissing_->setText(QStringFromUtf8(compact.missing));
+}
+
+void CoilBox::refreshMarker()
+{
+    const std::optional<double> c0 = document_->model().resonanceMicrofarads();
+    resonanceLabel_->setText(
+        c0 ? QStringLiteral("Резонанс струмів у цьому колі: ") +
+                 QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())) +
+                 QStringLiteral(" (bк / ω)")
+           : QStringLiteral("Резонансну ємність C₀ буде відомо після випробування котушки."));
+    if (markerBox_->isChecked() && c0)
+        emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())));
+    else
+        emit resonanceMarkerChanged(std::nullopt, {});
+}
+
+void CoilBox::refreshMeasuredPoints()
+{
+    MeasuredChartPoints points;
+    if (pointsBox_->isChecked())
+        points = MeasuredPointsOf(document_->model(), document_->checks());
+    if (points == shownPoints_)
+        return;
+    shownPoints_ = points;
+    emit measuredPointsChanged(shownPoints_);
+}
