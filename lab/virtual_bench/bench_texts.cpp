@@ -66,6 +66,13 @@ std::string MeterDescription(MeterRole role, const MeterReading &reading, double
     return text;
 }
 
+std::string MovingMeterDescription(MeterRole role, const MeterReading &reading, char32_t separator)
+{
+    return std::string(MeterName(role)) + ", межа " +
+           RangeText(reading.range, MeterUnit(role), separator) + ", " +
+           std::to_string(reading.divisions) + " поділок: стрілка рухається";
+}
+
 std::string VirtualBenchLine(const std::string &fingerprint, const std::string &recordBook)
 {
     return "Віртуальний стенд, варіант " + fingerprint + ", залікова книжка № " + recordBook;

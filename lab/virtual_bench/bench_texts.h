@@ -18,6 +18,10 @@ std::string RangeText(double range, const char *unit, char32_t separator);
 std::string MeterDescription(MeterRole role, const MeterReading &reading, double pointerFraction,
                              char32_t separator);
 
+// While the pointer swings: "Амперметр Iк, межа 5 А, 100 поділок: стрілка рухається", so a
+// listener waits for the reading rather than hears the last one.
+std::string MovingMeterDescription(MeterRole role, const MeterReading &reading, char32_t separator);
+
 // "Віртуальний стенд, варіант 3F2A91C0, залікова книжка № 123456"
 std::string VirtualBenchLine(const std::string &fingerprint, const std::string &recordBook);
 

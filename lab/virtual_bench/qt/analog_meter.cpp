@@ -1,5 +1,7 @@
 #include "lab/virtual_bench/qt/analog_meter.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -60,6 +62,15 @@ void PaintMirror(QPainter &painter, const QRectF &band)
     mirror.setColorAt(0.5, QColor(0xf8, 0xfa, 0xff));
     mirror.setColorAt(1, QColor(0xa8, 0xb0, 0xb8));
     painter.fillRect(band, mirror);
+}
+
+// A meter is read by a screen reader as the text it shows, its name: Qt would call a plain
+// widget a filler and leave it out.
+QAccessibleInterface *MeterInterface(const QString &key, QObject *object)
+{
+    if (key != QLatin1String("AnalogMeter") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
 }
 
 }  // namespace
@@ -222,6 +233,11 @@ void PaintScaleLens(QPainter &painter, const QRectF &area, const MeterFace &face
 
 AnalogMeter::AnalogMeter(MeterRole role, QWidget *parent) : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(MeterInterface);
+        return true;
+    }();
+    (void)installed;
     face_.role = role;
     setObjectName(QStringLiteral("meter_") + QString::fromLatin1(MeterKey(role)));
     setFocusPolicy(Qt::StrongFocus);
@@ -258,8 +274,7 @@ bool AnalogMeter::setReading(const MeterReading &reading, bool jump)
         update();
         emit changed();
     }
-    if (!pointer_.moving())
-        describe();
+    describe();
     return pointer_.moving();
 }
 
@@ -281,6 +296,8 @@ QString AnalogMeter::description() const
     shown.range = face_.range;
     shown.divisions = face_.divisions;
     shown.overloaded = face_.overloaded;
+    if (pointer_.moving())
+        return Q(MovingMeterDescription(face_.role, shown, DecimalSeparator()));
     return Q(MeterDescription(face_.role, shown, pointer_.position(), DecimalSeparator()));
 }
 

@@ -146,8 +146,11 @@ QWidget *VirtualBenchWindow::buildBench()
         stageButtons_[s] = button;
     }
     stageButtons_[0]->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, this,
-            [this](int id) { setStage(static_cast<BenchStage>(id)); });
+    // However the stage is chosen: a click, the arrow keys, a screen reader's toggle.
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            setStage(static_cast<BenchStage>(id));
+    });
     left->addWidget(stages);
 
     circuit_ = new CircuitDrawing(page);
@@ -197,6 +200,8 @@ QWidget *VirtualBenchWindow::buildBench()
     switchButton_ = new QPushButton(QStringLiteral("Увімкнути коло"), supply);
     switchButton_->setObjectName(QStringLiteral("switchButton"));
     switchButton_->setCheckable(true);
+    // Its text says what a press does; a screen reader hears a switch and whether it is on.
+    SetAccessibleName(switchButton_, QStringLiteral("Вимикач кола"));
     connect(switchButton_, &QPushButton::toggled, this, &VirtualBenchWindow::setSwitchedOn);
     supplyLayout->addWidget(switchButton_);
     left->addWidget(supply);
@@ -233,8 +238,13 @@ QWidget *VirtualBenchWindow::buildBench()
         meters_[m] = new AnalogMeter(role, cell);
         v->addWidget(meters_[m], 1);
         auto *row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Межа:"), cell));
+        auto *rangeLabel = new QLabel(QStringLiteral("Межа:"), cell);
+        row->addWidget(rangeLabel);
         ranges_[m] = new QComboBox(cell);
+        // A screen reader names a combo box by its label and says its range as the value.
+        rangeLabel->setBuddy(ranges_[m]);
+        rangeLabel->setAccessibleName(QStringLiteral("Межа: ") +
+                                      QString::fromUtf8(MeterName(role)));
         ranges_[m]->setObjectName(QStringLiteral("range_") + QString::fromLatin1(MeterKey(role)));
         SetAccessibleName(ranges_[m],
                           QStringLiteral("Межа: ") + QString::fromUtf8(MeterName(role)));

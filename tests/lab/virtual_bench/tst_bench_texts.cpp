@@ -63,6 +63,9 @@ void TestBenchTexts::meterDescription()
     reading.divisions = divisions;
     reading.overloaded = overloaded;
     QCOMPARE(Q(MeterDescription(static_cast<MeterRole>(role), reading, fraction, separator)), text);
+    // While it swings the reading is not said yet.
+    QCOMPARE(Q(MovingMeterDescription(static_cast<MeterRole>(role), reading, separator)),
+             text.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": стрілка рухається"));
 }
 
 void TestBenchTexts::ranges()

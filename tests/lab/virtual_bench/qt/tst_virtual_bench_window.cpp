@@ -142,6 +142,9 @@ void TestVirtualBenchWindow::readsAndSpeaks()
     QTest::mouseClick(bench_->findChild<QPushButton *>(QStringLiteral("switchButton")),
                       Qt::LeftButton);
     QVERIFY(bench_->settings().switchedOn);
+    QCOMPARE(bench_->meter(MeterRole::CoilAcVoltage)->accessibleName(),
+             QStringLiteral("Вольтметр змінного струму (котушка), межа 300 В, 150 поділок: стрілка "
+                            "рухається"));
     Settle(*bench_);
     QCOMPARE(bench_->meter(MeterRole::CoilAcVoltage)->accessibleName(),
              QStringLiteral("Вольтметр змінного струму (котушка), межа 300 В, 150 поділок: стрілка "
