@@ -21,17 +21,8 @@ class TestWindowRecords : public QObject {
     WindowFixture window;
 
 private slots:
-    void init()
-    {
-        QVERIFY(window.open());
-        SetRevealPauseForTests(0);
-    }
-    void cleanup()
-    {
-        SetRevealTestHooks({});
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
-    }
+    void init() { QVERIFY(window.open(WindowFixture::kInstantReveal)); }
+    void cleanup() { window.finish(); }
 
     void coilTestGivesItsReadingsAndParameters();
     void experimentRecordedOnlyWhenEveryCaptionShowsItsValue_data();

@@ -48,7 +48,7 @@ void TestTypedNumber::reading()
     QFETCH(QString, typed);
     QFETCH(bool, taken);
     QFETCH(double, value);
-    SeparatorGuard guard(char32_t(current));
+    SeparatorGuard guard{char32_t(current)};
     const std::optional<double> read = ReadTypedNumber(typed.toStdString());
     QCOMPARE(read.has_value(), taken);
     if (taken)

@@ -6,8 +6,8 @@
 //       Q_OBJECT
 //       WindowFixture window;
 //   private slots:
-//       void init() { QVERIFY(window.open()); }
-//       void cleanup() { window.close(); }
+//       void init() { QVERIFY(window.open(WindowFixture::kInstantReveal)); }
+//       void cleanup() { window.finish(); }
 //       void somePage()
 //       {
 //           window.pages()->setCurrentPage(window.page(4));
@@ -15,8 +15,10 @@
 //       }
 //   };
 //
-// RegionalSettingsGuard changes the regional settings for one test; error boxes are read and
-// closed by ErrorBoxCatcher (error_box_catcher.h).
+// finish() puts back every test-only setting a test may have changed (the reveal's pause and
+// hooks, the file dialogs' stand-ins), so no test leaves one for the next. RegionalSettingsGuard
+// changes the regional settings for one test; error boxes are read and closed by ErrorBoxCatcher
+// (error_box_catcher.h).
 
 #include <QApplication>
 #include <QFile>
@@ -28,16 +30,24 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "toolkit/page_control.h"
+#include "toolkit/result_caption.h"
+#include "toolkit/save_file.h"
 
 class WindowFixture {
 public:
     WindowFixture() { SetUpOnce(); }
-    ~WindowFixture() { close(); }
+    ~WindowFixture() { finish(); }
+
+    // How the results appear: at the reveal's pace, or all at once for the tests whose subject
+    // is not the pace.
+    enum Reveal { kPacedReveal, kInstantReveal };
 
     // Builds a fresh window, shows it and waits until it is exposed and active.
-    bool open()
+    bool open(Reveal reveal = kPacedReveal)
     {
         close();
+        if (reveal == kInstantReveal)
+            SetRevealPauseForTests(0);
         form_ = std::make_unique<TForm1>();
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))
@@ -46,7 +56,19 @@ public:
         return QTest::qWaitForWindowActive(form_.get());
     }
 
+    // Closes the window; a test that closes and opens it again keeps its settings.
     void close() { form_.reset(); }
+
+    // The end of a test: every test-only setting back as the program has it, then the window
+    // closed.
+    void finish()
+    {
+        SetRevealTestHooks({});
+        SetRevealPauseForTests(kRevealPauseMs);
+        SetSavePathChooserForTests({});
+        SetOpenPathChooserForTests({});
+        close();
+    }
 
     TForm1 *form() const { return form_.get(); }
 

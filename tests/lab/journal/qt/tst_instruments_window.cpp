@@ -49,17 +49,8 @@ class TestInstrumentsWindow : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void init()
-    {
-        QVERIFY(window.open());
-        SetRevealPauseForTests(0);
-    }
-    void cleanup()
-    {
-        SetSavePathChooserForTests({});
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
-    }
+    void init() { QVERIFY(window.open(WindowFixture::kInstantReveal)); }
+    void cleanup() { window.finish(); }
 
     void workedExample_data();
     void workedExample();

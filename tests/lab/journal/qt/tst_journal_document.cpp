@@ -128,16 +128,9 @@ private slots:
         new (&dir) QTemporaryDir;
         QVERIFY(dir.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
-        QVERIFY(window.open());
-        SetRevealPauseForTests(0);
+        QVERIFY(window.open(WindowFixture::kInstantReveal));
     }
-    void cleanup()
-    {
-        SetSavePathChooserForTests({});
-        SetOpenPathChooserForTests({});
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
-    }
+    void cleanup() { window.finish(); }
 
     void killedProgramsJournalIsRestored();
     void closedWithoutSavingIsOfferedAndDiscarded();

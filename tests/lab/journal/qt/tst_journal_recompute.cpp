@@ -22,16 +22,8 @@ class TestJournalRecompute : public QObject {
     WindowFixture window;
 
 private slots:
-    void init()
-    {
-        QVERIFY(window.open());
-        SetRevealPauseForTests(0);
-    }
-    void cleanup()
-    {
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
-    }
+    void init() { QVERIFY(window.open(WindowFixture::kInstantReveal)); }
+    void cleanup() { window.finish(); }
 
     void recordsAreWhatTheInputsGive_data();
     void recordsAreWhatTheInputsGive();

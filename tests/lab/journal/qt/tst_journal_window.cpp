@@ -60,16 +60,10 @@ class TestJournalWindow : public QObject {
     WindowFixture window;
 
 private slots:
-    void init()
-    {
-        QVERIFY(window.open());
-        SetRevealPauseForTests(0);
-    }
+    void init() { QVERIFY(window.open(WindowFixture::kInstantReveal)); }
     void cleanup()
     {
-        SetRevealTestHooks({});
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
+        window.finish();
         QVERIFY2(!FindJournal(), "the journal outlives its main window");
     }
 

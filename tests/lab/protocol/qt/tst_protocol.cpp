@@ -125,17 +125,11 @@ private slots:
         dir.~QTemporaryDir();
         new (&dir) QTemporaryDir;
         QVERIFY(dir.isValid());
-        QVERIFY(window.open());
-        SetRevealPauseForTests(0);
+        QVERIFY(window.open(WindowFixture::kInstantReveal));
         QVERIFY(OpenJournal(window));
         QVERIFY(Protocol());
     }
-    void cleanup()
-    {
-        SetSavePathChooserForTests({});
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
-    }
+    void cleanup() { window.finish(); }
 
     void pdfSaysWhatTheCaptionsSay_data();
     void pdfSaysWhatTheCaptionsSay();

@@ -119,17 +119,11 @@ class TestExperimentPage : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(window.open());
-        showPage();
         // The reveal's pace is not under test here; its order and interleavings are.
-        SetRevealPauseForTests(0);
+        QVERIFY(window.open(WindowFixture::kInstantReveal));
+        showPage();
     }
-    void cleanup()
-    {
-        SetRevealTestHooks({});
-        SetRevealPauseForTests(kRevealPauseMs);
-        window.close();
-    }
+    void cleanup() { window.finish(); }
 
     void controls_data();
     void controls();
