@@ -109,7 +109,7 @@ void PaintCircuit(QPainter &p, const QRectF &area, BenchStage stage, bool switch
         // The wattmeter's voltage coil across the supply, dashed.
         p.save();
         p.setPen(QPen(p.pen().color(), 1, Qt::DashLine));
-        p.drawLine(QPointF(130, top + 14), QPointF(130, bottom));
+        p.drawLine(QPointF(140, top + 10), QPointF(140, bottom));
         p.restore();
         p.drawLine(QPointF(222, top), QPointF(222, 106));
         MeterSymbol(p, {222, 120}, QStringLiteral("V"), QStringLiteral("U"), true);
@@ -117,7 +117,8 @@ void PaintCircuit(QPainter &p, const QRectF &area, BenchStage stage, bool switch
         p.drawLine(QPointF(270, top), QPointF(270, 60));
         MeterSymbol(p, {270, 74}, QStringLiteral("A"), QStringLiteral("Iк"), true);
         p.drawLine(QPointF(270, 88), QPointF(270, 126));
-        Coil(p, {270, 126}, QStringLiteral("Lк, Rк"));
+        // Only Lк beside it here: the capacitor's branch stands close.
+        Coil(p, {270, 126}, QStringLiteral("Lк"));
         p.drawLine(QPointF(270, 186), QPointF(270, bottom));
         p.drawLine(QPointF(330, top), QPointF(330, 60));
         MeterSymbol(p, {330, 74}, QStringLiteral("A"), QStringLiteral("Iс"), true);
