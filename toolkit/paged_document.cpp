@@ -278,7 +278,11 @@ QList<QRectF> PagedDocument::pageRects(int page) const
     QList<QRectF> rects;
     if (page >= 0 && page < pageCount())
         for (const Item &item : pages_[std::size_t(page)])
-            rects.append(item.rect);
+            // A text stands where its letters are drawn, which may run past its rectangle.
+            rects.append(item.kind == Item::Text
+                             ? item.rect.united(QFontMetricsF(item.font).boundingRect(
+                                   item.rect, item.flags, item.text))
+                             : item.rect);
     return rects;
 }
 

@@ -108,7 +108,8 @@ public:
 
     // The texts of a page in the order they are drawn, a box by its text.
     QStringList pageTexts(int page) const;
-    // Where everything of a page stands (texts, frames, boxes), in 1/1200 inch.
+    // Where everything of a page stands (texts as far as their letters reach, frames, boxes),
+    // in 1/1200 inch.
     QList<QRectF> pageRects(int page) const;
 
 private:

@@ -59,7 +59,7 @@ RowCheck CheckJournalRow(const JournalModel &journal, const JournalEntry &entry)
 MeasuredChartPoints MeasuredPointsOf(const JournalModel &journal, const JournalChecks &checks)
 {
     MeasuredChartPoints points;
-    const int latest = int(journal.coilTests().size());
+    const int latest = journal.currentCoilTest();
     for (const JournalEntry &entry : journal.rows()) {
         if (entry.coilTest != latest || latest == 0 || entry.measured.empty())
             continue;

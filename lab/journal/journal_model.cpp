@@ -22,9 +22,14 @@ const CoilTestRecord *JournalModel::coilTest(int number) const
     return &content_.coilTests[number - 1];
 }
 
+int JournalModel::currentCoilTest() const
+{
+    return current_ > 0 ? current_ : int(content_.coilTests.size());
+}
+
 const CoilTestRecord *JournalModel::latestCoilTest() const
 {
-    return content_.coilTests.empty() ? nullptr : &content_.coilTests.back();
+    return coilTest(currentCoilTest());
 }
 
 std::optional<double> JournalModel::resonanceMicrofarads() const
@@ -82,14 +87,20 @@ void JournalModel::convertTexts(char32_t from, char32_t to)
         for (int i = 0; i < CoilTestRecord::kParameters; ++i)
             coil.shownTexts[i] = CoilShownTextWithSeparator(i, coil.shownTexts[i], from, to);
     }
+    const auto convertTyped = [&](std::string &text) {
+        text = TypedNumberWithSeparator(WithSeparator(text, from, to), to);
+    };
+    for (auto &[number, answers] : content_.coilAnswers) {
+        std::for_each(answers.values.begin(), answers.values.end(), convertTyped);
+        std::for_each(answers.deltas.begin(), answers.deltas.end(), convertTyped);
+    }
     const auto convertRow = [&](JournalEntry &entry) {
         ExperimentRecord &e = entry.experiment;
         for (std::string *text : {&e.U, &e.C, &e.f})
             *text = WithSeparator(*text, from, to);
-        for (int q = 0; q < kMeasuredCount; ++q) {
-            std::string &text = MeasuredText(entry.measured, MeasuredQuantity(q));
-            text = TypedNumberWithSeparator(WithSeparator(text, from, to), to);
-        }
+        for (int q = 0; q < kMeasuredCount; ++q)
+            convertTyped(MeasuredText(entry.measured, MeasuredQuantity(q)));
+        std::for_each(entry.answers.values.begin(), entry.answers.values.end(), convertTyped);
     };
     std::for_each(content_.rows.begin(), content_.rows.end(), convertRow);
     for (Step &step : undoSteps_)
@@ -105,7 +116,7 @@ unsigned JournalModel::followSeparator()
     content_.separator = now;
     // Only the texts changed, so only parts that have some are shown anew.
     return (content_.coilTests.empty() ? 0u : kJournalCoilTests) |
-           (content_.rows.empty() ? 0u : kJournalRows);
+           (content_.rows.empty() ? 0u : kJournalRows | kJournalSelfCheck);
 }
 
 void JournalModel::useCurrentSeparator()
@@ -117,7 +128,16 @@ void JournalModel::useCurrentSeparator()
 void JournalModel::addCoilTest(const CoilTestRecord &record)
 {
     const unsigned converted = followSeparator();
-    content_.coilTests.push_back(record);
+    const auto &tests = content_.coilTests;
+    // The same coil measured again (the same readings, worked out alike): the same coil test.
+    const auto same = std::find(tests.begin(), tests.end(), record);
+    if (same != tests.end()) {
+        const int number = int(same - tests.begin()) + 1;
+        current_ = number == int(tests.size()) ? 0 : number;
+    } else {
+        content_.coilTests.push_back(record);
+        current_ = 0;
+    }
     // A new C₀ may move the rows the protocol's rule picks.
     changed(converted | kJournalCoilTests | (content_.diagrams.automatic ? kJournalDiagrams : 0u));
 }
@@ -126,7 +146,7 @@ int JournalModel::addExperiment(const ExperimentRecord &record)
 {
     const unsigned converted = followSeparator();
     const int number = content_.nextNumber++;
-    content_.rows.push_back({number, int(content_.coilTests.size()), record, {}});
+    content_.rows.push_back({number, currentCoilTest(), record, {}});
     changed(converted | kJournalRows | (content_.diagrams.automatic ? kJournalDiagrams : 0u));
     return number;
 }
@@ -238,6 +258,63 @@ bool JournalModel::setMeasured(int number, MeasuredQuantity quantity, const std:
     return true;
 }
 
+bool JournalModel::setCoilAnswer(int number, int index, bool delta, const std::string &text)
+{
+    if (!coilTest(number) || index < 0 || index >= kCoilAnswerCount)
+        return false;
+    const unsigned converted = followSeparator();
+    const std::string typed = TypedNumberWithSeparator(text, content_.separator);
+    const auto at = content_.coilAnswers.find(number);
+    const std::string held = at == content_.coilAnswers.end()
+                                 ? std::string()
+                                 : (delta ? at->second.deltas : at->second.values)[index];
+    if (typed == held) {
+        if (converted)
+            changed(converted);
+        return true;
+    }
+    CoilAnswers &answers = content_.coilAnswers[number];
+    (delta ? answers.deltas : answers.values)[index] = typed;
+    if (answers.empty())
+        content_.coilAnswers.erase(number);
+    changed(converted | kJournalSelfCheck);
+    return true;
+}
+
+bool JournalModel::setRowAnswer(int number, int index, const std::string &text)
+{
+    const int position = positionOf(number);
+    if (position < 0 || index < 0 || index >= kRowAnswerCount)
+        return false;
+    const unsigned converted = followSeparator();
+    std::string &held = content_.rows[position].answers.values[index];
+    const std::string typed = TypedNumberWithSeparator(text, content_.separator);
+    if (typed == held) {
+        if (converted)
+            changed(converted);
+        return true;
+    }
+    held = typed;
+    changed(converted | kJournalSelfCheck);
+    return true;
+}
+
+const CoilAnswers &JournalModel::coilAnswers(int number) const
+{
+    static const CoilAnswers none;
+    const auto at = content_.coilAnswers.find(number);
+    return at == content_.coilAnswers.end() ? none : at->second;
+}
+
+void JournalModel::setSelfCheckTolerance(double percent)
+{
+    const double within = TolerancePercentWithin(percent);
+    if (within == content_.selfCheckTolerance)
+        return;
+    content_.selfCheckTolerance = within;
+    changed(kJournalSelfCheck);
+}
+
 bool JournalModel::tickDiagram(int number, bool shown)
 {
     if (!row(number))
@@ -274,6 +351,7 @@ bool JournalModel::setDiagramChoice(DiagramChoice choice)
 void JournalModel::replaceWith(const JournalModel &other)
 {
     content_ = other.content_;
+    current_ = other.current_;
     undoSteps_.clear();
     followSeparator();
     changed(kJournalEverything);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "lab/measurement/instruments.h"
 #include "lab/journal/journal_table.h"
 #include "lab/records.h"
+#include "lab/self_check/self_check_answers.h"
 
 // What the student writes into the protocol, as typed (UTF-8).
 struct ProtocolFields {
@@ -52,6 +54,7 @@ struct JournalEntry {
     ExperimentRecord experiment;
     MeasuredValues
         measured;  // what the student read with the instruments at this capacitance, if anything
+    RowAnswers answers = {};  // the student's own quantities of this row ("Самоперевірка")
 
     JournalRow row() const { return {coilTest, experiment}; }
     bool operator==(const JournalEntry &) const = default;
@@ -76,6 +79,11 @@ struct JournalContent {
     DiagramChoice diagrams;
     Instruments instruments;  // the instruments the measured values were read on
     std::optional<VirtualBenchUse> virtualBench;  // none: not done on the virtual bench
+    // The student's own results of the coil tests, by coil test number ("Самоперевірка"); a
+    // coil test with nothing typed has none.
+    std::map<int, CoilAnswers> coilAnswers;
+    // The teacher's tolerance of the self-check, in per cent (0,1 … 10).
+    double selfCheckTolerance = kDefaultTolerancePercent;
     char32_t separator = U'.';
 
     bool operator==(const JournalContent &) const = default;
@@ -88,8 +96,9 @@ enum JournalPart : unsigned {
     kJournalFields = 1u << 2,
     kJournalDiagrams = 1u << 3,
     kJournalInstruments = 1u << 4,
-    kJournalMeasured = 1u << 5,  // a row's measured values (the rows themselves stay)
-    kJournalEverything = (1u << 6) - 1,
+    kJournalMeasured = 1u << 5,   // a row's measured values (the rows themselves stay)
+    kJournalSelfCheck = 1u << 6,  // the student's own values or the tolerance they are judged by
+    kJournalEverything = (1u << 7) - 1,
 };
 
 class JournalModel {
@@ -119,8 +128,12 @@ public:
 
     // Coil test № `number`, none for a number the journal has not.
     const CoilTestRecord *coilTest(int number) const;
+    // The number of the coil test new rows are made with: the latest made, or the earlier one
+    // whose readings a coil test repeated since (0: none yet).
+    int currentCoilTest() const;
+    // That coil test, none while there is none.
     const CoilTestRecord *latestCoilTest() const;
-    // The resonance capacitance of the latest coil test, in microfarads.
+    // The resonance capacitance of that coil test, in microfarads.
     std::optional<double> resonanceMicrofarads() const;
     // Row № `number` and where it stands in rows(); none and -1 for a number the journal has not.
     const JournalEntry *row(int number) const;
@@ -137,9 +150,10 @@ public:
     // keeps the one of the journal assigned to (without calling it: replaceWith tells it).
     void setListener(Listener listener) { listener_.call = std::move(listener); }
 
-    // A coil test: the next number of coil test. New rows are made with it.
+    // A coil test: the next number of coil test, or, where a coil test of the journal has the
+    // very same readings and results, that one again. New rows are made with it.
     void addCoilTest(const CoilTestRecord &record);
-    // An experiment with the latest coil test; returns the number its row got.
+    // An experiment with the current coil test; returns the number its row got.
     int addExperiment(const ExperimentRecord &record);
     // The rows of these numbers leave the journal (numbers it has not are passed over); the
     // others keep their numbers, and the student's diagram choice keeps every row not deleted.
@@ -175,6 +189,20 @@ public:
     // is kept as it is, so nothing typed is lost. Refused (false) for a number the journal has
     // not; true and nothing changes for the text it already holds.
     bool setMeasured(int number, MeasuredQuantity quantity, const std::string &text);
+
+    // The student's own values, as typed, kept like the measured values (a number typed with
+    // either separator with the journal's, any other text as it is). A coil test's value or its
+    // uncertainty (`delta`) at `index` (CoilAnswers) of coil test № `number`, a row's quantity at
+    // `index` (RowAnswers). Refused (false) for a number the journal has not or an index beyond
+    // them; true and nothing changes for the text it already holds. Not undoable, like the measured
+    // values.
+    bool setCoilAnswer(int number, int index, bool delta, const std::string &text);
+    bool setRowAnswer(int number, int index, const std::string &text);
+    // The student's values of coil test № `number`; all blank where none were typed.
+    const CoilAnswers &coilAnswers(int number) const;
+    // The tolerance, brought within 0,1 … 10 %.
+    void setSelfCheckTolerance(double percent);
+    double selfCheckTolerance() const { return content_.selfCheckTolerance; }
 
     // Ticks (`shown`) or unticks the diagram of row № `number`: the choice becomes the
     // student's, starting from the rows shown now. Refused (false, nothing changes) for a number
@@ -216,6 +244,7 @@ private:
     };
 
     JournalContent content_;
+    int current_ = 0;  // the coil test a repeat came back to; 0: the latest
     std::vector<Step> undoSteps_;
     std::uint64_t revision_ = 0;
     OwnListener listener_;

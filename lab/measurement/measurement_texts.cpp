@@ -9,13 +9,6 @@
 namespace {
 
 // The degree sign follows its number with no space: "(−13 ± 13)°", "12°".
-std::string DegreesAttached(std::string text)
-{
-    for (std::size_t at; (at = text.find(" °")) != std::string::npos;)
-        text.erase(at, 1);
-    return text;
-}
-
 const MeasuredReading &ReadingOf(const RowCheck &check, MeasuredQuantity quantity)
 {
     return quantity == MeasuredQuantity::P ? check.power : check.currents[int(quantity)].measured;
@@ -28,6 +21,13 @@ bool Refused(const MeasuredReading &reading)
 }
 
 }  // namespace
+
+std::string DegreesAttached(std::string text)
+{
+    for (std::size_t at; (at = text.find(" °")) != std::string::npos;)
+        text.erase(at, 1);
+    return text;
+}
 
 std::string MeasuredHeading(MeasuredQuantity quantity)
 {

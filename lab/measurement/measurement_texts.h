@@ -13,6 +13,9 @@
 // The headings of the measured columns: "I вим., А", "Iк вим., А", "Iс вим., А", "P вим., Вт",
 // and what their tooltips say.
 std::string MeasuredHeading(MeasuredQuantity quantity);
+// An angle's text with the degree sign against its number, as the journal writes angles:
+// "φ = (30 ± 2)°" for "φ = (30 ± 2) °".
+std::string DegreesAttached(std::string text);
 std::string MeasuredHeadingNote(MeasuredQuantity quantity);
 
 // How a measured cell is marked: a text the journal cannot take as a value, or a value further

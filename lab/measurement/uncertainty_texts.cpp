@@ -76,34 +76,41 @@ std::string UncertainText(const std::string &name, const Uncertain &value, const
     return text;
 }
 
-std::string KirchhoffText(const KirchhoffCheck &check, char32_t separator)
+KirchhoffCells KirchhoffCellsOf(const KirchhoffCheck &check, char32_t separator)
 {
     const auto shown = [separator](const Uncertain &u) {
         return u.delta ? ValueWithDelta(u, *u.delta, "А", separator)
                        : WithUnit(Rounded(u.value, u.precision, separator), "А");
     };
-    std::string text = "Перший закон Кірхгофа: векторна сума струмів віток "
-                       "√((Iк·cos φк)² + (Iк·sin φк − Iс)²) = " +
-                       shown(check.phasorSum) + ", виміряний струм I = " + shown(check.measuredI) +
-                       " — ";
+    KirchhoffCells cells;
+    cells.phasorSum = shown(check.phasorSum);
+    cells.measuredI = shown(check.measuredI);
     if (check.decided) {
-        text += check.holds ? "виконується в межах похибки"
-                            : "не виконується в межах похибки: розбіжність більша за суму "
-                              "похибок";
+        cells.verdict = check.holds ? "виконується в межах похибки"
+                                    : "не виконується в межах похибки: розбіжність більша за суму "
+                                      "похибок";
     } else {
         std::vector<MeterRole> missing = check.phasorSum.missing;
         for (const MeterRole role : check.measuredI.missing)
             if (std::find(missing.begin(), missing.end(), role) == missing.end())
                 missing.push_back(role);
         std::sort(missing.begin(), missing.end());
-        text += "чи виконується він у межах похибки, не визначити: " +
-                (missing.empty() ? std::string("похибку векторної суми не визначено")
-                                 : MissingRangesText(missing));
+        cells.verdict = "чи виконується він у межах похибки, не визначити: " +
+                        (missing.empty() ? std::string("похибку векторної суми не визначено")
+                                         : MissingRangesText(missing));
     }
-    text += ". Арифметична сума Iк + Iс = " +
-            WithUnit(Rounded(check.arithmeticSum, 4, separator), "А") +
-            ": струми віток додаються як вектори, а не як числа.";
-    return text;
+    cells.arithmeticSum = WithUnit(Rounded(check.arithmeticSum, 4, separator), "А");
+    return cells;
+}
+
+std::string KirchhoffText(const KirchhoffCheck &check, char32_t separator)
+{
+    const KirchhoffCells cells = KirchhoffCellsOf(check, separator);
+    return "Перший закон Кірхгофа: векторна сума струмів віток "
+           "√((Iк·cos φк)² + (Iк·sin φк − Iс)²) = " +
+           cells.phasorSum + ", виміряний струм I = " + cells.measuredI + " — " + cells.verdict +
+           ". Арифметична сума Iк + Iс = " + cells.arithmeticSum +
+           ": струми віток додаються як вектори, а не як числа.";
 }
 
 std::vector<std::string> ComparisonHeadings()

@@ -31,6 +31,13 @@ inline constexpr const char *kBeyondMark = "розбіжність більша 
 // виміряний струм I = (1,18 ± 0,04) А — виконується в межах похибки. Арифметична сума
 // Iк + Iс = 2,35 А: струми віток додаються як вектори, а не як числа."
 std::string KirchhoffText(const KirchhoffCheck &check, char32_t separator);
+// The same as a table's cells: the vector sum of the branch currents, the measured I (each with
+// its uncertainty, in А), whether the law holds within them (or why that cannot be told), and
+// the arithmetic sum Iк + Iс.
+struct KirchhoffCells {
+    std::string phasorSum, measuredI, verdict, arithmeticSum;
+};
+KirchhoffCells KirchhoffCellsOf(const KirchhoffCheck &check, char32_t separator);
 
 // The deviation (measured − calculated) / calculated in per cent with two significant digits
 // (no fewer integer digits), its sign as the program writes a negative number: "2,5", "-21",

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Where the measured values stand in the tables of rows: after №, the coil test, U and C.
+constexpr int kMeasuredAt = 4;
+
 // The text without spaces and line breaks at its ends.
 std::string Trimmed(const std::string &text)
 {
@@ -132,8 +135,54 @@ void AddInstruments(const JournalModel &journal, ProtocolContent &c)
                                    UncertaintySumName(instruments.sum) + "."));
 }
 
+// What follows "name = " in a text of UncertainText: "0,98 ± 0,02, δ = 2 %".
+std::string AfterName(const std::string &text, const std::string &name)
+{
+    const std::string prefix = name + " = ";
+    return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
+}
+
+// The row's checks beyond the currents as cells: its number, the measured cos φ and φ, and
+// Kirchhoff's first law (the vector and the arithmetic sum of the branch currents, the measured
+// I, the verdict); none where nothing of it was measured.
+std::optional<std::vector<std::string>> RowCheckCells(const JournalEntry &entry,
+                                                      const RowCheck &check, char32_t separator)
+{
+    const bool power = check.power.problem != MeasuredProblem::NotMeasured;
+    if (!power && !check.kirchhoff)
+        return std::nullopt;
+    std::vector<std::string> cells{std::to_string(entry.number)};
+    if (power && check.power.problem != MeasuredProblem::None) {
+        cells.push_back("P «" + entry.measured.P + "»: " + check.power.problemText);
+        cells.push_back("—");
+    } else if (check.cosPhi) {
+        cells.push_back(
+            AfterName(UncertainText("cos φ", *check.cosPhi, "", {}, separator), "cos φ"));
+        cells.push_back(
+            check.phiDegrees
+                ? AfterName(
+                      DegreesAttached(UncertainText(
+                          "φ",
+                          {*check.phiDegrees, check.phiDelta,
+                           check.phiDelta ? std::vector<MeterRole>{} : check.cosPhi->missing, 4},
+                          "°", {}, separator)),
+                      "φ")
+                : "—");
+    } else {
+        cells.push_back(power ? "без виміряного I не визначено" : "—");
+        cells.push_back("—");
+    }
+    if (check.kirchhoff) {
+        const KirchhoffCells k = KirchhoffCellsOf(*check.kirchhoff, separator);
+        cells.insert(cells.end(), {k.phasorSum, k.arithmeticSum, k.measuredI, k.verdict});
+    } else {
+        cells.insert(cells.end(), {"—", "—", "—", "виміряно не всі три струми"});
+    }
+    return cells;
+}
+
 // The measured currents against the calculated ones, then each row's checks beyond the currents
-// (the measured cos φ and φ, Kirchhoff's first law).
+// (the measured cos φ and φ, Kirchhoff's first law) as a table of their own.
 void AddComparison(const JournalModel &journal, const JournalChecks &checks, char32_t separator,
                    ProtocolContent &c)
 {
@@ -142,12 +191,13 @@ void AddComparison(const JournalModel &journal, const JournalChecks &checks, cha
     c.comparison.headings.insert(c.comparison.headings.begin(), "№");
     c.comparison.textColumns = 2;
     c.comparison.emptyNote = "Струмів на стенді не виміряно: порівнювати з розрахунком нічого.";
-    std::vector<std::string> checkLines;
+    c.rowChecks.headings = {"№",      "cos φ = P / (U·I)",    "φ", "|İк + İс|", "Iк + Iс",
+                            "I вим.", "Перший закон Кірхгофа"};
+    c.rowChecks.textColumns = 1;
     const std::vector<JournalEntry> &rows = journal.rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const JournalEntry &entry = rows[i];
         const RowCheck &check = checks.rowAt(int(i));
-        int currents = 0;
         for (int current = 0; current < 3; ++current) {
             if (check.currents[current].measured.problem == MeasuredProblem::NotMeasured)
                 continue;
@@ -155,18 +205,23 @@ void AddComparison(const JournalModel &journal, const JournalChecks &checks, cha
                 ComparisonCells(check, current, entry.measured, separator);
             cells.insert(cells.begin(), std::to_string(entry.number));
             c.comparison.rows.push_back(std::move(cells));
-            ++currents;
         }
-        // The comparison's lines start with one for each measured current, which the table
-        // above has already; the checks beyond them follow.
-        const std::vector<std::string> lines = RowComparisonLines(check, entry.measured, separator);
-        for (std::size_t l = std::size_t(currents); l < lines.size(); ++l)
-            checkLines.push_back("Дослід № " + std::to_string(entry.number) + ". " + lines[l]);
+        if (std::optional<std::vector<std::string>> cells = RowCheckCells(entry, check, separator))
+            c.rowChecks.rows.push_back(std::move(*cells));
     }
     c.blocks.push_back(Block(Kind::Heading, "Виміряне й розраховане"));
     c.blocks.push_back(TableBlock(c.comparison, true));
-    for (std::string &line : checkLines)
-        c.blocks.push_back(Block(Kind::Paragraph, std::move(line)));
+    if (c.rowChecks.rows.empty())
+        return;
+    c.blocks.push_back(Block(Kind::Heading, "Виміряні cos φ і φ, перший закон Кірхгофа"));
+    c.blocks.push_back(TableBlock(c.rowChecks, true));
+    c.blocks.push_back(Block(
+        Kind::Note,
+        "cos φ = P / (U·I) і φ — з виміряних P, U та I. |İк + İс| = √((Iк·cos φк)² + (Iк·sin φк − "
+        "Iс)²) — векторна сума виміряних струмів віток, яка за першим законом Кірхгофа дорівнює "
+        "струму I; арифметична сума Iк + Iс більша: струми віток додаються як вектори, а не як "
+        "числа."));
+    c.blocks.back().setApart = true;
 }
 
 void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char32_t separator,
@@ -180,7 +235,7 @@ void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char
         for (const JournalEntry &entry : journal.rows())
             if (entry.coilTest == number)
                 rows.push_back(entry.number);
-        if (rows.empty() && number != coilCount)
+        if (rows.empty() && number != journal.currentCoilTest())
             continue;
         const CoilTestRecord &coil = journal.coilTests()[std::size_t(number) - 1];
         ProtocolCoilTest shown;
@@ -190,7 +245,10 @@ void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char
         shown.results.assign(coil.shownTexts.begin(), coil.shownTexts.end());
         if (const std::optional<double> c0 = ResonanceMicrofarads(coil))
             shown.resonance = "Резонанс струмів у колі з цією котушкою: C₀ = bк / ω = " +
-                              ResonanceCapacitanceText(*c0, separator) + " мкФ.";
+                              ResonanceCapacitanceText(*c0, separator) + " мкФ." +
+                              (ResonanceRangeNote(*c0, separator).empty()
+                                   ? std::string()
+                                   : " " + ResonanceRangeNote(*c0, separator));
         if (withUncertainties)
             if (const std::optional<CoilUncertainties> &u = checks.coilTest(number))
                 shown.uncertainties = CoilUncertaintyLines(*u, separator);
@@ -260,13 +318,36 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
 
     ProtocolTable table;
     table.headings = JournalHeadings();
-    for (const JournalEntry &entry : journal.rows())
-        table.rows.push_back(JournalCells(entry.number, entry.row()));
+    // The readings of the bench stand after U and C, as in the journal's table.
+    if (c.usesInstruments)
+        for (int q = 0; q < kMeasuredCount; ++q)
+            table.headings.insert(table.headings.begin() + kMeasuredAt + q,
+                                  MeasuredHeading(MeasuredQuantity(q)));
+    for (const JournalEntry &entry : journal.rows()) {
+        std::vector<std::string> cells = JournalCells(entry.number, entry.row());
+        if (c.usesInstruments)
+            for (int q = 0; q < kMeasuredCount; ++q)
+                cells.insert(cells.begin() + kMeasuredAt + q,
+                             MeasuredText(entry.measured, MeasuredQuantity(q)));
+        table.rows.push_back(std::move(cells));
+    }
     table.emptyNote = "Дослідів не проведено: у журналі немає жодного рядка вимірювань.";
     c.blocks.push_back(Block(Kind::Heading, "Таблиця вимірювань"));
     c.blocks.push_back(TableBlock(table));
     if (c.usesInstruments)
         AddComparison(journal, checks, separator, c);
+
+    // The student's own calculation, where they typed any of it.
+    c.selfChecks = SelfCheckProtocolParts(journal, checks);
+    if (!c.selfChecks.empty()) {
+        c.blocks.push_back(Block(Kind::Heading, "Самоперевірка розрахунків"));
+        c.blocks.push_back(Block(Kind::Paragraph, SelfCheckToleranceText(journal)));
+        for (std::size_t i = 0; i < c.selfChecks.size(); ++i) {
+            ProtocolBlock block = Block(Kind::SelfCheck);
+            block.index = int(i);
+            c.blocks.push_back(block);
+        }
+    }
 
     c.blocks.push_back(Block(Kind::Heading, "Векторні діаграми і трикутники провідностей"));
     for (int number : journal.diagramNumbers())
@@ -283,7 +364,14 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
         c.blocks.push_back(Block(Kind::Paragraph, "Для протоколу не вибрано жодного досліду."));
 
     c.blocks.push_back(Block(Kind::Heading, "Графіки"));
-    c.blocks.push_back(Block(Kind::Charts));
+    // The charts are the main window's, drawn in this run: a journal opened or recovered has
+    // none until they are drawn again, and the protocol says so rather than leave them out.
+    c.blocks.push_back(Block(
+        Kind::Charts,
+        "Графіків у цьому запуску програми ще не побудовано. Щоб вони були в протоколі, "
+        "побудуйте їх: прапорець «Відобразити результати досліду у вигляді графіків» на сторінці "
+        "«Дослідження резонансу струмів», тоді кнопки «Графік 1», «Графік 2» і «Графік 3» на "
+        "сторінці «Параметри графіків»."));
 
     c.blocks.push_back(Block(Kind::Heading, kQuestionsHeading));
     for (std::size_t i = 0; i < std::size(kControlQuestions); ++i)
@@ -333,6 +421,35 @@ std::string CsvSectionsText(const std::vector<CsvSection> &sections)
         text += (i == 0 ? kByteOrderMark : std::string("\r\n")) + part;
     }
     return text.empty() ? kByteOrderMark : text;
+}
+
+CsvTable MeasurementCsvTable(const std::vector<JournalEntry> &entries, bool withMeasured)
+{
+    std::vector<JournalRow> rows;
+    std::vector<int> numbers;
+    for (const JournalEntry &entry : entries) {
+        rows.push_back(entry.row());
+        numbers.push_back(entry.number);
+    }
+    CsvTable table = MeasurementCsvTable(rows, numbers);
+    if (!withMeasured)
+        return table;
+    for (int q = 0; q < kMeasuredCount; ++q)
+        table.headings.insert(table.headings.begin() + kMeasuredAt + q,
+                              MeasuredHeading(MeasuredQuantity(q)));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        for (int q = 0; q < kMeasuredCount; ++q) {
+            const std::string &typed = MeasuredText(entries[i].measured, MeasuredQuantity(q));
+            table.rows[i].insert(table.rows[i].begin() + kMeasuredAt + q,
+                                 typed.empty() ? CsvCell(std::in_place_type<std::string>)
+                                               : TypedCell(typed));
+        }
+    return table;
+}
+
+CsvTable RowChecksCsvTable(const ProtocolContent &content)
+{
+    return TextCsvTable(content.rowChecks.headings, content.rowChecks.rows);
 }
 
 CsvTable InstrumentsCsvTable(const ProtocolContent &content)

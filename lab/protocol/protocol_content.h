@@ -14,6 +14,7 @@
 #include "lab/measurement/instruments.h"
 #include "lab/protocol/protocol_formulas.h"
 #include "lab/records.h"
+#include "lab/self_check/self_check_protocol.h"
 
 // One coil test as the protocol writes it.
 struct ProtocolCoilTest {
@@ -49,7 +50,8 @@ struct ProtocolBlock {
         CoilTest,   // ProtocolContent::coilTests[index]
         Table,      // `table`
         Diagram,    // the diagram of ProtocolContent::diagramRows[index]
-        Charts,     // the charts that have points (the document has them)
+        Charts,     // the charts that have points (the document has them); `text` where none has
+        SelfCheck,  // ProtocolContent::selfChecks[index]: the student's own values judged
     };
     Kind kind = Kind::Paragraph;
     std::string text;
@@ -79,12 +81,17 @@ struct ProtocolContent {
 
     std::vector<ProtocolCoilTest> coilTests;  // those the rows refer to and the latest
     std::vector<int> diagramRows;  // positions of the rows whose diagrams are shown, ascending
+    // The student's own calculation judged, a part for each coil test and row they typed values
+    // for; none (and no section) where they typed nothing.
+    std::vector<SelfCheckProtocolPart> selfChecks;
 
     // The instruments, where anything was measured or a meter's range is set (none of it
     // otherwise): the table "Прилади" and the measured currents against the calculated ones.
     bool usesInstruments = false;
     ProtocolTable instruments;
     ProtocolTable comparison;
+    // Each row's checks beyond the currents: the measured cos φ and φ, Kirchhoff's first law.
+    ProtocolTable rowChecks;
 };
 
 // The protocol of `journal` on `date` ("16.12.2026"), the rows' checks and the coil tests'
@@ -105,6 +112,10 @@ std::string ProtocolFileName(const std::string &name, const std::string &isoDate
 // rows' numbers are `numbers` (none: 1, 2, … in order).
 CsvTable MeasurementCsvTable(const std::vector<JournalRow> &rows,
                              const std::vector<int> &numbers = {});
+// The same with the values measured on the bench (I, Iк, Iс, P) after U and C, where the protocol
+// has the instruments (`withMeasured`): a number as the number it reads as, any other text as
+// typed, nothing where nothing was measured.
+CsvTable MeasurementCsvTable(const std::vector<JournalEntry> &entries, bool withMeasured);
 
 // One CSV file of several tables, each under a line with its title and separated by an empty
 // line; one byte-order mark at the start.
@@ -118,6 +129,7 @@ std::string CsvSectionsText(const std::vector<CsvSection> &sections);
 // calculated currents, as the protocol has them.
 CsvTable InstrumentsCsvTable(const ProtocolContent &content);
 CsvTable ComparisonCsvTable(const ProtocolContent &content);
+CsvTable RowChecksCsvTable(const ProtocolContent &content);
 
 // The coil tests as a table for the CSV file, one line each: its number, the five readings
 // as read from their texts and the nine parameters and C₀ in full precision.

@@ -86,13 +86,3 @@ std::vector<FormulaGroup> ProtocolFormulas()
                       }});
     return groups;
 }
-
-std::string ResonanceCapacitanceNote()
-{
-    // Cрез = 1 / (ω²·Lк) = 1 / (ω·Xк), C₀ = bк / ω = Xк / (ω·(Rк² + Xк²)): their ratio is
-    // Xк² / (Rк² + Xк²), below one for every coil with a resistance.
-    return "Cрез = 1 / (ω²·Lк) серед параметрів котушки — ємність, за якої Xc = Xк, тобто "
-           "резонансна ємність ідеальної котушки без активного опору; у колі з реальною котушкою "
-           "струм I найменший, а cos φ = 1, коли bc = bк, тобто при C₀ = bк / ω, і оскільки "
-           "bк = Xк / (Rк² + Xк²) менша за 1 / Xк, то C₀ = Cрез·Xк² / (Rк² + Xк²) менша за Cрез.";
-}

@@ -34,7 +34,3 @@ struct FormulaGroup {
 // works them out one from another), the experiment's fifteen quantities (in the order and with
 // the names of the journal's table) and the resonance capacitance C₀.
 std::vector<FormulaGroup> ProtocolFormulas();
-
-// One sentence on why the coil test's Cрез and the journal's C₀ differ, for the protocol and
-// the help.
-std::string ResonanceCapacitanceNote();

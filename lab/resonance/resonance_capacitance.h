@@ -19,3 +19,15 @@ std::string ResonanceCapacitanceText(double microfarads, char32_t separator);
 
 // The label of the resonance line on the charts: "C₀ = 12,73 мкФ".
 std::string ResonanceLabel(double microfarads, char32_t separator);
+
+// The capacitances the experiment page takes, in microfarads (its capacitance field's limits).
+inline constexpr int kExperimentLeastMicrofarads = 1;
+inline constexpr int kExperimentMostMicrofarads = 30;
+
+// Where C₀ lies outside the experiment page's capacitances, the sentence that says so and where
+// resonance can be explored instead; empty where the page reaches it.
+std::string ResonanceRangeNote(double microfarads, char32_t separator);
+
+// Why the coil test's Cрез and the circuit's C₀ are two capacitances, for everything that shows
+// them side by side: the journal, the protocol, the help.
+std::string ResonanceCapacitanceNote();

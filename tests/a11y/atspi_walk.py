@@ -342,7 +342,7 @@ def run(program_process):
     wait_for("the experiment's row", lambda: table.queryTable().nRows >= 1)
     say("\n== Журнал: векторна діаграма")
     say("  " + spoken(named(journal, "Векторна діаграма і трикутники провідностей")))
-    for part in ("Вимірювання", "Прилади", "Протокол"):
+    for part in ("Вимірювання", "Прилади", "Самоперевірка", "Протокол"):
         select_tab(journal, part)
         say("\n== Журнал, «%s»" % part)
         for name, node in check_window(journal, "journal «%s»" % part).items():

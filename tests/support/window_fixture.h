@@ -21,6 +21,7 @@
 // (error_box_catcher.h).
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "lab/journal/qt/journal_recovery.h"
+#include "lab/journal/qt/journal_settings.h"
 #include "toolkit/page_control.h"
 #include "toolkit/result_caption.h"
 #include "toolkit/save_file.h"
@@ -46,6 +49,7 @@ public:
     bool open(Reveal reveal = kPacedReveal)
     {
         close();
+        ForgetWhatEarlierTestsRemembered();
         if (reveal == kInstantReveal)
             SetRevealPauseForTests(0);
         form_ = std::make_unique<TForm1>();
@@ -92,6 +96,23 @@ public:
     }
 
 private:
+    // Each test function starts from nothing remembered (folders, instruments, check boxes, the
+    // journals left unsaved), whatever ran before it, so it passes alone and in any order; a
+    // window opened again within one function remembers what the function did.
+    static void ForgetWhatEarlierTestsRemembered()
+    {
+        SetUpOnce();
+        static QByteArray last;
+        const char *function = QTest::currentTestFunction();
+        const QByteArray now = function ? QByteArray(function) : QByteArray();
+        if (now == last)
+            return;
+        last = now;
+        JournalSettings().clear();
+        // The journals earlier functions left unsaved, which would be offered at the top.
+        QDir(RecoveryFolder()).removeRecursively();
+    }
+
     static void SetUpOnce()
     {
         static bool done = false;

@@ -10,6 +10,7 @@
 #include "lab/journal/journal_checks.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/journal_settings.h"
 #include "lab/measurement/measurement_texts.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/utf8_text.h"
@@ -62,9 +63,7 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
     resonanceLabel_->setObjectName(QStringLiteral("resonanceLabel"));
     resonanceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LetKeyboardRead(resonanceLabel_);
-    resonanceLabel_->setToolTip(QStringLiteral(
-        "C₀ = bк / ω: при цій ємності струм I найменший, cos(ф) = 1, кут(ф) = 0. Cрез на сторінці "
-        "котушки (1 / (ω²Lк)) — резонансна ємність ідеальної котушки без активного опору."));
+    resonanceLabel_->setToolTip(QStringFromUtf8(ResonanceCapacitanceNote()));
     markerBox_ = new QCheckBox(QStringLiteral("Позначати резонанс на графіках"), this);
     markerBox_->setObjectName(QStringLiteral("resonanceMarkerBox"));
     pointsBox_ = new QCheckBox(QStringLiteral("Показувати виміряні точки"), this);
@@ -76,8 +75,17 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
     resonanceRow->addWidget(markerBox_);
     resonanceRow->addWidget(pointsBox_);
     layout->addLayout(resonanceRow);
-    connect(markerBox_, &QCheckBox::toggled, this, &CoilBox::refreshMarker);
-    connect(pointsBox_, &QCheckBox::toggled, this, &CoilBox::refreshMeasuredPoints);
+    // Ticked as the student left them, in this run or the one before.
+    markerBox_->setChecked(MarksResonance());
+    pointsBox_->setChecked(ShowsMeasuredPoints());
+    connect(markerBox_, &QCheckBox::toggled, this, [this](bool ticked) {
+        RememberMarksResonance(ticked);
+        refreshMarker();
+    });
+    connect(pointsBox_, &QCheckBox::toggled, this, [this](bool ticked) {
+        RememberShowsMeasuredPoints(ticked);
+        refreshMeasuredPoints();
+    });
 
     connect(document_, &JournalDocument::changed, this, &CoilBox::journalChanged);
     connect(document_, &JournalDocument::textsChanged, this, [this] {
@@ -115,10 +123,13 @@ void CoilBox::refreshCoil()
         }
         return;
     }
-    setTitle(QStringLiteral("Випробування котушки № %1").arg(journal.coilTests().size()));
+    setTitle(QStringLiteral("Випробування котушки № %1").arg(journal.currentCoilTest()));
     readings_->setText(QStringFromUtf8(CoilReadingsText(*coil)));
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
         parameters_[i]->setText(QStringFromUtf8(coil->shownTexts[i]));
+        // Cрез stands here, C₀ below: the reason for two is one hover away on either.
+        if (kCoilQuantities[i].member == &CoilParameters::Cres)
+            parameters_[i]->setToolTip(QStringFromUtf8(ResonanceCapacitanceNote()));
         parameters_[i]->show();
     }
     refreshUncertainty();
@@ -127,7 +138,7 @@ void CoilBox::refreshCoil()
 void CoilBox::refreshUncertainty()
 {
     const JournalModel &journal = document_->model();
-    const int latest = int(journal.coilTests().size());
+    const int latest = journal.currentCoilTest();
     const CompactCoilUncertainty compact =
         latest > 0 ? CompactCoilUncertaintyOf(document_->checks().coilTest(latest),
                                               journal.instruments(), journal.separator())

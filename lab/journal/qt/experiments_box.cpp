@@ -49,20 +49,17 @@ public:
 }  // namespace
 
 ExperimentsBox::ExperimentsBox(JournalDocument *document, ShownExperiment *shown, QWidget *parent)
-    : QGroupBox(QStringLiteral("Досліди"), parent), document_(document), shown_(shown)
+    : QGroupBox(QStringLiteral("Досліди (виберіть рядок, щоб побачити його діаграму)"), parent),
+      document_(document), shown_(shown)
 {
     setObjectName(QStringLiteral("tableBox"));
     auto *layout = new QVBoxLayout(this);
-    // One line each here: a wrapped text would make the scrolled page ask for its preferred
-    // height rather than fit the window.
-    auto *hint = new QLabel(QStringLiteral("Кожен дослід, усі 15 величин якого з'явилися, додає "
-                                           "рядок. Виберіть рядок, щоб побачити його діаграму."),
-                            this);
-    hint->setObjectName(QStringLiteral("tableHint"));
-    hint->setToolTip(QStringLiteral(
-        "Рядок додається, коли на сторінці «Дослідження резонансу струмів» з'явилися всі "
-        "п'ятнадцять величин досліду; перерваний дослід рядка не додає."));
-    layout->addWidget(hint);
+    // What a row is and what selecting one does is said in the box's title and its tooltip, not in
+    // a line of its own: on a small screen every line goes to the table's rows.
+    setToolTip(QStringLiteral(
+        "Кожен дослід, усі 15 величин якого з'явилися, додає рядок: рядок додається, коли на "
+        "сторінці «Дослідження резонансу струмів» з'явилися всі п'ятнадцять величин досліду; "
+        "перерваний дослід рядка не додає."));
 
     // The table model follows the journal itself; it is made first, so the box reads the rows
     // it has taken.
@@ -81,7 +78,7 @@ ExperimentsBox::ExperimentsBox(JournalDocument *document, ShownExperiment *shown
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setWordWrap(false);
     // The measured values stand after U and C, before the calculated ones, as in a lab
@@ -148,15 +145,20 @@ void ExperimentsBox::journalChanged(unsigned parts)
 void ExperimentsBox::shownChanged()
 {
     // The slider's exploring point is no row of the table.
+    // The view hears of the cleared selection (and paints the row plain again); this box does
+    // not take it for the student's.
     if (shown_->number() == 0 && table_->selectionModel()->hasSelection()) {
-        const QSignalBlocker blocker(table_->selectionModel());
+        clearingSelection_ = true;
         table_->clearSelection();
+        clearingSelection_ = false;
     }
     refreshButtons();
 }
 
 void ExperimentsBox::selectionChanged()
 {
+    if (clearingSelection_)
+        return;
     const int number = selectedNumber();
     if (number != 0)
         shown_->show(number, true);

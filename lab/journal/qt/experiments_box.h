@@ -44,6 +44,7 @@ private:
     JournalTableModel *model_ = nullptr;
     QTableView *table_ = nullptr;
     QPushButton *deleteButton_ = nullptr;
+    bool clearingSelection_ = false;  // the exploring point clears the selection
     QPushButton *clearButton_ = nullptr;
     QPushButton *undoButton_ = nullptr;
     int knownRows_ = 0;  // the rows the table showed before the journal changed

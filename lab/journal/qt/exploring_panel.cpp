@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/number_text.h"
+#include "core/typed_number.h"
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_checks.h"
 #include "lab/journal/journal_diagrams.h"
@@ -62,6 +64,10 @@ ExploringPanel::ExploringPanel(JournalDocument *document, ShownExperiment *shown
     layout->addWidget(slider_);
     rangeLabel_ = WrappedLabel(this, "rangeLabel");
     layout->addWidget(rangeLabel_);
+    // C₀ beyond the experiment page, said under the range that reaches it.
+    rangeNote_ = WrappedLabel(this, "resonanceRangeNote");
+    LetKeyboardRead(rangeNote_);
+    layout->addWidget(rangeNote_);
     pointLabel_ = WrappedLabel(this, "exploringPoint");
     QFont bold = pointLabel_->font();
     bold.setBold(true);
@@ -84,6 +90,10 @@ ExploringPanel::ExploringPanel(JournalDocument *document, ShownExperiment *shown
     LetKeyboardRead(comparison_);
     comparison_->hide();
     layout->addWidget(comparison_);
+    // Why the coil's Cрез is another capacitance than C₀, under what is shown.
+    resonanceNote_ = WrappedLabel(this, "resonanceNote");
+    LetKeyboardRead(resonanceNote_);
+    layout->addWidget(resonanceNote_);
     layout->addStretch(1);
 
     connect(slider_, &QSlider::valueChanged, this, &ExploringPanel::sliderMoved);
@@ -183,8 +193,11 @@ void ExploringPanel::fieldCommitted()
         slider_->setValue(reading.hundredths);
     }
     sliderMoved(reading.hundredths);
-    // The field keeps the student's own text ("12.5" stays "12.5").
-    field_->setText(typed);
+    // The field keeps the student's own digits, in the regional separator as the journal
+    // writes every number ("12.5" is "12,5" under a decimal comma).
+    const char32_t separator = DecimalSeparator();
+    field_->setText(QStringFromUtf8(
+        WithSeparator(Utf8FromQString(typed), separator == U',' ? U'.' : U',', separator)));
 }
 
 void ExploringPanel::followShownRow()
@@ -214,6 +227,12 @@ void ExploringPanel::refreshRange()
     }
     rangeLabel_->setText(QStringFromUtf8(ExploringRangeText(
         maximum, journal.latestCoilTest() != nullptr, Utf8FromQString(voltageText_))));
+    const std::optional<double> c0 = journal.resonanceMicrofarads();
+    const std::string range = c0 ? ResonanceRangeNote(*c0, journal.separator()) : std::string();
+    rangeNote_->setText(QStringFromUtf8(range));
+    rangeNote_->setVisible(!range.empty());
+    resonanceNote_->setText(c0 ? QStringFromUtf8(ResonanceCapacitanceNote()) : QString());
+    resonanceNote_->setVisible(c0.has_value());
 }
 
 void ExploringPanel::refreshComparison()

@@ -50,6 +50,8 @@ private:
     QLabel *message_ = nullptr;
     QSlider *slider_ = nullptr;
     QLabel *rangeLabel_ = nullptr;
+    QLabel *rangeNote_ = nullptr;      // C₀ beyond the experiment page's capacitances
+    QLabel *resonanceNote_ = nullptr;  // why Cрез and C₀ differ
     QLabel *pointLabel_ = nullptr;
     QList<QLabel *> quantities_;
     QLabel *note_ = nullptr;

@@ -97,8 +97,32 @@ std::optional<std::string> TypedNumber(const std::string &text, char32_t fileSep
                .arg(where, what, QStringFromUtf8(text)));
 }
 
+// The student's own values of the self-check, kept as typed like the measured values: a number
+// in the current separator, any other text as it stands. Only the keys present are read.
+template <std::size_t N>
+void ReadAnswers(const Node &node, const char *const (&keys)[N], std::array<std::string, N> &to,
+                 char32_t fileSeparator)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (node.has(keys[i]))
+            to[i] = TypedNumberWithSeparator(
+                WithSeparator(node.text(keys[i]), fileSeparator, DecimalSeparator()),
+                DecimalSeparator());
+}
+
+template <std::size_t N>
+QJsonObject AnswersObject(const char *const (&keys)[N], const std::array<std::string, N> &texts)
+{
+    QJsonObject object;
+    for (std::size_t i = 0; i < N; ++i)
+        if (!texts[i].empty())
+            object.insert(Latin(keys[i]), QStringFromUtf8(texts[i]));
+    return object;
+}
+
 struct ReadCoilTest {
     CoilTestRecord record;
+    CoilAnswers answers;
     bool differs = false;
 };
 
@@ -116,6 +140,16 @@ ReadCoilTest CoilTestOf(const Node &coil, char32_t fileSeparator)
         typed[i] = *number;
     }
     ReadCoilTest read;
+    // The student's own results ("Самоперевірка"); a file written before it has none.
+    if (coil.has("selfCheck")) {
+        const Node selfCheck = coil.object("selfCheck");
+        if (selfCheck.has("values"))
+            ReadAnswers(selfCheck.object("values"), kCoilAnswerKeys, read.answers.values,
+                        fileSeparator);
+        if (selfCheck.has("deltas"))
+            ReadAnswers(selfCheck.object("deltas"), kCoilAnswerKeys, read.answers.deltas,
+                        fileSeparator);
+    }
     try {
         read.record = RecomputeCoilTest(typed);
     } catch (const Failure &failure) {
@@ -179,6 +213,9 @@ ReadRow RowOf(const Node &row, int number, const std::vector<CoilTestRecord> &co
                                                            fileSeparator, DecimalSeparator()),
                                              DecimalSeparator());
     }
+    if (row.has("selfCheck"))
+        ReadAnswers(row.object("selfCheck"), kRowAnswerKeys, read.entry.answers.values,
+                    fileSeparator);
     return read;
 }
 
@@ -349,6 +386,8 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
                        .arg(number));
         ReadCoilTest read = CoilTestOf(Node(coilTests[i].toObject(), where), fileSeparator);
         content.coilTests.push_back(std::move(read.record));
+        if (!read.answers.empty())
+            content.coilAnswers.emplace(number, std::move(read.answers));
         if (read.differs) {
             opened.differingCoilTests.push_back(number);
             opened.differences.append(QStringLiteral("Випробування котушки № %1: збережені числа "
@@ -402,6 +441,9 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
     opened.hasInstruments = root.has("instruments");
     if (opened.hasInstruments)
         content.instruments = InstrumentsOf(root);
+    if (root.has("selfCheckTolerance"))
+        content.selfCheckTolerance =
+            root.number("selfCheckTolerance", kLeastTolerancePercent, kMostTolerancePercent);
     return content;
 }
 
@@ -439,13 +481,23 @@ QByteArray JournalFileBytes(const JournalModel &journal)
     const char32_t now = DecimalSeparator();
 
     QJsonArray coilTests;
-    for (const CoilTestRecord &coil : journal.coilTests())
-        coilTests.append(QJsonObject{
+    for (std::size_t n = 0; n < journal.coilTests().size(); ++n) {
+        const CoilTestRecord &coil = journal.coilTests()[n];
+        QJsonObject object{
             {QStringLiteral("readings"),
              Texts(kReadingKeys, coil.readings.data(), coil.readings.size())},
             {QStringLiteral("shown"),
              Texts(kCoilKeys, coil.shownTexts.data(), coil.shownTexts.size())},
-        });
+        };
+        // The student's own values, as typed; never their verdicts, which are worked out again.
+        if (const CoilAnswers &answers = journal.coilAnswers(int(n + 1)); !answers.empty())
+            object.insert(
+                QStringLiteral("selfCheck"),
+                QJsonObject{
+                    {QStringLiteral("values"), AnswersObject(kCoilAnswerKeys, answers.values)},
+                    {QStringLiteral("deltas"), AnswersObject(kCoilAnswerKeys, answers.deltas)}});
+        coilTests.append(object);
+    }
 
     QJsonArray rows;
     for (const JournalEntry &entry : journal.rows()) {
@@ -475,6 +527,9 @@ QByteArray JournalFileBytes(const JournalModel &journal)
                     measured.insert(Latin(kMeasuredKeys[q]), QStringFromUtf8(text));
             row.insert(QStringLiteral("measured"), measured);
         }
+        if (!entry.answers.empty())
+            row.insert(QStringLiteral("selfCheck"),
+                       AnswersObject(kRowAnswerKeys, entry.answers.values));
         rows.append(row);
     }
 
@@ -530,6 +585,10 @@ QByteArray JournalFileBytes(const JournalModel &journal)
         root.insert(
             QStringLiteral("virtualBench"),
             QJsonObject{{QStringLiteral("fingerprint"), QStringFromUtf8(bench->fingerprint)}});
+    // Written only where the teacher changed it, so a journal without a self-check reads as
+    // before.
+    if (journal.selfCheckTolerance() != kDefaultTolerancePercent)
+        root.insert(QStringLiteral("selfCheckTolerance"), journal.selfCheckTolerance());
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

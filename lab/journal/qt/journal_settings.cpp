@@ -11,6 +11,8 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("journal/folder");
 const QString kChartsAsOnScreenKey = QStringLiteral("protocol/chartsAsOnScreen");
+const QString kMarksResonanceKey = QStringLiteral("charts/marksResonance");
+const QString kShowsMeasuredPointsKey = QStringLiteral("charts/showsMeasuredPoints");
 const QString kInstrumentsGroup = QStringLiteral("instruments");
 
 // `value` as a number above `least` (from it, unless `above`) up to `most`; none otherwise.
@@ -52,6 +54,26 @@ bool ChartsAsOnScreen()
 void RememberChartsAsOnScreen(bool asOnScreen)
 {
     JournalSettings().setValue(kChartsAsOnScreenKey, asOnScreen);
+}
+
+bool MarksResonance()
+{
+    return JournalSettings().value(kMarksResonanceKey, false).toBool();
+}
+
+void RememberMarksResonance(bool marks)
+{
+    JournalSettings().setValue(kMarksResonanceKey, marks);
+}
+
+bool ShowsMeasuredPoints()
+{
+    return JournalSettings().value(kShowsMeasuredPointsKey, false).toBool();
+}
+
+void RememberShowsMeasuredPoints(bool shows)
+{
+    JournalSettings().setValue(kShowsMeasuredPointsKey, shows);
 }
 
 Instruments RememberedInstruments()

@@ -19,6 +19,13 @@ void RememberJournalFolder(const QString &journalPath);
 bool ChartsAsOnScreen();
 void RememberChartsAsOnScreen(bool asOnScreen);
 
+// Whether the charts mark the resonance and show the measured points (the journal's two check
+// boxes): as the student left them, after a recovery or a restart too.
+bool MarksResonance();
+void RememberMarksResonance(bool marks);
+bool ShowsMeasuredPoints();
+void RememberShowsMeasuredPoints(bool shows);
+
 // The instruments of the last journal shown: a lab's instruments stay the same from one run to the
 // next. A value the table could not have taken is read as the table's default.
 Instruments RememberedInstruments();

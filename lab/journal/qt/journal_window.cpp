@@ -32,6 +32,7 @@
 #include "lab/protocol/protocol_content.h"
 #include "lab/protocol/qt/protocol_page.h"
 #include "lab/virtual_bench/qt/virtual_bench_link.h"
+#include "lab/self_check/qt/self_check_page.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/fonts.h"
 #include "toolkit/save_file.h"
@@ -41,6 +42,9 @@ namespace {
 
 const QString kJournalFilter = QStringLiteral("Журнал лабораторної роботи (*.rezonans)");
 const QString kJournalSuffix = QStringLiteral("rezonans");
+// The size the journal first opens at where the screen has room: the table, the diagram and the
+// exploring panel side by side without scrolling.
+constexpr QSize kFirstSize(1000, 820);
 
 }  // namespace
 
@@ -76,9 +80,19 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     instrumentsScroll->setWidget(new InstrumentsPage(document_, instrumentsScroll));
     tabs_->addTab(instrumentsScroll, QStringLiteral("Прилади"));
 
+    // The student's own calculation, checked before the protocol hands it in; it checks the row
+    // the measurements show.
+    auto *selfCheckScroll = new QScrollArea(tabs_);
+    selfCheckScroll->setObjectName(QStringLiteral("selfCheckScroll"));
+    selfCheckScroll->setWidgetResizable(true);
+    selfCheckScroll->setFrameShape(QFrame::NoFrame);
+    KeepFocusOffFrame(selfCheckScroll);
+    selfCheckScroll->setWidget(new SelfCheckPage(document_, shown_, selfCheckScroll));
+    tabs_->addTab(selfCheckScroll, QStringLiteral("Самоперевірка"));
+
     protocol_ = new ProtocolPage(document_, tabs_);
     tabs_->addTab(protocol_, QStringLiteral("Протокол"));
-    resize(1000, 820);
+    resize(kFirstSize);
 
     // The keys of the window, wherever the focus is in it.
     const auto addKey = [this](const QKeySequence &keys, void (JournalWindow::*handler)(),
@@ -102,6 +116,10 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     connect(coilBox_, &CoilBox::measuredPointsChanged, this, &JournalWindow::measuredPointsChanged);
     connect(experiments_, &ExperimentsBox::rowsChanged, this, &JournalWindow::fitTable);
     connect(document_, &JournalDocument::fileStateChanged, this, &JournalWindow::refreshTitle);
+    connect(document_, &JournalDocument::changed, this, [this](unsigned parts) {
+        if (parts & (kJournalCoilTests | kJournalRows))
+            refreshTitle();
+    });
     // The latest experiment is shown first, as it would have been had the window been open.
     if (!model().rows().empty())
         shown_->show(model().rows().back().number, false);
@@ -235,7 +253,8 @@ void JournalWindow::refreshTitle()
     const QString title =
         QStringLiteral("Журнал лабораторної роботи №") + QStringFromUtf8(kExerciseNumber);
     if (document_->filePath().isEmpty()) {
-        setWindowTitle(title);
+        // Without a file, whatever it holds is not saved yet (a recovered journal too).
+        setWindowTitle(model().empty() ? title : title + QStringLiteral(" (не збережено)"));
         setWindowModified(false);
         return;
     }
@@ -248,22 +267,35 @@ void JournalWindow::showBeside(QWidget *window)
     if (!placed_ && window) {
         placed_ = true;
         const QRect main = window->frameGeometry();
-        const QRect screen = window->screen() ? window->screen()->availableGeometry() : main;
-        const QSize size = this->size().boundedTo(screen.size());
-        resize(size);
-        constexpr int kGap = 8;
-        int x = main.right() + 1 + kGap;
-        if (x + size.width() > screen.right() + 1)
-            x = main.left() - kGap - size.width() >= screen.left()
-                    ? main.left() - kGap - size.width()
-                    : screen.right() + 1 - size.width();
-        const int y = std::clamp(main.top(), screen.top(),
-                                 std::max(screen.top(), screen.bottom() + 1 - size.height()));
-        move(x, y);
+        placeOn(window->screen() ? window->screen()->availableGeometry() : main, main);
     }
     show();
     raise();
     activateWindow();
+}
+
+void JournalWindow::placeOn(const QRect &screen, const QRect &main)
+{
+    // The frame of a window not shown yet is not known: room for a title bar and borders.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(4, 30, 4, 4);
+    const QSize room = screen.size().shrunkBy(frame);
+    const QSize size = kFirstSize.boundedTo(room);
+    resize(size);
+    const QSize outer = size.grownBy(frame);
+    constexpr int kGap = 8;
+    int x = main.right() + 1 + kGap;
+    if (x + outer.width() > screen.right() + 1)
+        x = main.left() - kGap - outer.width() >= screen.left()
+                ? main.left() - kGap - outer.width()
+                : screen.right() + 1 - outer.width();
+    x = std::max(x, screen.left());
+    const int y = std::clamp(main.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+    move(x, y);
 }
 
 // Files ------------------------------------------------------------------------------------------
@@ -366,8 +398,9 @@ void JournalWindow::fitTable()
     if (!tableFitted_ || splitter_->height() <= 0)
         return;
     const int total = splitter_->height() - splitter_->handleWidth();
-    // The diagram keeps a third of the height, and never less than it needs.
-    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 3);
+    // The diagram keeps a quarter of the height, and never less than it needs: the rest goes
+    // to the rows, eight of them on a 1366 × 768 screen.
+    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 4);
     const int table = std::max(experiments_->minimumSizeHint().height(),
                                std::min(experiments_->wantedHeight(), total - diagram));
     const QSignalBlocker blocker(splitter_);

@@ -46,6 +46,9 @@ public:
     // Shows the window, the first time beside `window` (to its right where the screen has room,
     // else to its left, else over it), and brings it to the front.
     void showBeside(QWidget *window);
+    // Where it first opens: its size bounded by the screen's free area `screen` with room for
+    // the frame, beside the main window's frame `main` where there is room, inside `screen`.
+    void placeOn(const QRect &screen, const QRect &main);
 
     // The resonance capacitance of the latest coil test, in microfarads.
     std::optional<double> resonanceMicrofarads() const;

@@ -22,36 +22,60 @@ RecoveryBanner::RecoveryBanner(JournalDocument *document, QWidget *parent)
     restoreButton_->setToolTip(QStringLiteral("Продовжити з цим журналом"));
     discardButton_ = new QPushButton(QStringLiteral("Відкинути"), this);
     discardButton_->setObjectName(QStringLiteral("discardButton"));
-    discardButton_->setToolTip(QStringLiteral("Видалити незбережений журнал назавжди"));
+    discardButton_->setToolTip(
+        QStringLiteral("Не відновлювати цей журнал (це можна скасувати кнопкою «Повернути»)"));
+    takeBackButton_ = new QPushButton(QStringLiteral("Повернути"), this);
+    takeBackButton_->setObjectName(QStringLiteral("takeBackButton"));
+    takeBackButton_->setToolTip(QStringLiteral("Знову запропонувати відкинутий журнал"));
     closeButton_ = new QPushButton(QStringLiteral("Зрозуміло"), this);
     closeButton_->setObjectName(QStringLiteral("recoveryCloseButton"));
     layout->addWidget(text_, 1);
     layout->addWidget(restoreButton_);
     layout->addWidget(discardButton_);
+    layout->addWidget(takeBackButton_);
     layout->addWidget(closeButton_);
     connect(restoreButton_, &QPushButton::clicked, this, &RecoveryBanner::restoreLeftJournal);
     connect(discardButton_, &QPushButton::clicked, this, &RecoveryBanner::discardLeftJournal);
-    connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(takeBackButton_, &QPushButton::clicked, this, &RecoveryBanner::takeBackDiscarded);
+    connect(closeButton_, &QPushButton::clicked, this, &RecoveryBanner::closeStrip);
+}
+
+RecoveryBanner::~RecoveryBanner()
+{
+    // The program ends: what the student discarded goes now. Had it ended otherwise, the file
+    // would be offered again at the next start, as every left journal is.
+    if (discarded_)
+        RemoveLeftJournal(*discarded_);
+}
+
+QString RecoveryBanner::describe(const LeftJournal &left) const
+{
+    const int rows = int(left.opened.journal.rows().size());
+    return QStringLiteral("%1, %2").arg(
+        left.lastChange.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+        rows > 0 ? QStringFromUtf8(ExperimentsCountText(rows))
+                 : QStringLiteral("випробування котушки без дослідів"));
 }
 
 void RecoveryBanner::lookForLeftJournal()
 {
     LeftJournalSearch search = FindLeftJournal(RecoveryFolder(), document_->recovery().path());
     left_ = std::move(search.found);
+    showOffer(search.setAside);
+}
+
+void RecoveryBanner::showOffer(const QStringList &setAside)
+{
     QStringList lines;
-    if (left_) {
-        const JournalModel &journal = left_->opened.journal;
-        const int rows = int(journal.rows().size());
-        lines.append(QStringLiteral("Незбережений журнал попереднього запуску: %1, %2")
-                         .arg(left_->lastChange.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-                              rows > 0 ? QStringFromUtf8(ExperimentsCountText(rows))
-                                       : QStringLiteral("випробування котушки без дослідів")));
-    }
-    for (const QString &aside : search.setAside)
+    if (left_)
+        lines.append(QStringLiteral("Незбережений журнал попереднього запуску: ") +
+                     describe(*left_));
+    for (const QString &aside : setAside)
         lines.append(
             QStringLiteral("Файл відновлення журналу не вдалося прочитати: %1").arg(aside));
     restoreButton_->setVisible(bool(left_));
     discardButton_->setVisible(bool(left_));
+    takeBackButton_->setVisible(false);
     closeButton_->setVisible(!left_);
     text_->setText(lines.join(u'\n'));
     setVisible(!lines.isEmpty());
@@ -79,7 +103,32 @@ void RecoveryBanner::discardLeftJournal()
 {
     if (!left_)
         return;
-    RemoveLeftJournal(*left_);
+    discarded_ = std::move(left_);
     left_.reset();
+    text_->setText(QStringLiteral("Незбережений журнал попереднього запуску (%1) відкинуто.")
+                       .arg(describe(*discarded_)));
+    restoreButton_->hide();
+    discardButton_->hide();
+    takeBackButton_->show();
+    closeButton_->show();
+    show();
+}
+
+void RecoveryBanner::takeBackDiscarded()
+{
+    if (!discarded_)
+        return;
+    left_ = std::move(discarded_);
+    discarded_.reset();
+    showOffer({});
+}
+
+void RecoveryBanner::closeStrip()
+{
+    hide();
+    if (!discarded_)
+        return;
+    RemoveLeftJournal(*discarded_);
+    discarded_.reset();
     lookForLeftJournal();
 }

@@ -33,7 +33,7 @@ QSize PhasorDiagram::sizeHint() const
 
 QSize PhasorDiagram::minimumSizeHint() const
 {
-    return {400, 260};
+    return {400, 140};
 }
 
 void PhasorDiagram::paintEvent(QPaintEvent *)

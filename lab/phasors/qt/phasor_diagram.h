@@ -18,7 +18,7 @@ public:
     const DiagramTexts &content() const;
 
     QSize sizeHint() const override;         // 640 x 420
-    QSize minimumSizeHint() const override;  // 400 x 260
+    QSize minimumSizeHint() const override;  // 400 x 140
 
 protected:
     void paintEvent(QPaintEvent *) override;  // white background, then PaintPhasorDiagram

@@ -154,10 +154,10 @@ void ProtocolDocument::addFormulaGroups(const std::vector<FormulaGroup> &groups)
                               ? QString()
                               : QStringLiteral(", ") + QStringFromUtf8(formula.unit)));
         // Two columns, down the first and then the second, where every formula fits its half.
-        const double gap = 6 * kMm, half = (pages_.width() - gap) / 2;
+        const double gap = 6 * kMm, half = (pages_.width() - gap) / 2, indent = 4 * kMm;
         bool twoColumns = texts.size() > 2;
         for (const QString &text : texts)
-            twoColumns = twoColumns && metrics.horizontalAdvance(text) <= half;
+            twoColumns = twoColumns && metrics.horizontalAdvance(text) <= half - indent;
         const int columns = twoColumns ? 2 : 1;
         const int rows = int((texts.size() + columns - 1) / columns);
 
@@ -166,14 +166,21 @@ void ProtocolDocument::addFormulaGroups(const std::vector<FormulaGroup> &groups)
         pages_.addParagraph(QStringFromUtf8(group.heading), bold);
         if (!group.legend.empty())
             pages_.addParagraph(QStringFromUtf8(group.legend), legend);
+        // One column: a formula wider than the page goes on in a line under it, never past
+        // the margin.
+        if (columns == 1) {
+            for (const QString &text : texts)
+                pages_.addParagraph(text, body, indent);
+            continue;
+        }
         // A group goes on on the next page a row at a time, in its columns.
         for (int row = 0; row < rows; ++row) {
             pages_.ensureRoom(line);
             for (int column = 0; column < columns; ++column) {
                 const int i = column * rows + row;
                 if (i < texts.size())
-                    pages_.addText(QRectF(pages_.left() + 4 * kMm + column * (half + gap),
-                                          pages_.y(), half - 4 * kMm, line),
+                    pages_.addText(QRectF(pages_.left() + indent + column * (half + gap),
+                                          pages_.y(), half - indent, line),
                                    texts[i], body, Qt::AlignLeft | Qt::AlignVCenter);
             }
             pages_.skip(line);
@@ -232,6 +239,24 @@ void ProtocolDocument::addTable(const ProtocolTable &table)
     pages_.addTable(headings, rows, style);
 }
 
+void ProtocolDocument::addSelfCheck(const SelfCheckProtocolPart &part)
+{
+    // The part's heading, the table of values and verdicts, why under it, the count.
+    const QFont body = Font(10.5);
+    pages_.addParagraph(QStringFromUtf8(part.heading), Font(10.5, true));
+    pages_.skip(1 * kMm);
+    ProtocolTable table;
+    table.headings = part.headings;
+    table.rows = part.rows;
+    table.textColumns = 1;
+    addTable(table);
+    pages_.skip(1 * kMm);
+    for (const std::string &line : part.explanations)
+        pages_.addParagraph(QStringFromUtf8(line), Font(10), 4 * kMm);
+    pages_.addParagraph(QStringFromUtf8(part.tally), body);
+    pages_.skip(2 * kMm);
+}
+
 std::optional<double> ProtocolDocument::leadHeight(const ProtocolBlock &block) const
 {
     using Kind = ProtocolBlock::Kind;
@@ -253,10 +278,11 @@ std::optional<double> ProtocolDocument::leadHeight(const ProtocolBlock &block) c
         return 4 * bodyLine + 3 * line + 3 * kMm;
     }
     case Kind::Table: return 3 * bodyLine;
+    case Kind::SelfCheck: return 4 * bodyLine;
     case Kind::Diagram: return pages_.width() * kDiagramSize.height() / kDiagramSize.width();
     case Kind::Charts:
         if (charts_.isEmpty())
-            return std::nullopt;
+            return bodyLine;
         return pages_.width() * charts_[0]->height() / charts_[0]->width();
     default: return bodyLine;
     }
@@ -279,6 +305,10 @@ void ProtocolDocument::addBlock(const ProtocolContent &c, const ProtocolBlock &b
             addCoilTest(c.coilTests[std::size_t(block.index)]);
         break;
     case Kind::Table: addTable(block.table); break;
+    case Kind::SelfCheck:
+        if (block.index >= 0 && block.index < int(c.selfChecks.size()))
+            addSelfCheck(c.selfChecks[std::size_t(block.index)]);
+        break;
     case Kind::Diagram: {
         if (block.index < 0 || block.index >= diagrams_.size())
             break;
@@ -290,6 +320,8 @@ void ProtocolDocument::addBlock(const ProtocolContent &c, const ProtocolBlock &b
         break;
     }
     case Kind::Charts:
+        if (charts_.isEmpty())
+            addParagraphs(block.text, body);
         for (int i = 0; i < charts_.size(); ++i) {
             const ChartView *chart = charts_[i];
             const double height = pages_.width() * chart->height() / chart->width();

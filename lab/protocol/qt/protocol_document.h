@@ -63,6 +63,7 @@ private:
     void addTitleBlock(const ProtocolContent &content);
     void addCircuits();
     void addCoilTest(const ProtocolCoilTest &test);
+    void addSelfCheck(const SelfCheckProtocolPart &part);
     void paintBox(QPainter &painter, const PagedDocument::Box &box) const;
 
     QList<DiagramTexts> diagrams_;

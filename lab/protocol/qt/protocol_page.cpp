@@ -457,12 +457,18 @@ std::string ProtocolPage::csvText() const
     if (!c.coilTests.empty())
         sections.push_back(
             {"Випробування котушки", CoilTestsCsvTable(c.coilTests, journal.coilTests())});
-    sections.push_back({"Таблиця вимірювань", MeasurementCsvTable(journal.journalRows(), numbers)});
+    sections.push_back(
+        {"Таблиця вимірювань", MeasurementCsvTable(journal.rows(), c.usesInstruments)});
     if (c.usesInstruments) {
         sections.push_back({"Прилади", InstrumentsCsvTable(c)});
         if (!c.comparison.rows.empty())
             sections.push_back({"Виміряне й розраховане", ComparisonCsvTable(c)});
+        if (!c.rowChecks.rows.empty())
+            sections.push_back({"Виміряні cos φ і φ, перший закон Кірхгофа", RowChecksCsvTable(c)});
     }
+    if (!c.selfChecks.empty())
+        sections.push_back(
+            {"Самоперевірка розрахунків", SelfCheckCsvTable(journal, journal_->checks())});
     for (const ChartView *chart : charts()) {
         const QList<LineSeries *> series = chart->series();
         if (std::any_of(series.begin(), series.end(),

@@ -12,6 +12,7 @@
 #include "lab/records.h"
 #include "lab/resonance/circuit.h"
 #include "lab/resonance/quantities.h"
+#include "lab/resonance/resonance_capacitance.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/bevel.h"
 #include "toolkit/bit_btn.h"
@@ -172,8 +173,9 @@ void TForm1::BuildTabSheet3()
                               QStringLiteral("200"), "Вхідна напруга");
     Label15 = InputLabel(GroupBox4, "Label15", "В.", QRect(104, 27, 12, 16));
     Label14 = InputLabel(GroupBox4, "Label14", "С =", QRect(158, 27, 19, 16));
-    SpinEdit2 = InputSpinEdit(GroupBox4, "SpinEdit2", QRect(186, 23, 49, 26), 1, 30, 1,
-                              QStringLiteral("1"), "Ємність конденсатора");
+    SpinEdit2 =
+        InputSpinEdit(GroupBox4, "SpinEdit2", QRect(186, 23, 49, 26), kExperimentLeastMicrofarads,
+                      kExperimentMostMicrofarads, 1, QStringLiteral("1"), "Ємність конденсатора");
     Label16 = InputLabel(GroupBox4, "Label16", "мкФ.", QRect(238, 27, 30, 16));
 
     SetAccessibleName(Memo5, Text("Завдання"));

@@ -61,6 +61,8 @@ private slots:
     void fieldsChangeOnce();
     void textsFollowTheSeparator();
     void replacingTakesEverything();
+    void selfCheckAnswersAsTyped();
+    void repeatedCoilTestIsTheSame();
 };
 
 // A script of steps, separated by ";":
@@ -335,6 +337,79 @@ void TestJournalModel::replacingTakesEverything()
     copy = opened;
     copy.clear();
     QCOMPARE(heard.size(), std::size_t(1));
+}
+
+// The student's own values are kept as typed, go with their row through delete and undo, follow
+// the separator like the measured values, and each change tells the listener once.
+void TestJournalModel::selfCheckAnswersAsTyped()
+{
+    SeparatorGuard separator(U',');
+    JournalModel journal;
+    std::vector<unsigned> heard;
+    journal.setListener([&](unsigned parts) { heard.push_back(parts); });
+    QVERIFY(!journal.setCoilAnswer(1, 0, false, "200"));  // no coil test yet
+    journal.addCoilTest(WorkedCoil());
+    const int number = journal.addExperiment(Experiment("10"));
+    heard.clear();
+
+    QVERIFY(journal.setCoilAnswer(1, 0, false, " 200.5 "));
+    QVERIFY(journal.setCoilAnswer(1, 9, true, "0,2 мкФ"));  // not a number: kept as it is
+    QVERIFY(journal.setRowAnswer(number, 13, "15.97"));
+    QVERIFY(journal.setRowAnswer(number, 13, "15,97"));  // the same text: no change
+    QVERIFY(!journal.setCoilAnswer(1, kCoilAnswerCount, false, "1"));
+    QVERIFY(!journal.setRowAnswer(number + 1, 0, "1"));
+    QCOMPARE(heard, std::vector<unsigned>(3, kJournalSelfCheck));
+    QCOMPARE(journal.coilAnswers(1).values[0], "200,5");
+    QCOMPARE(journal.coilAnswers(1).deltas[9], "0,2 мкФ");
+    QCOMPARE(journal.row(number)->answers.values[13], "15,97");
+
+    journal.deleteRows({number});
+    journal.undo();
+    QCOMPARE(journal.row(number)->answers.values[13], "15,97");
+    {
+        SeparatorGuard point(U'.');
+        journal.useCurrentSeparator();
+        QCOMPARE(journal.coilAnswers(1).values[0], "200.5");
+        QCOMPARE(journal.row(number)->answers.values[13], "15.97");
+    }
+    // Blank again: the coil test holds nothing typed.
+    journal.setCoilAnswer(1, 0, false, "");
+    journal.setCoilAnswer(1, 9, true, "  ");
+    QVERIFY(journal.content().coilAnswers.empty());
+
+    heard.clear();
+    journal.setSelfCheckTolerance(25);
+    QCOMPARE(journal.selfCheckTolerance(), 10.0);
+    journal.setSelfCheckTolerance(10);  // as it is: nothing to tell
+    journal.setSelfCheckTolerance(0.01);
+    QCOMPARE(journal.selfCheckTolerance(), 0.1);
+    QCOMPARE(heard, std::vector<unsigned>(2, kJournalSelfCheck));
+}
+
+// A coil tested again with the readings of a coil test the journal has is that coil test: no
+// new number, and the rows made after it are made with it; other readings make a new one.
+void TestJournalModel::repeatedCoilTestIsTheSame()
+{
+    SeparatorGuard separator(U'.');
+    JournalModel journal;
+    journal.addCoilTest(WorkedCoil());
+    journal.addCoilTest(WorkedCoil("0.4"));
+    journal.addExperiment(Experiment("5"));
+    unsigned told = 0;
+    journal.setListener([&](unsigned parts) { told |= parts; });
+    journal.addCoilTest(WorkedCoil());
+    QVERIFY(told & kJournalCoilTests);
+    QCOMPARE(int(journal.coilTests().size()), 2);
+    QCOMPARE(journal.currentCoilTest(), 1);
+    QVERIFY(*journal.latestCoilTest() == WorkedCoil());
+    QCOMPARE(journal.addExperiment(Experiment("7")), 2);
+    QCOMPARE(journal.row(2)->coilTest, 1);
+    QCOMPARE(journal.row(1)->coilTest, 2);
+    journal.addCoilTest(WorkedCoil("0.4"));
+    QCOMPARE(journal.currentCoilTest(), 2);
+    journal.addCoilTest(WorkedCoil("0.3"));
+    QCOMPARE(int(journal.coilTests().size()), 3);
+    QCOMPARE(journal.currentCoilTest(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestJournalModel)

@@ -3,12 +3,14 @@
 // nothing, the instruments read from the checks, and its CSV file, which reads back to the very
 // cells and doubles.
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/number_text.h"
 #include "lab/course_texts.h"
 #include "lab/coil/coil_parameters.h"
+#include "lab/journal/journal_recompute.h"
 #include "lab/measurement/measurement_texts.h"
 #include "lab/protocol/protocol_content.h"
 #include "support/csv_reading.h"
@@ -90,6 +92,7 @@ private slots:
     void csvHoldsTheCellsAndFullNumberTexts_data();
     void csvHoldsTheCellsAndFullNumberTexts();
     void fileName();
+    void selfCheckSection();
 };
 
 void TestProtocolContent::emptyJournalSaysSoInWords()
@@ -285,20 +288,39 @@ void TestProtocolContent::instrumentsFromTheChecks()
     const ProtocolBlock &comparison = After(c, "Виміряне й розраховане");
     QVERIFY(comparison.kind == ProtocolBlock::Kind::Table);
     QVERIFY(comparison.setApart);
-    // Row 1's lines beyond its three currents: cos φ, φ and Kirchhoff's first law, as the
-    // journal window writes them.
+    // Row 1's checks beyond its three currents (cos φ, φ and Kirchhoff's first law) are a table
+    // of their own with the values the journal window writes, not a sentence per row; row 3
+    // measured only Iк, so it has none.
     const std::vector<std::string> all =
         RowComparisonLines(checks.row(1), content.rows[0].measured, U',');
     QCOMPARE(all.size(), std::size_t(3 + 3));
-    std::vector<std::string> expected;
-    for (std::size_t i = 3; i < all.size(); ++i)
-        expected.push_back("Дослід № 1. " + all[i]);
-    std::vector<std::string> lines;
-    const auto at = std::find_if(c.blocks.begin(), c.blocks.end(),
-                                 [&](const ProtocolBlock &b) { return &b == &comparison; });
-    for (auto b = at + 1; b != c.blocks.end() && b->kind == ProtocolBlock::Kind::Paragraph; ++b)
-        lines.push_back(b->text);
-    QCOMPARE(lines, expected);
+    QCOMPARE(c.rowChecks.rows.size(), std::size_t(1));
+    const std::vector<std::string> &row = c.rowChecks.rows[0];
+    QCOMPARE(row.size(), c.rowChecks.headings.size());
+    QCOMPARE(row[0], std::string("1"));
+    QCOMPARE("Виміряний cos φ = " + row[1], all[3]);
+    QCOMPARE("Виміряний φ = " + row[2], all[4]);
+    for (int i : {3, 4, 5, 6})
+        QVERIFY2(all[5].find(row[i]) != std::string::npos, row[i].c_str());
+    const ProtocolBlock &checksTable = After(c, "Виміряні cos φ і φ, перший закон Кірхгофа");
+    QVERIFY(checksTable.kind == ProtocolBlock::Kind::Table);
+    for (const ProtocolBlock &block : c.blocks)
+        QVERIFY2(block.text.rfind("Дослід № ", 0) != 0, block.text.c_str());
+
+    // The rows' table has the readings of the bench after U and C, as typed; none where none.
+    const ProtocolBlock &rows = After(c, "Таблиця вимірювань");
+    QCOMPARE(rows.table.headings[4], std::string("I вим., А"));
+    QCOMPARE(rows.table.headings[7], std::string("P вим., Вт"));
+    QCOMPARE(rows.table.headings[8], std::string("I, А"));
+    QCOMPARE(rows.table.rows[0][4], std::string("0,74"));
+    QCOMPARE(rows.table.rows[0][7], std::string("90"));
+    QCOMPARE(rows.table.rows[1][4], std::string());
+    QCOMPARE(rows.table.rows[2][5], std::string("0,5"));
+    // And so has the CSV's, as numbers.
+    const CsvTable csv = MeasurementCsvTable(journal.rows(), true);
+    QCOMPARE(csv.headings, rows.table.headings);
+    QCOMPARE(std::get<std::string>(csv.rows[0][7]), std::string("90"));
+    QCOMPARE(std::get<std::string>(csv.rows[1][4]), std::string());
 }
 
 // Ours are written correctly; a title with nothing to mend stays as it is.
@@ -375,6 +397,37 @@ void TestProtocolContent::fileName()
     QCOMPARE(ProtocolFileName(" Петренко Іван ", "2026-12-16"),
              std::string("Лабораторна робота 1.7 Петренко Іван 2026-12-16"));
     QCOMPARE(ProtocolFileName("", "2026-12-16"), std::string("Лабораторна робота 1.7 2026-12-16"));
+}
+
+// The section of the student's own calculation comes only with something typed, after the
+// measurements, a part for each coil test and row with its table, why and the count.
+void TestProtocolContent::selfCheckSection()
+{
+    SeparatorGuard separator(U',');
+    JournalModel journal;
+    const CoilTestRecord coil = RecomputeCoilTest({"100", "0,5", "50", "120", "1"});
+    journal.addCoilTest(coil);
+    const int row = journal.addExperiment(RecomputeExperiment(coil, "200", "10", "50"));
+    const auto headings = [](const ProtocolContent &c) { return Headings(c); };
+    const auto has = [&](const ProtocolContent &c) {
+        const std::vector<std::string> h = headings(c);
+        return std::find(h.begin(), h.end(), "Самоперевірка розрахунків") != h.end();
+    };
+    QVERIFY(!has(ContentOf(journal)));
+
+    journal.setCoilAnswer(1, 0, false, "220");
+    journal.setCoilAnswer(1, 2, false, "184,4");
+    journal.setRowAnswer(row, 0, "0,62");
+    const ProtocolContent c = ContentOf(journal);
+    QVERIFY(has(c));
+    QCOMPARE(After(c, "Самоперевірка розрахунків").kind, ProtocolBlock::Kind::Paragraph);
+    QCOMPARE(c.selfChecks.size(), std::size_t(2));
+    QCOMPARE(c.selfChecks[0].tally, std::string("правильно 0 з 2, за вашими попередніми 1"));
+    int parts = 0;
+    for (const ProtocolBlock &block : c.blocks)
+        if (block.kind == ProtocolBlock::Kind::SelfCheck)
+            QCOMPARE(block.index, parts++);
+    QCOMPARE(parts, 2);
 }
 
 QTEST_APPLESS_MAIN(TestProtocolContent)

@@ -10,6 +10,8 @@ class TestResonanceCapacitance : public QObject {
 
 private slots:
     void resonanceOfTheWorkedCoil();
+    void beyondTheExperimentPage_data();
+    void beyondTheExperimentPage();
 };
 
 void TestResonanceCapacitance::resonanceOfTheWorkedCoil()
@@ -30,6 +32,32 @@ void TestResonanceCapacitance::resonanceOfTheWorkedCoil()
     coil.parameters.bk = 0.004;
     coil.f = 0;
     QVERIFY(!ResonanceMicrofarads(coil));
+}
+
+// C₀ outside the experiment page's 1 to 30 µF is said, with the limit it passes; inside (the
+// limits included) nothing is said.
+void TestResonanceCapacitance::beyondTheExperimentPage_data()
+{
+    QTest::addColumn<double>("microfarads");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("the coil 100 В, 2 А, 5 В, 0,5 А")
+        << 62.3786 << "Ємність C₀ = 62,38 мкФ більша за 30 мкФ — найбільшу";
+    QTest::newRow("a coil of small susceptance")
+        << 0.5183 << "Ємність C₀ = 0,5183 мкФ менша за 1 мкФ — найменшу";
+    QTest::newRow("the worked coil") << 12.7324 << "";
+    QTest::newRow("at the top") << 30.0 << "";
+    QTest::newRow("at the bottom") << 1.0 << "";
+}
+
+void TestResonanceCapacitance::beyondTheExperimentPage()
+{
+    QFETCH(double, microfarads);
+    QFETCH(QString, start);
+    SeparatorGuard guard(U'.');
+    const QString note = QString::fromStdString(ResonanceRangeNote(microfarads, U','));
+    QVERIFY2(start.isEmpty() ? note.isEmpty() : note.startsWith(start), qPrintable(note));
+    if (!start.isEmpty())
+        QVERIFY(note.contains(QStringLiteral("«Дослідження резонансу струмів»")));
 }
 
 QTEST_APPLESS_MAIN(TestResonanceCapacitance)

@@ -5,6 +5,8 @@
 // The kill test runs this program again as a child, `--five-experiments FOLDER`, which does the
 // exercise with its data folder at FOLDER and waits to be killed.
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +136,7 @@ private slots:
 
     void killedProgramsJournalIsRestored();
     void closedWithoutSavingIsOfferedAndDiscarded();
+    void restoredJournalIsAsItWasLeft();
     void unreadableRecoveryFileIsSetAside();
     void liveProgramsFileIsLeftAlone();
     void recoveryFileThatCannotBeWrittenIsSaid();
@@ -207,8 +210,9 @@ void TestJournalDocument::killedProgramsJournalIsRestored()
     QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*.rezonans")}).size(), 1);
 }
 
-// Close ends the program at once; what was not saved is offered next time, and "Відкинути"
-// removes it; a journal saved and not changed since leaves nothing to offer.
+// Close ends the program at once; what was not saved is offered next time; "Відкинути" can be
+// taken back with "Повернути", and the file goes only once the strip is closed; a journal saved
+// and not changed since leaves nothing to offer.
 void TestJournalDocument::closedWithoutSavingIsOfferedAndDiscarded()
 {
     SeparatorGuard separator(U',');
@@ -217,10 +221,31 @@ void TestJournalDocument::closedWithoutSavingIsOfferedAndDiscarded()
     QVERIFY(window.open());
     JournalWindow *journal = OpenJournal(window);
     QVERIFY(banner("recoveryText")->text().endsWith(QStringLiteral(", 2 досліди")));
-    journal->findChild<QPushButton *>("discardButton")->click();
+    const auto button = [&journal](const char *name) {
+        return journal->findChild<QPushButton *>(QString::fromLatin1(name));
+    };
+    const auto leftFiles = [] {
+        return QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*")}).size();
+    };
+    button("discardButton")->click();
+    QVERIFY(journal->model().empty());
+    QVERIFY(banner("recoveryText")->text().endsWith(QStringLiteral(", 2 досліди) відкинуто.")));
+    QVERIFY(leftFiles() > 0);
+    button("takeBackButton")->click();
+    QVERIFY(button("restoreButton")->isVisibleTo(journal));
+    QVERIFY(banner("recoveryText")->text().endsWith(QStringLiteral(", 2 досліди")));
+    button("restoreButton")->click();
+    QCOMPARE(int(journal->model().rows().size()), 2);
+
+    // Offered again at the next start, discarded again and the strip closed: the file goes.
+    window.close();
+    QVERIFY(window.open());
+    journal = OpenJournal(window);
+    button("discardButton")->click();
+    button("recoveryCloseButton")->click();
     QVERIFY(!journal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(journal));
     QVERIFY(journal->model().empty());
-    QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*")}).size(), 0);
+    QCOMPARE(leftFiles(), 0);
 
     // Saved and not changed since: nothing is offered.
     DoTheExercise(window, 1);
@@ -231,6 +256,36 @@ void TestJournalDocument::closedWithoutSavingIsOfferedAndDiscarded()
     QVERIFY(window.open());
     OpenJournal(window);
     QVERIFY(!FindJournal()->findChild<QWidget *>("recoveryBanner")->isVisibleTo(FindJournal()));
+}
+
+// A journal restored in the next run: its title says it is not saved, the charts' check boxes
+// are as they were left, the protocol says why it has no charts yet, and the coil tested again
+// with the same readings is coil test № 1 again, not a new one.
+void TestJournalDocument::restoredJournalIsAsItWasLeft()
+{
+    SeparatorGuard separator(U',');
+    DoTheExercise(window, 2);
+    FindJournal()->findChild<QCheckBox *>("resonanceMarkerBox")->setChecked(true);
+    FindJournal()->findChild<QCheckBox *>("measuredPointsBox")->setChecked(true);
+    window.close();
+    QVERIFY(window.open());
+    JournalWindow *journal = OpenJournal(window);
+    QCOMPARE(journal->windowTitle(), QStringLiteral("Журнал лабораторної роботи №1.7"));
+    journal->findChild<QPushButton *>("restoreButton")->click();
+    QCOMPARE(int(journal->model().rows().size()), 2);
+    QCOMPARE(journal->windowTitle(),
+             QStringLiteral("Журнал лабораторної роботи №1.7 (не збережено)"));
+    QVERIFY(journal->findChild<QCheckBox *>("resonanceMarkerBox")->isChecked());
+    QVERIFY(journal->findChild<QCheckBox *>("measuredPointsBox")->isChecked());
+    QVERIFY(ProtocolTexts().contains(
+        QStringLiteral("Графіків у цьому запуску програми ще не побудовано.")));
+
+    TestWorkedCoil(window);
+    QCOMPARE(int(journal->model().coilTests().size()), 1);
+    QCOMPARE(journal->findChild<QGroupBox *>("coilBox")->title(),
+             QStringLiteral("Випробування котушки № 1"));
+    DoExperiment(window, QStringLiteral("200"), QStringLiteral("7"));
+    QCOMPARE(journal->model().rows().back().coilTest, 1);
 }
 
 // A recovery file that cannot be read is renamed, never deleted, and the window says where.

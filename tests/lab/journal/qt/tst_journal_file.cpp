@@ -160,6 +160,7 @@ private slots:
     void cutShortAnywhere();
     void journalWithoutInstruments();
     void virtualBenchKept();
+    void selfCheckKeptAsTyped();
 };
 
 void TestJournalFile::roundTrip_data()
@@ -267,6 +268,36 @@ void TestJournalFile::virtualBenchKept()
     QVERIFY2(reading.opened, qPrintable(reading.failure));
     QVERIFY(reading.opened->journal.content() == journal.content());
     QCOMPARE(JournalFileBytes(reading.opened->journal), bytes);
+}
+
+// The student's own values go into the file as typed with the tolerance, and come back; their
+// verdicts never go into it. A file without them reads as before.
+void TestJournalFile::selfCheckKeptAsTyped()
+{
+    SeparatorGuard comma(U',');
+    JournalModel journal = Afternoon();
+    journal.setCoilAnswer(1, 0, false, "201");
+    journal.setCoilAnswer(1, 9, true, "0,4");
+    journal.setRowAnswer(2, 13, "кут ще рахую");
+    journal.setSelfCheckTolerance(2.5);
+    const QByteArray bytes = JournalFileBytes(journal);
+    QVERIFY(!bytes.contains("правильно"));
+    const JournalFileReading reading = ReadJournalFile(bytes, kName);
+    QVERIFY2(reading.opened, qPrintable(reading.failure));
+    QVERIFY(reading.opened->journal.content() == journal.content());
+    QCOMPARE(reading.opened->journal.coilAnswers(1).deltas[9], "0,4");
+    QCOMPARE(reading.opened->journal.row(2)->answers.values[13], "кут ще рахую");
+    {
+        SeparatorGuard point(U'.');
+        const JournalFileReading again = ReadJournalFile(bytes, kName);
+        QCOMPARE(again.opened->journal.coilAnswers(1).deltas[9], "0.4");
+    }
+
+    const JournalFileReading older = ReadJournalFile(Bytes(SmallJournal()), kName);
+    QVERIFY2(older.opened, qPrintable(older.failure));
+    QVERIFY(older.opened->journal.content().coilAnswers.empty());
+    QCOMPARE(older.opened->journal.selfCheckTolerance(), kDefaultTolerancePercent);
+    QVERIFY(!JournalFileBytes(older.opened->journal).contains("selfCheck"));
 }
 
 void TestJournalFile::storedNumbersThatDifferAreListed()
@@ -472,6 +503,12 @@ void TestJournalFile::brokenFiles_data()
     QTest::newRow("a record-book number in numbers")
         << Changed("protocol/recordBook", 123456)
         << "у журналі поле «protocol.recordBook» має бути текстом.";
+    QTest::newRow("a self-check tolerance too fine")
+        << Changed("selfCheckTolerance", 0.05)
+        << "у журналі поле «selfCheckTolerance» має бути числом від 0.1 до 10.";
+    QTest::newRow("a self-check value in numbers")
+        << Changed("rows/0/selfCheck", QJsonObject{{"I", 0.6}})
+        << "у досліді № 1 поле «selfCheck.I» має бути текстом.";
     QTest::newRow("a measured value in numbers")
         << Changed("rows/0/measured", QJsonObject{{"I", 0.6}})
         << "у досліді № 1 поле «measured.I» має бути текстом.";

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_window.h"
 #include "lab/phasors/qt/phasor_diagram.h"
@@ -85,6 +87,8 @@ private slots:
     void capacitanceFieldTakesWhatIsTyped();
     void tableGrowsWithTheWindow();
     void closedWhileAFieldIsEdited();
+    void resonanceBeyondTheExperimentPage();
+    void fitsASmallScreen();
 
 private:
     // The journal, opened by its button if it is not yet.
@@ -508,9 +512,18 @@ void TestJournalWindow::selectedRowIsTheExploringPoint()
                  qPrintable(exploring(i)));
     QCOMPARE(QString::fromStdString(diagram->content().I), cell(0, 4) + QStringLiteral(" А"));
 
-    // The slider: its own point at the experiment page's voltage, the row no longer selected.
+    // The delete button and the row as the view paints it agree with the selection: the view
+    // (and a screen reader) hears the selection go, or it would keep the row highlighted.
+    auto *deleteButton = Journal()->findChild<QPushButton *>("deleteButton");
+    QVERIFY(deleteButton->isEnabled());
+    QSignalSpy told(table()->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    // The slider: its own point at the experiment page's voltage, the row no longer selected,
+    // nor painted so, and nothing to delete.
     explore(1273);
     QVERIFY(table()->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(told.count(), 1);
+    QVERIFY(!deleteButton->isEnabled());
     QCOMPARE(pointText(), QStringLiteral("Точка повзунка: U = 200 В, C = 12,73 мкФ"));
     QVERIFY(QString::fromStdString(diagram->content().caption)
                 .startsWith(QStringLiteral("Дослідження: U = 200 В")));
@@ -524,24 +537,37 @@ void TestJournalWindow::capacitanceFieldTakesWhatIsTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("hundredths");  // -1: refused
     QTest::addColumn<QString>("why");
-    QTest::newRow("comma") << "12,5" << 1250 << "";
-    QTest::newRow("point") << "12.5" << 1250 << "";
-    QTest::newRow("the hard hundredth") << "0,29" << 29 << "";
-    QTest::newRow("trailing zeros") << "7.250" << 725 << "";
-    QTest::newRow("a thousandth") << "12,345" << -1 << "0,01 мкФ";
-    QTest::newRow("above 2·C₀") << "30" << -1 << "25,46 мкФ";
-    QTest::newRow("negative") << "-1" << -1 << "від'ємною";
-    QTest::newRow("letters") << "12 мкФ" << -1 << "не число";
-    QTest::newRow("empty") << "" << -1 << "Введіть ємність";
+    QTest::addColumn<QString>("shown");  // what the field shows after Enter
+    QTest::newRow("comma") << "12,5" << 1250 << ""
+                           << "12,5";
+    QTest::newRow("point") << "12.5" << 1250 << ""
+                           << "12,5";
+    QTest::newRow("the hard hundredth") << "0,29" << 29 << ""
+                                        << "0,29";
+    QTest::newRow("trailing zeros") << "7.250" << 725 << ""
+                                    << "7,250";
+    QTest::newRow("a thousandth") << "12,345" << -1 << "0,01 мкФ"
+                                  << "12,345";
+    QTest::newRow("above 2·C₀") << "30" << -1 << "25,46 мкФ"
+                                << "30";
+    QTest::newRow("negative") << "-1" << -1 << "від'ємною"
+                              << "-1";
+    QTest::newRow("letters") << "12 мкФ" << -1 << "не число"
+                             << "12 мкФ";
+    QTest::newRow("refused with a point") << "1.2.3" << -1 << "два роздільники"
+                                          << "1.2.3";
+    QTest::newRow("empty") << "" << -1 << "Введіть ємність"
+                           << "";
 }
 
-// "12.5" is 12,50 under a decimal comma, and what cannot be taken is said beside the field,
-// which keeps what was typed.
+// "12.5" is 12,50 under a decimal comma and is written so, as every number of the journal; what
+// cannot be taken is said beside the field, which keeps what was typed.
 void TestJournalWindow::capacitanceFieldTakesWhatIsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(int, hundredths);
     QFETCH(QString, why);
+    QFETCH(QString, shown);
     SeparatorGuard separator(U',');
     testCoil();
     auto *slider = Journal()->findChild<QSlider *>("capacitanceSlider");
@@ -554,7 +580,7 @@ void TestJournalWindow::capacitanceFieldTakesWhatIsTyped()
     for (const QChar c : typed)
         TypeText(field, QString(c));
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(field->text(), typed);
+    QCOMPARE(field->text(), shown);
     QCOMPARE(slider->value(), hundredths < 0 ? 1273 : hundredths);
     QCOMPARE(message->isVisible(), hundredths < 0);
     QVERIFY2(message->text().contains(why), qPrintable(message->text()));
@@ -591,6 +617,63 @@ void TestJournalWindow::tableGrowsWithTheWindow()
     journal->resize(1000, 1300);
     QTRY_VERIFY2(rowsShown() >= small + 10,
                  qPrintable(QStringLiteral("%1 rows, then %2").arg(small).arg(rowsShown())));
+}
+
+// A coil whose C₀ the experiment page cannot reach: the journal says so beside C₀, with why
+// Cрез differs from it, and its own field and slider still take the circuit to resonance.
+void TestJournalWindow::resonanceBeyondTheExperimentPage()
+{
+    SeparatorGuard separator(U',');
+    const char *readings[][2] = {
+        {"Edit1", "100"}, {"Edit2", "2"}, {"Edit3", "50"}, {"Edit4", "5"}, {"Edit5", "0,5"}};
+    for (const auto &[name, text] : readings)
+        window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    window.find<BitBtn>("BitBtn3")->click();
+    auto *range = Journal()->findChild<QLabel *>("resonanceRangeNote");
+    auto *note = Journal()->findChild<QLabel *>("resonanceNote");
+    QVERIFY(range->isVisibleTo(Journal()) && note->isVisibleTo(Journal()));
+    QVERIFY2(range->text().startsWith(QStringLiteral("Ємність C₀ = 62,38 мкФ більша за 30 мкФ")),
+             qPrintable(range->text()));
+    QVERIFY(note->text().startsWith(QStringLiteral("Cрез = 1 / (ω²·Lк)")));
+    QVERIFY(note->text().contains(QStringLiteral("менша за Cрез")));
+    auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
+    field->setText(QStringLiteral("62,38"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(Journal()->findChild<QSlider *>("capacitanceSlider")->value(), 6238);
+    QCOMPARE(Journal()->findChild<QLabel *>("exploringNote")->text(),
+             QString::fromStdString(ResonanceText()));
+
+    // A coil the page reaches has only the reason for the two capacitances.
+    testCoil();
+    QVERIFY(!range->isVisibleTo(Journal()));
+    QVERIFY(note->isVisibleTo(Journal()));
+}
+
+// First opened on a 1366 × 768 screen (a panel of 30 px at its bottom), the journal stands
+// inside the screen, frame and all, and its table shows at least eight rows.
+void TestJournalWindow::fitsASmallScreen()
+{
+    SeparatorGuard separator(U',');
+    testCoil();
+    for (int C = 1; C <= 12; ++C)
+        experiment("200", QString::number(C));
+    JournalWindow *journal = Journal();
+    const QRect screen(0, 0, 1366, 738);
+    // Placed as when first opened, before its frame is known.
+    journal->hide();
+    journal->placeOn(screen, QRect(0, 0, 796, 562));
+    journal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(journal));
+    QVERIFY2(screen.contains(journal->frameGeometry()) && journal->height() <= 738 - 30,
+             qPrintable(QStringLiteral("%1 × %2 at %3, %4")
+                            .arg(journal->width())
+                            .arg(journal->height())
+                            .arg(journal->x())
+                            .arg(journal->y())));
+    const auto rowsShown = [this] {
+        return table()->viewport()->height() / table()->verticalHeader()->defaultSectionSize();
+    };
+    QTRY_VERIFY2(rowsShown() >= 8, qPrintable(QString::number(rowsShown())));
 }
 
 QTEST_MAIN(TestJournalWindow)

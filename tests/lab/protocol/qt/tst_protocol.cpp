@@ -31,6 +31,7 @@
 #include "support/pdf_text.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
+#include "toolkit/bit_btn.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
 #include "toolkit/result_caption.h"
@@ -142,6 +143,7 @@ private slots:
     void failedSaveKeepsTheOlderFile_data();
     void failedSaveKeepsTheOlderFile();
     void chartsForPaperOrAsOnScreen();
+    void benchProtocolStaysWithinItsMargins();
 
 private:
     void testCoil(const char *current) { TestWorkedCoil(window, current); }
@@ -311,7 +313,8 @@ void TestProtocol::emptyJournalSaysSoInWords()
         QStringLiteral("Дослідів не проведено: у журналі немає жодного рядка вимірювань.")));
     QVERIFY(text.contains(QStringLiteral("Дослідів не проведено, тож векторних діаграм немає.")));
     QVERIFY(text.contains(QStringLiteral("Висновків не записано.")));
-    QVERIFY(!text.contains(QStringLiteral("Графіки")));    // no chart has points
+    // No chart has points: the section says so.
+    QVERIFY(text.contains(QStringLiteral("Графіків у цьому запуску програми ще не побудовано.")));
     QVERIFY(!text.contains(QStringLiteral("Котушка №")));  // no table heading
 }
 
@@ -553,6 +556,35 @@ void TestProtocol::chartsForPaperOrAsOnScreen()
     look->setCurrentIndex(0);
     QCOMPARE(JournalSettings().value("protocol/chartsAsOnScreen").toBool(), false);
     QCOMPARE(chartPage(), paper);
+}
+
+// The protocol of an exercise with the bench (the uncertainties' formulas, the readings beside
+// the calculated values, the checks' table, a refused reading) has every letter of every page
+// inside the margins, left and right as well as top and bottom.
+void TestProtocol::benchProtocolStaysWithinItsMargins()
+{
+    SeparatorGuard guard(U',');
+    const char *readings[][2] = {
+        {"Edit1", "100"}, {"Edit2", "2"}, {"Edit3", "50"}, {"Edit4", "5"}, {"Edit5", "0,5"}};
+    for (const auto &[name, text] : readings)
+        window.find<QLineEdit>(name)->setText(QString::fromUtf8(text));
+    window.find<BitBtn>("BitBtn3")->click();
+    OpenJournal(window);
+    for (const char *C : {"10", "20", "30"})
+        experiment(QStringLiteral("200"), QString::fromUtf8(C));
+    JournalModel &journal = FindJournal()->document()->model();
+    Instruments instruments = journal.instruments();
+    for (Meter &meter : instruments.meters)
+        meter = {1.5, 250.0};
+    journal.setInstruments(instruments);
+    const char *measured[][4] = {
+        {"3,5", "3,1", "0,63", "47,5"}, {"2,7", "3,1", "1,26", "48"}, {"2,1", "3,1", "1,9", "4б"}};
+    for (int row = 0; row < 3; ++row)
+        for (int q = 0; q < kMeasuredCount; ++q)
+            QVERIFY(journal.setMeasured(row + 1, MeasuredQuantity(q), measured[row][q]));
+    const auto document = Protocol()->document();
+    QVERIFY(document->pageCount() > 0);
+    QVERIFY(WithinMargins(*document));
 }
 
 QTEST_MAIN(TestProtocol)
