@@ -224,6 +224,85 @@ std::string RoundedNumberText(double value, int precision)
     return out;
 }
 
+std::string WithoutExponent(const std::string &text)
+{
+    const std::string &separator = DecimalSeparatorText();
+    const auto digit = [&](std::size_t at) {
+        return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    };
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (text[at] != 'E' || !digit(at - 1))
+            continue;
+        std::size_t end = at + 1;
+        const bool negative = end < text.size() && (text[end] == '-' || text[end] == '+')
+                                  ? text[end++] == '-'
+                                  : false;
+        if (!digit(end))
+            continue;
+        int exponent = 0;
+        for (; digit(end) && exponent < 10000; ++end)
+            exponent = exponent * 10 + (text[end] - '0');
+        if (digit(end))
+            continue;  // beyond any double: left as written
+        if (negative)
+            exponent = -exponent;
+        // The mantissa: digits with at most one separator, back from the exponent.
+        std::size_t begin = at;
+        std::size_t point = std::string::npos;
+        while (begin > copied) {
+            if (digit(begin - 1)) {
+                --begin;
+            } else if (point == std::string::npos && begin >= copied + separator.size() &&
+                       text.compare(begin - separator.size(), separator.size(), separator) == 0 &&
+                       begin - separator.size() > copied && digit(begin - separator.size() - 1)) {
+                begin -= separator.size();
+                point = begin;
+            } else {
+                break;
+            }
+        }
+        std::string digits;
+        int whole = 0;  // digits before the separator
+        for (std::size_t i = begin; i < at; ++i) {
+            if (i == point) {
+                i += separator.size() - 1;
+                continue;
+            }
+            digits += text[i];
+            if (point == std::string::npos || i < point)
+                ++whole;
+        }
+        whole += exponent;
+        const std::size_t leading = digits.find_first_not_of('0');
+        std::string number;
+        if (leading == std::string::npos) {
+            number = "0";
+        } else {
+            whole -= int(leading);
+            digits.erase(0, leading);
+            digits.erase(digits.find_last_not_of('0') + 1);
+            const int n = int(digits.size());
+            if (whole <= 0)
+                number = "0" + separator + std::string(std::size_t(-whole), '0') + digits;
+            else if (whole >= n)
+                number = digits + std::string(std::size_t(whole - n), '0');
+            else
+                number = digits.substr(0, std::size_t(whole)) + separator +
+                         digits.substr(std::size_t(whole));
+        }
+        out.append(text, copied, begin - copied);
+        out += number;
+        copied = end;
+        at = end - 1;
+    }
+    if (copied == 0)
+        return text;
+    out.append(text, copied);
+    return out;
+}
+
 std::string FullNumberText(double value)
 {
     return RoundedNumberText(value, 15);

@@ -37,3 +37,8 @@ std::string FullNumberText(double value);
 
 // The general form with the precision clamped to 2...18.
 std::string RoundedNumberText(double value, int precision);
+
+// The text with every number written with an exponent ("-1,2E-5", current separator) written
+// out in place with the same digits ("-0,000012"), for the texts a student reads beside a
+// quantity's name; what has no exponent is left as it is.
+std::string WithoutExponent(const std::string &text);

@@ -15,6 +15,9 @@ packages=(
   # The screen-reader walk (tests/a11y): a D-Bus session, the AT-SPI bus and its registry, and
   # the Python client.
   dbus dbus-bin at-spi2-core python3-pyatspi
+  # The exercise heard through Orca (tests/a11y/run_orca.sh): Orca, speech-dispatcher with
+  # espeak-ng, the keyboard by xdotool, and the Ukrainian locale Orca speaks in.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool locales
 )
 
 # The software extended type (core/soft_extended.h) is worked out by MPFR; every build has it,
@@ -35,4 +38,15 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Orca speaks Ukrainian only where the Ukrainian locale is there.
+if ! locale -a 2>/dev/null | grep -qix 'uk_UA.utf8'; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The locale uk_UA.UTF-8 needs root: locale-gen uk_UA.UTF-8" >&2
+    exit 1
+  fi
+  sed -i 's/^# *\(uk_UA.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^uk_UA.UTF-8 UTF-8' /etc/locale.gen || echo 'uk_UA.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen >/dev/null
 fi

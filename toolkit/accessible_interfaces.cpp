@@ -3,7 +3,9 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
 
@@ -88,10 +90,18 @@ private:
     }
 };
 
-// A field covered by the page that holds values for the program: read-only and not showing.
-class CoveredStoreAccessible : public QAccessibleWidget {
+// A field covered by the page that holds values for the program: read-only and not showing. Its
+// text can be read, as the field tells of its every change.
+class CoveredStoreAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CoveredStoreAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && edit())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QAccessible::State state() const override
     {
@@ -105,29 +115,74 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            if (auto *edit = qobject_cast<QLineEdit *>(object()))
-                return edit->text();
+        if (t == QAccessible::Value && edit())
+            return edit()->text();
         return QAccessibleWidget::text(t);
+    }
+
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return edit()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    QLineEdit *edit() const { return qobject_cast<QLineEdit *>(object()); }
+};
+
+// A spin edit is one spin button: its text area, which takes the focus, with the spin edit's
+// name, its whole-number value and range, and its text to read and to edit. The spin edit itself
+// is only the frame round it, which a listener does not meet: it takes no focus and has no name,
+// so that the one control of that name is the spin button.
+class SpinEditFrameAccessible : public QAccessibleWidget {
+public:
+    explicit SpinEditFrameAccessible(SpinEdit *spin) : QAccessibleWidget(spin, QAccessible::Client)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name || t == QAccessible::Description)
+            return QString();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = false;
+        s.focused = false;
+        return s;
     }
 };
 
-// A spin edit is one spin button: its name, its whole-number value and range, and its text to
-// read and to edit. It is made for the spin edit and for its text area, which has the focus: both
-// are the same spin button to a listener, and the text area is not a child of its own.
-class SpinEditAccessible : public QAccessibleWidget,
-                           public QAccessibleValueInterface,
+// A line edit's text to read and to edit, told whole: Qt 6.4's own interface gives every
+// character a run of attributes that ends where it starts, and a screen reader that reads a
+// field's text run by run then drops its last character ("10" for 100).
+class LineTextAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
-    SpinEditAccessible(QWidget *w, SpinEdit *owner)
-        : QAccessibleWidget(w, QAccessible::SpinBox), owner_(owner)
-    {}
+    LineTextAccessible(QLineEdit *edit, QAccessible::Role role) : QAccessibleWidget(edit, role) {}
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
         switch (t) {
-        case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface *>(this);
         case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface *>(this);
         case QAccessible::EditableTextInterface:
             return static_cast<QAccessibleEditableTextInterface *>(this);
@@ -141,47 +196,42 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
 
-    QAccessibleInterface *parent() const override
-    {
-        if (object() != owner_)
-            return QAccessible::queryAccessibleInterface(owner_)->parent();
-        return QAccessibleWidget::parent();
-    }
-
     QString text(QAccessible::Text t) const override
     {
-        switch (t) {
-        case QAccessible::Name:
-            return owner_->accessibleName().isEmpty() ? edit()->accessibleName()
-                                                      : owner_->accessibleName();
-        case QAccessible::Description:
-            return owner_->accessibleDescription().isEmpty() ? owner_->toolTip()
-                                                             : owner_->accessibleDescription();
-        case QAccessible::Value: return edit()->text();
-        default: return QAccessibleWidget::text(t);
+        if (t == QAccessible::Value)
+            return shown();
+        // The field of an editable combo box is the combo box to a listener: its name and hint.
+        if (auto *combo = qobject_cast<QComboBox *>(edit()->parentWidget())) {
+            if (t == QAccessible::Name && !combo->accessibleName().isEmpty())
+                return combo->accessibleName();
+            if (t == QAccessible::Description && edit()->accessibleDescription().isEmpty())
+                return combo->accessibleDescription().isEmpty() ? combo->toolTip()
+                                                                : combo->accessibleDescription();
         }
+        return QAccessibleWidget::text(t);
+    }
+
+    // A field named in full ("Клас точності: Вольтметр …") is not spoken by its label instead,
+    // which screen readers prefer to the name and which says less (the row's meter alone).
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (!edit()->accessibleName().isEmpty())
+            found.removeIf([](const auto &r) { return bool(r.second & QAccessible::Label); });
+        return found;
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = true;
-        s.focused = edit()->hasFocus();
-        s.editable = true;
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
         return s;
     }
 
-    // Value: the whole number the text reads as, held to the range by stepping only.
-    QVariant currentValue() const override { return owner_->value(); }
-    void setCurrentValue(const QVariant &value) override
-    {
-        owner_->setText(QString::number(value.toInt()));
-    }
-    QVariant maximumValue() const override { return owner_->maximum(); }
-    QVariant minimumValue() const override { return owner_->minimum(); }
-    QVariant minimumStepSize() const override { return owner_->increment(); }
-
-    // Text: the text area's.
     void selection(int index, int *start, int *end) const override
     {
         *start = *end = 0;
@@ -199,17 +249,15 @@ public:
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    QString text(int start, int end) const override
-    {
-        return edit()->text().mid(start, end - start);
-    }
-    int characterCount() const override { return int(edit()->text().size()); }
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint &point) const override
     {
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int) override {}
+    // One run over the whole text: the field has no formatting of its own.
     QString attributes(int, int *start, int *end) const override
     {
         *start = 0;
@@ -222,13 +270,77 @@ public:
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString &text) override
     {
+        if (edit()->isReadOnly())
+            return;
         QString t = edit()->text();
         t.replace(start, end - start, text);
-        owner_->setText(t);
+        write(t);
     }
 
+protected:
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(object()); }
+    virtual void write(const QString &text) { edit()->setText(text); }
+
 private:
-    QLineEdit *edit() const { return owner_->lineEdit(); }
+    // What the field shows: a password's marks, not its letters.
+    QString shown() const
+    {
+        return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText();
+    }
+};
+
+// A spin edit's text area: the spin button, with the spin edit's name, hint and range.
+class SpinEditAccessible : public LineTextAccessible, public QAccessibleValueInterface {
+public:
+    SpinEditAccessible(QLineEdit *area, SpinEdit *owner)
+        : LineTextAccessible(area, QAccessible::SpinBox), owner_(owner)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return LineTextAccessible::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return owner_->accessibleName().isEmpty() ? edit()->accessibleName()
+                                                      : owner_->accessibleName();
+        case QAccessible::Description:
+            return owner_->accessibleDescription().isEmpty() ? owner_->toolTip()
+                                                             : owner_->accessibleDescription();
+        default: return LineTextAccessible::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = LineTextAccessible::state();
+        s.focusable = true;
+        s.focused = edit()->hasFocus();
+        s.editable = true;
+        return s;
+    }
+
+    // Value: the whole number the text reads as, held to the range by stepping only.
+    QVariant currentValue() const override { return owner_->value(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        owner_->setText(QString::number(value.toInt()));
+    }
+    QVariant maximumValue() const override { return owner_->maximum(); }
+    QVariant minimumValue() const override { return owner_->minimum(); }
+    QVariant minimumStepSize() const override { return owner_->increment(); }
+
+    using LineTextAccessible::text;
+
+protected:
+    void write(const QString &text) override { owner_->setText(text); }
+
+private:
     SpinEdit *owner_;
 };
 
@@ -238,12 +350,17 @@ QAccessibleInterface *Interfaces(const QString &key, QObject *object)
     if (!widget || key != QString::fromLatin1(object->metaObject()->className()))
         return nullptr;
     if (auto *spin = qobject_cast<SpinEdit *>(widget))
-        return new SpinEditAccessible(spin, spin);
+        return new SpinEditFrameAccessible(spin);
     if (auto *owner = qobject_cast<SpinEdit *>(widget->parentWidget());
         owner && widget == owner->lineEdit())
-        return new SpinEditAccessible(widget, owner);
+        return new SpinEditAccessible(owner->lineEdit(), owner);
     if (widget->property(kCoveredStore).toBool())
         return new CoveredStoreAccessible(widget);
+    // A field of our own or of an editable combo box; those of Qt's spin boxes keep Qt's
+    // interfaces, which their owners speak for.
+    if (auto *edit = qobject_cast<QLineEdit *>(widget);
+        edit && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+        return new LineTextAccessible(edit, QAccessible::EditableText);
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget); slider && ValueTextOf(slider))
         return new ScaledSliderAccessible(slider);
     // Our windows are plain widgets made windows; dialogs, menus and hints have their own.
@@ -280,4 +397,17 @@ void MarkCoveredStore(QWidget *field)
 {
     field->setProperty(kCoveredStore, true);
     ForgetDefaultInterface(field);
+}
+
+void TellShowingOfContents(QWidget *container, bool showing)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (QWidget *w : container->findChildren<QWidget *>()) {
+        // What is hidden in its own right stays as it is; the rest shows with the container.
+        if (w->isWindow() || !w->isVisibleTo(container))
+            continue;
+        QAccessibleEvent event(w, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    }
 }

@@ -20,3 +20,8 @@ void SetAccessibleValueText(QAbstractSlider *slider, double scale,
 
 // The field is presented as read-only and not showing (see PresentAsCoveredStore).
 void MarkCoveredStore(QWidget *field);
+
+// Tells assistive technology that every control in `container` now shows (`showing`) or no
+// longer does, as it learns of the container alone when it is shown or hidden: a page of a page
+// control and what stands on it.
+void TellShowingOfContents(QWidget *container, bool showing);

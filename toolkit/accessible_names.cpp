@@ -1,18 +1,25 @@
 #include "toolkit/accessible_names.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QEvent>
 #include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QHeaderView>
 #include <QString>
+#include <QTableView>
 #include <QWidget>
 
 #include "toolkit/accessible_interfaces.h"
 
 namespace {
 
-// Puts the current cell on the last row when the focus comes in and there is none.
+// Puts the current cell on the last row when the focus comes in and there is none, and tells
+// assistive technology that the focus is on that cell: Qt tells of the view alone, and a listener
+// would hear the table's size but not where in it they are.
 class EnterAtLastRow : public QObject {
 public:
     explicit EnterAtLastRow(QAbstractItemView *view) : QObject(view), view_(view) {}
@@ -20,21 +27,92 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == view_ && event->type() == QEvent::FocusIn && view_->model() &&
-            !view_->currentIndex().isValid() && view_->model()->rowCount() > 0) {
-            const QModelIndex last = view_->model()->index(view_->model()->rowCount() - 1, 0);
-            // Only the current cell moves: the selection, which says what the window shows,
-            // stays as the student left it.
-            view_->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+        if (watched == view_ && event->type() == QEvent::FocusIn && view_->model()) {
+            if (!view_->currentIndex().isValid() && view_->model()->rowCount() > 0) {
+                const QModelIndex last =
+                    view_->model()->index(view_->model()->rowCount() - 1, firstShownColumn());
+                // Only the current cell moves: the selection, which says what the window shows,
+                // stays as the student left it.
+                view_->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+            }
+            // After the view's own focus event, which this one refines.
+            if (QAccessible::isActive())
+                QMetaObject::invokeMethod(this, &EnterAtLastRow::tellCurrentCell,
+                                          Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The leftmost column on the screen: the cell the student meets first in a row.
+    int firstShownColumn() const
+    {
+        if (auto *table = qobject_cast<QTableView *>(view_))
+            for (int visual = 0; visual < view_->model()->columnCount(); ++visual) {
+                const int logical = table->horizontalHeader()->logicalIndex(visual);
+                if (logical >= 0 && !table->isColumnHidden(logical))
+                    return logical;
+            }
+        return 0;
+    }
+
+    void tellCurrentCell()
+    {
+        const QModelIndex current = view_->currentIndex();
+        if (!view_->hasFocus() || !current.isValid())
+            return;
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view_);
+        if (!table || !table->tableInterface())
+            return;
+        QAccessibleInterface *cell =
+            table->tableInterface()->cellAt(current.row(), current.column());
+        const int child = cell ? table->indexOfChild(cell) : -1;
+        if (child < 0)
+            return;
+        QAccessibleEvent focus(view_, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
+
     QAbstractItemView *view_;
 };
 
+// Gives the controls that take the focus only for a listener their focus, or takes it back, as
+// assistive technology comes and goes.
+class ListenedFocus : public QAccessible::ActivationObserver {
+public:
+    static ListenedFocus &instance()
+    {
+        static ListenedFocus observer;
+        return observer;
+    }
+    void add(QWidget *control)
+    {
+        controls_.append(control);
+        apply(control, QAccessible::isActive());
+    }
+    void accessibilityActiveChanged(bool active) override
+    {
+        controls_.removeAll(nullptr);
+        for (const QPointer<QWidget> &control : controls_)
+            apply(control, active);
+    }
+
+private:
+    ListenedFocus() { QAccessible::installActivationObserver(this); }
+    static void apply(QWidget *control, bool active)
+    {
+        control->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
+    }
+    QList<QPointer<QWidget>> controls_;
+};
+
 }  // namespace
+
+void TakeFocusWhenListened(QWidget *control)
+{
+    ListenedFocus::instance().add(control);
+}
 
 void SetAccessibleName(QWidget *control, const QString &name)
 {

@@ -45,3 +45,8 @@ void SetSliderValueText(QAbstractSlider *slider, double scale, std::function<QSt
 // A field that holds values for the program's own use under something that covers it: it is
 // presented as read-only, not showing, with `name`, instead of an editable field with no name.
 void PresentAsCoveredStore(QWidget *field, const QString &name);
+
+// `control` takes the focus from Tab only while assistive technology listens, so a listener can
+// reach what it describes (a chart, a diagram); for everyone else the Tab order stays as it is.
+// Nothing is painted for the focus.
+void TakeFocusWhenListened(QWidget *control);

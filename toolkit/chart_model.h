@@ -33,6 +33,7 @@ struct ChartAxisSettings {
     bool automaticMaximum = true;
     int minorGridCount = 0;  // dotted lines between two major marks, 0 for none
     QColor minorGridColour;
+    Qt::PenStyle minorGridStyle = Qt::DotLine;  // solid on paper, where dots print as hatching
 
     bool operator==(const ChartAxisSettings &) const = default;
 };

@@ -35,6 +35,9 @@ constexpr double kDepthShare = 0.10;
 const QColor kWallShade{0, 0, 0, 22};
 const QColor kMajorGridColour = clGray;
 
+// How far a label keeps from a measured point's centre: the largest mark's half size and a
+// little room, px.
+constexpr double kMarkClearance = 7;
 // The upper side of a 3D ribbon is its colour with this share of white, so that the ribbon's
 // front edge, in the colour itself, stands out from it for dark colours and light ones alike.
 constexpr double kUpperSideWhite = 0.35;
@@ -253,7 +256,7 @@ void ChartPainter::paintLeftScale(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (axis.minorGridCount > 0 && l.leftStep > 0) {
-        painter.setPen(QPen(axis.minorGridColour, 1, Qt::DotLine));
+        painter.setPen(QPen(axis.minorGridColour, 1, axis.minorGridStyle));
         for (double v : MinorMarks(l.left.range, l.leftStep, axis.minorGridCount))
             leftGridLine(painter, l.left.toPixel(v));
     }
@@ -287,7 +290,7 @@ void ChartPainter::paintBottomScale(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (bottomMinorGrid()) {
-        painter.setPen(QPen(axis.minorGridColour, 1, Qt::DotLine));
+        painter.setPen(QPen(axis.minorGridColour, 1, axis.minorGridStyle));
         for (double v : MinorMarks(l.bottom.range, l.bottomStep, axis.minorGridCount))
             bottomGridLine(painter, l.bottom.toPixel(v));
         paintLeftMajorGrid(painter);
@@ -457,11 +460,35 @@ void ChartPainter::paintMarker(QPainter &painter) const
         const QFontMetricsF metrics(font);
         const double width = metrics.horizontalAdvance(label) + 6;
         const double height = metrics.height() + 2;
-        // Beside the line near the top of the plot, on the side where it fits.
-        double left = x + 4;
-        if (left + width > l.front.right())
-            left = x - 4 - width;
-        const QRectF box(left, l.front.top() + 4, width, height);
+        // Beside the line near the top of the plot, on the side where it fits and clear of the
+        // measured points' marks: lower down the line where a mark stands in its way.
+        QList<QRectF> marks;
+        for (const ChartMeasuredSeries &m : model_.measured) {
+            const double depth = seriesDepth(m.curve);
+            for (const ChartMeasuredPoint &p : m.points)
+                if (p.drawable()) {
+                    const QPointF at = ChartLayout::back(l.toPixel(p.x, p.y), depth);
+                    marks.append(QRectF(at - QPointF(kMarkClearance, kMarkClearance),
+                                        QSizeF(2 * kMarkClearance, 2 * kMarkClearance)));
+                }
+        }
+        const auto clear = [&marks](const QRectF &box) {
+            return std::none_of(marks.begin(), marks.end(),
+                                [&box](const QRectF &mark) { return mark.intersects(box); });
+        };
+        const double right = x + 4, leftOfLine = x - 4 - width;
+        const double first = right + width > l.front.right() ? leftOfLine : right;
+        QRectF box(first, l.front.top() + 4, width, height);
+        for (double top = l.front.top() + 4; top + height <= l.front.bottom() - 4 && !clear(box);
+             top += std::ceil(height)) {
+            const QRectF near(first, top, width, height);
+            const QRectF other(first == right ? leftOfLine : right, top, width, height);
+            if (clear(near))
+                box = near;
+            else if (other.left() >= l.front.left() && other.right() <= l.front.right() &&
+                     clear(other))
+                box = other;
+        }
         painter.fillRect(box, clWhite);
         painter.setPen(clBlack);
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label);

@@ -24,6 +24,8 @@ constexpr double kSampleGap = 6;              // between that piece and the seri
 constexpr double kMeasuredSampleLength = 16;  // of a measured series' mark in its entry
 constexpr double kEntryGap = 24;              // between two legend entries
 constexpr double kLegendRowGap = 4;           // between two rows of the legend
+// The minor grid on paper: light enough that the major grid and the curves stand out over it.
+const QColor kPaperMinorGrid(0xE0, 0xE0, 0xE0);
 
 struct SeriesLook {
     QList<qreal> dashes;  // dash, gap, …, in line widths; none: solid
@@ -110,6 +112,12 @@ PrintReadyChart::PrintReadyChart(const ChartModel &model, const ChartRanges &ran
     s.view3D = false;
     s.gradientVisible = false;
     s.background = clWhite;
+    // Minor lines as a graph paper's: faint and solid. Dots a pixel apart, as the screen draws
+    // them, print as grey hatching over the whole plot of a chart with many of them.
+    for (ChartAxisSettings *axis : {&s.leftAxis, &s.bottomAxis}) {
+        axis->minorGridColour = kPaperMinorGrid;
+        axis->minorGridStyle = Qt::SolidLine;
+    }
 
     const QFontMetricsF titleMetrics(s.titleFont);
     titleRect_ =

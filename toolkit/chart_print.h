@@ -17,6 +17,8 @@
 // - The vertical marker and its label are drawn as on the screen, and so are the measured points
 //   (marks filled with their colour, in the shape of their curve's marks, with error bars), each
 //   measured series that has a point keyed in the legend after the curves by its mark and title.
+// - The minor grid is faint solid lines, as on graph paper (the screen's dots would print as
+//   grey hatching).
 // - The title is the one given, or the chart's own; a title wider than the chart is wrapped.
 // Everything is drawn as lines, shapes and text, so a PDF or a printer keeps it vector.
 

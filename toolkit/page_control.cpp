@@ -7,6 +7,8 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QWheelEvent>
 
+#include "toolkit/accessible_interfaces.h"
+
 namespace {
 
 // The strip is 24 px high; the page frame starts 2 px above its foot so the selected tab joins
@@ -207,6 +209,11 @@ void PageControl::changeCurrent(int index)
         next->raise();
         if (old)
             old->hide();
+        // Qt tells only of the page itself: a screen reader that reviews the window must also
+        // learn that the controls on the page now show, and those on the old one no longer do.
+        if (old)
+            TellShowingOfContents(old, false);
+        TellShowingOfContents(next, true);
     }
     const int tab = tabOfPage(current_);
     {

@@ -5,7 +5,9 @@
 #include <QThread>
 
 #include "core/number_text.h"
+#include "toolkit/announcement.h"
 #include "toolkit/colours.h"
+#include "toolkit/spoken_text.h"
 #include "toolkit/static_text.h"
 #include "toolkit/utf8_text.h"
 
@@ -67,11 +69,17 @@ bool RevealCaptions(const QList<CaptionEntry> &entries)
         Pause();
         // The value is read only now: a handler run during the event processing may have
         // changed what it comes from.
-        const QString text = CaptionText(entry, entry.value());
+        const double value = entry.value();
+        const QString text = CaptionText(entry, value);
         entry.caption->setText(text);
         if (entry.twin)
             entry.twin->setText(text);
         entry.caption->setBackgroundColour(clWhite);
+        // A listener hears the result as it appears, named by the caption's hint.
+        Announce(entry.caption,
+                 SpokenResult(entry.caption->toolTip(), entry.prefix,
+                              QStringFromUtf8(RoundedNumberText(value, entry.precision)),
+                              entry.suffix));
         shown << text;
     }
     for (qsizetype i = 0; i < entries.size(); ++i) {

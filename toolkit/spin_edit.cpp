@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "toolkit/announcement.h"
 #include "toolkit/beep.h"
 #include "toolkit/colours.h"
 #include "toolkit/drag_on_press.h"
@@ -372,18 +374,31 @@ void SpinEdit::stepBy(int direction)
         next = maximum_;
     if (next < minimum_)
         next = minimum_;
+    const QString before = text();
     setText(QString::number(next));
+    // A listener on the field hears the new value, as of any spin button.
+    if (text() != before && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(textArea_, value());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpinEdit::limitToRange()
 {
     const std::optional<int> number = WholeNumber(text());
-    if (!number)
+    if (!number || (*number >= minimum_ && *number <= maximum_))
         return;
-    if (*number < minimum_)
-        setText(QString::number(minimum_));
-    else if (*number > maximum_)
-        setText(QString::number(maximum_));
+    setText(QString::number(*number < minimum_ ? minimum_ : maximum_));
+    // The focus is leaving: the value put back is announced once the next control has been
+    // spoken, so that its own presentation does not cut the value off.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Announce(textArea_, accessibleName().isEmpty()
+                                    ? text()
+                                    : accessibleName() + QStringLiteral(", ") + text());
+        },
+        Qt::QueuedConnection);
 }
 
 void SpinEdit::layOut()

@@ -104,7 +104,8 @@ std::string ExploringNote(const ExploringPoint &point)
 
 std::string QuantityWithUnit(const ExperimentRecord &record, int quantity)
 {
-    return NumberWithUnit(QuantityText(record, quantity), kExperimentQuantities[quantity].unit);
+    return NumberWithUnit(WithoutExponent(QuantityText(record, quantity)),
+                          kExperimentQuantities[quantity].unit);
 }
 
 std::string ExploringQuantityText(const ExploringPoint &point, int quantity)

@@ -65,6 +65,11 @@ DiagramTexts CircuitDiagram(const PhasorInput &input, const ExperimentRecord *re
     }
     if (note.empty() && IsResonance(U, phi))
         note = ResonanceText();
+    // A label is read beside its phasor: its number written out, never "-1,2E-5 См".
+    for (std::string *label :
+         {&texts.U, &texts.I, &texts.Ik, &texts.Ic, &texts.IkActive, &texts.IkReactive, &texts.phi,
+          &texts.phik, &texts.gk, &texts.bk, &texts.Yk, &texts.g, &texts.b, &texts.Y})
+        *label = WithoutExponent(*label);
     texts.caption = std::move(caption);
     texts.note = std::move(note);
     return texts;

@@ -69,8 +69,9 @@ std::vector<std::string> JournalCells(int number, const JournalRow &row)
     std::vector<std::string> cells = {std::to_string(number),
                                       row.coilTest > 0 ? std::to_string(row.coilTest) : "—",
                                       row.experiment.U, row.experiment.C};
+    // Written out as the diagram's labels are (the file keeps the caption's own texts).
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
-        cells.push_back(QuantityText(row.experiment, i));
+        cells.push_back(WithoutExponent(QuantityText(row.experiment, i)));
     return cells;
 }
 

@@ -23,7 +23,8 @@ std::vector<std::string> JournalHeadings();
 inline constexpr int kJournalColumns = 4 + ExperimentRecord::kQuantities;
 
 // The cells of the row at 1-based position `number`: the number, the coil test's number ("—"
-// for none), U and C as typed, and each quantity rounded as its caption rounds it.
+// for none), U and C as typed, and each quantity rounded as its caption rounds it, written out
+// without an exponent ("0,000012", not "1,2E-5").
 std::vector<std::string> JournalCells(int number, const JournalRow &row);
 
 // A quantity's value as its caption writes the number (no prefix, no unit), except that a value

@@ -55,7 +55,8 @@ MeasuredCell MeasuredCellState(const RowCheck &check, MeasuredQuantity quantity)
     return MeasuredCell::Plain;
 }
 
-std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, char32_t separator)
+std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity,
+                             const MeasuredValues &typed, char32_t separator)
 {
     const MeasuredReading &reading = ReadingOf(check, quantity);
     if (reading.problem == MeasuredProblem::NotMeasured)
@@ -75,11 +76,10 @@ std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, c
             note += "; для cos φ потрібен ще виміряний струм I";
         return note;
     }
-    const std::vector<std::string> cells =
-        ComparisonCells(check, int(quantity), MeasuredValues{}, separator);
+    const std::vector<std::string> cells = ComparisonCells(check, int(quantity), typed, separator);
     std::string note = "Виміряно " + cells[1] + " А, розраховано " + cells[2] + " А";
     if (!cells[3].empty())
-        note += ", відхилення δ = " + cells[3] + " %";
+        note += ", відхилення ε = " + cells[3] + " %";
     if (check.currents[int(quantity)].beyond)
         note += std::string("; ") + kBeyondMark;
     else if (!reading.delta || !check.currents[int(quantity)].calculatedDelta)
@@ -99,7 +99,7 @@ std::vector<std::string> RowComparisonLines(const RowCheck &check, const Measure
         const std::vector<std::string> cells = ComparisonCells(check, current, typed, separator);
         std::string line = cells[0] + ": виміряно " + cells[1] + ", розраховано " + cells[2];
         if (!cells[3].empty())
-            line += ", δ = " + cells[3] + " %";
+            line += ", відхилення ε = " + cells[3] + " %";
         if (!cells[4].empty())
             line += " — " + cells[4];
         lines.push_back(line);

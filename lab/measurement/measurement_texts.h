@@ -24,8 +24,10 @@ enum class MeasuredCell { Plain, Refused, Beyond };
 MeasuredCell MeasuredCellState(const RowCheck &check, MeasuredQuantity quantity);
 // What the cell's tooltip and its description for screen readers say: why a text is refused,
 // or the value with its uncertainty against the calculation, the deviation and the mark.
-// Empty for a cell with nothing measured.
-std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity, char32_t separator);
+// Empty for a cell with nothing measured. `typed` are the row's measured values as typed: a value
+// whose meter has no range set is written as typed.
+std::string MeasuredCellNote(const RowCheck &check, MeasuredQuantity quantity,
+                             const MeasuredValues &typed, char32_t separator);
 
 // The lines of the row's comparison under the table: each measured current against the
 // calculation, the measured cos φ and φ, and Kirchhoff's first law; empty when nothing is

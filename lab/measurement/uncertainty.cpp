@@ -1,7 +1,9 @@
 #include "lab/measurement/uncertainty.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "core/number_text.h"
 #include "core/typed_number.h"
@@ -15,6 +17,47 @@ namespace {
 bool Blank(const std::string &text)
 {
     return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Why a typed text is no number, said so that the student sees what to change: the first
+// character that has no place in a number, or the second separator, and the separators taken.
+std::string NotNumberText(const std::string &text)
+{
+    const std::string taken =
+        "десятковий роздільник — кома або крапка, наприклад 0" + DecimalSeparatorText() + "81";
+    int separators = 0;
+    bool space = false;
+    const std::size_t begin = text.find_first_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t") + 1;
+    for (std::size_t at = begin; at < end;) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string character = text.substr(at, length);
+        at += length;
+        if (character == "," || character == ".") {
+            ++separators;
+            continue;
+        }
+        if (character == " " || character == "\t") {
+            space = true;  // a letter after it says more ("1,2 А")
+            continue;
+        }
+        if (length == 1 && (std::isdigit(lead) || std::strchr("+-Ee", lead)))
+            continue;
+        std::string why = "не число: «" + character + "» — не цифра";
+        // The Ukrainian layout has these letters where the English one has the comma and the
+        // point.
+        if (character == "б" || character == "Б")
+            why += " (у цій розкладці на клавіші «б» англійська розкладка має кому)";
+        else if (character == "ю" || character == "Ю")
+            why += " (у цій розкладці на клавіші «ю» англійська розкладка має крапку)";
+        return why + "; " + taken;
+    }
+    if (separators > 1)
+        return "не число: у ньому два роздільники; " + taken;
+    if (space)
+        return "не число: у ньому пропуск; " + taken;
+    return "не число; " + taken;
 }
 
 // ---- The readings of a record and the instruments' uncertainties ------------------------
@@ -123,6 +166,11 @@ std::optional<CoilUncertainties> CoilTestUncertainties(const CoilTestRecord &coi
 
 // ---- Measured values ---------------------------------------------------------------------
 
+std::string BriefProblemText(const std::string &problemText)
+{
+    return problemText.substr(0, std::min(problemText.find(" ("), problemText.find("; ")));
+}
+
 MeasuredReading ReadMeasured(const std::string &text, MeasuredQuantity quantity,
                              const Instruments &instruments)
 {
@@ -133,7 +181,7 @@ MeasuredReading ReadMeasured(const std::string &text, MeasuredQuantity quantity,
     const Meter &meter = instruments.meter(MeterOf(quantity));
     if (!value) {
         reading.problem = MeasuredProblem::NotNumber;
-        reading.problemText = "не число";
+        reading.problemText = NotNumberText(text);
     } else if (*value < 0) {
         reading.problem = MeasuredProblem::Negative;
         reading.problemText = "від’ємне значення: прилад показує величину без знака";

@@ -73,6 +73,11 @@ struct MeasuredReading {
 MeasuredReading ReadMeasured(const std::string &text, MeasuredQuantity quantity,
                              const Instruments &instruments);
 
+// Why a typed value is refused, in the few words a table's cell has room for: the reason without
+// the explanation that follows it in brackets or after a semicolon ("не число: «б» — не цифра"
+// of the tooltip's whole sentence).
+std::string BriefProblemText(const std::string &problemText);
+
 struct CurrentCheck {
     // The experiment's value as its caption shows it, and its uncertainty propagated from the
     // coil test's readings, U's voltmeter, C's tolerance and Δf.

@@ -32,6 +32,17 @@ std::string ValueWithDelta(const Uncertain &value, double delta, const std::stri
     return unit.empty() ? body : "(" + body + ") " + unit;
 }
 
+// The uncertainty is as large as the value, or written so ("0,8 ± 0,8" of 0,80 ± 0,79).
+bool AsLargeAsItsValue(const Uncertain &value, char32_t separator)
+{
+    if (*value.delta >= std::fabs(value.value))
+        return true;
+    const RoundedUncertain rounded = RoundUncertain(value.value, *value.delta, separator);
+    const std::optional<double> shown = ReadTypedNumber(rounded.value);
+    const std::optional<double> delta = ReadTypedNumber(rounded.delta);
+    return shown && delta && *delta >= std::fabs(*shown);
+}
+
 std::string NotDetermined(const std::vector<MeterRole> &missing)
 {
     const std::string why = MissingRangesText(missing);
@@ -70,6 +81,10 @@ std::string UncertainText(const std::string &name, const Uncertain &value, const
         return name + " = " + WithUnit(Rounded(value.value, value.precision, separator), unit) +
                " (" + NotDetermined(missing) + ")";
     std::string text = name + " = " + ValueWithDelta(value, *value.delta, unit, separator);
+    // An uncertainty as large as the value leaves not even its size known: said in words, not
+    // as a percentage above 100 beside a value and uncertainty that round alike.
+    if (value.value != 0 && std::isfinite(value.value) && AsLargeAsItsValue(value, separator))
+        return text + " — похибка не менша за саме значення";
     const std::string relative = RelativePercentText(value.value, *value.delta, separator);
     if (!relative.empty())
         text += ", δ = " + relative + " %";
@@ -115,7 +130,7 @@ std::string KirchhoffText(const KirchhoffCheck &check, char32_t separator)
 
 std::vector<std::string> ComparisonHeadings()
 {
-    return {"Величина", "Виміряно", "Розраховано", "Відхилення δ, %", "Примітка"};
+    return {"Величина", "Виміряно", "Розраховано", "Відхилення ε, %", "Примітка"};
 }
 
 std::vector<std::string> ComparisonCells(const RowCheck &row, int current,
@@ -133,6 +148,10 @@ std::vector<std::string> ComparisonCells(const RowCheck &row, int current,
         const std::string sep = SeparatorText(separator);
         for (char c : MeasuredText(typed, static_cast<MeasuredQuantity>(current)))
             measuredText += (measured.value && (c == '.' || c == ',')) ? sep : std::string(1, c);
+        // Without the text typed (a cell's note) a value is written as the number it is.
+        if (measuredText.empty() && measured.value)
+            measuredText =
+                WithSeparator(FullNumberText(*measured.value), DecimalSeparator(), separator);
     }
     std::string calculatedText = Rounded(check.calculated, 4, separator);
     if (check.calculatedDelta) {

@@ -16,7 +16,8 @@
 // Without a delta the value as its caption writes it (value.precision) and, where the
 // uncertainty would stand, which ranges are missing: "Zк = 50 Ом (похибку не визначено: не
 // задано межу вимірювання приладу «Вольтметр змінного струму (котушка)»)". `separator` is the
-// journal's decimal separator (U',' or U'.').
+// journal's decimal separator (U',' or U'.'). An uncertainty as large as a value that is not 0
+// is said in words in place of δ: "R = (0,8 ± 1,0) Ом — похибка не менша за саме значення".
 std::string UncertainText(const std::string &name, const Uncertain &value, const std::string &unit,
                           const std::vector<MeterRole> &missing, char32_t separator);
 

@@ -264,11 +264,17 @@ PhasorPanel LayOutPhasorPanel(const PhasorInput &input, const DiagramBox &conten
     out.IkReactive = {o.x, l.Ik.y};
     out.IcAtIk = l.IcAtIk;
     out.I = l.I;
+    if (const double drawn = Distance(o, l.I);
+        drawn >= kShortestDrawn && drawn < kLeastTotalLength) {
+        const double stretch = kLeastTotalLength / drawn;
+        out.I = {o.x + (l.I.x - o.x) * stretch, o.y + (l.I.y - o.y) * stretch};
+        out.lengthenedI = true;
+    }
     if (l.measured.laidOut && Finite(l.measured.Ik) && Finite(l.measured.IkIc) &&
         Finite(l.measured.I))
         out.measured = l.measured;
 
-    const double lengthI = Distance(o, l.I), lengthIk = Distance(o, l.Ik);
+    const double lengthI = Distance(o, out.I), lengthIk = Distance(o, l.Ik);
     const double rPhi = std::min(
         std::clamp(kArcShare * std::min(lengthI, lengthIk), kLeastArcRadius, kMostArcRadius),
         kArcInIShare * lengthI);
@@ -277,7 +283,7 @@ PhasorPanel LayOutPhasorPanel(const PhasorInput &input, const DiagramBox &conten
         ArcOf(o, std::min(rPhi + kArcSpacing, kArcInIkShare * lengthIk), l.phikDegrees, {1, 2});
 
     out.labelU = {voltage.U, {1, 0}};
-    out.labelI = {l.I, Along(o, l.I, {1, 0})};
+    out.labelI = {out.I, Along(o, out.I, {1, 0})};
     out.labelIk = {l.Ik, Along(o, l.Ik, {1, 1})};
     out.labelIc = {l.Ic, {0, -1}};
     // U·gк's label on the side of its line away from Iк, U·bк's left of its line.

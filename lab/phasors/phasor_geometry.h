@@ -117,6 +117,10 @@ inline constexpr double kTipTurnCost = 8, kAngleTurnCost = 40, kPartTurnCost = 2
 inline constexpr double kShortestDrawn = 0.5;
 // Arrow heads' lengths, px: of the phasors, and of the dashed parts and of Ic moved to Iк's tip.
 inline constexpr double kHeadLength = 11, kPartHeadLength = 8;
+// The total current is drawn at least this long, px, in its own direction: near resonance it is
+// a small part of Iк and Iс and would be lost under its head. Its label says it is then not to
+// scale, and its true value.
+inline constexpr double kLeastTotalLength = 2 * kHeadLength + 10;
 // A head takes at most this share of a short arrow, so that some of its line shows; its
 // half-width is this share of its length; the line stops this share of the way into the head,
 // so that its flat end does not show past the point.
@@ -213,6 +217,9 @@ struct PhasorPanel {
     DiagramPoint origin, U, Ik, Ic, IkActive, IkReactive, IcAtIk, I;
     AngleArc phi, phik;
     LabelSpot labelU, labelI, labelIk, labelIc, labelActive, labelReactive;
+    // I is drawn longer than the currents' scale gives it (kLeastTotalLength): I runs from the
+    // origin to `I` all the same, and IcAtIk still ends where the scale puts I's tip.
+    bool lengthenedI = false;
     MeasuredPolygon measured;  // at the currents' scale, where measured currents are given
 };
 PhasorPanel LayOutPhasorPanel(const PhasorInput &input, const DiagramBox &content,

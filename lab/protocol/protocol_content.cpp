@@ -153,7 +153,8 @@ std::optional<std::vector<std::string>> RowCheckCells(const JournalEntry &entry,
         return std::nullopt;
     std::vector<std::string> cells{std::to_string(entry.number)};
     if (power && check.power.problem != MeasuredProblem::None) {
-        cells.push_back("P «" + entry.measured.P + "»: " + check.power.problemText);
+        cells.push_back("P «" + entry.measured.P +
+                        "»: " + BriefProblemText(check.power.problemText));
         cells.push_back("—");
     } else if (check.cosPhi) {
         cells.push_back(
@@ -203,6 +204,8 @@ void AddComparison(const JournalModel &journal, const JournalChecks &checks, cha
                 continue;
             std::vector<std::string> cells =
                 ComparisonCells(check, current, entry.measured, separator);
+            // A page has no room for the tooltip's whole explanation of a refused value.
+            cells.back() = BriefProblemText(cells.back());
             cells.insert(cells.begin(), std::to_string(entry.number));
             c.comparison.rows.push_back(std::move(cells));
         }
@@ -272,6 +275,13 @@ void AddCoilTests(const JournalModel &journal, const JournalChecks &checks, char
 }
 
 }  // namespace
+
+CsvSection CsvHeadSection(const ProtocolFields &fields, const std::string &date)
+{
+    return {ExerciseName(), TextCsvTable({"Студент(ка)", "Група", "Викладач", "Дата"},
+                                         {{Trimmed(fields.student), Trimmed(fields.group),
+                                           Trimmed(fields.teacher), date}})};
+}
 
 ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalChecks &checks,
                                     const std::string &date, char32_t separator)

@@ -125,6 +125,10 @@ struct CsvSection {
 };
 std::string CsvSectionsText(const std::vector<CsvSection> &sections);
 
+// The head of the CSV file: whose work it is and when, as the protocol's title page says it
+// ("Лабораторна робота №1.7" over the student, the group, the teacher and the date, trimmed).
+CsvSection CsvHeadSection(const ProtocolFields &fields, const std::string &date);
+
 // The instruments for the CSV file: the table "Прилади" and the comparison of measured and
 // calculated currents, as the protocol has them.
 CsvTable InstrumentsCsvTable(const ProtocolContent &content);

@@ -198,6 +198,9 @@ def tab_walk(window, listener, start, where):
             fail("%s: Tab does not move the focus from %r (a keyboard trap)" % (where, names[-1]))
             return stops
         node = listener.node
+        # A table is entered at a cell: the stop is the table the cell is in.
+        if node.getRole() == pyatspi.ROLE_TABLE_CELL and node.parent is not None:
+            node = node.parent
         if node.name == start.name and node.getRole() == start.getRole():
             return stops
         stops.append(node)

@@ -120,7 +120,8 @@ private slots:
             for (QWidget *w : widgets) {
                 if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
                     continue;
-                const QString name = AccessibleText(w, QAccessible::Name);
+                // The name heard is that of the control that takes the focus for it.
+                const QString name = AccessibleText(FocusTaker(w), QAccessible::Name);
                 QVERIFY2(!name.isEmpty(), qPrintable(Path(w) + QStringLiteral(" has no name")));
                 focusable.insert(FocusTaker(w));
             }
@@ -181,8 +182,8 @@ private slots:
             QCOMPARE(AccessibleText(FocusTaker(w), QAccessible::Description), w->toolTip());
     }
 
-    // What assistive technology is told a control is: the window a frame, a spin edit (and its
-    // text area, which has the focus) a spin button with its value and range, the coil store
+    // What assistive technology is told a control is: the window a frame, a spin edit's text
+    // area, which has the focus, a spin button with its value and range, the coil store
     // read-only and not showing, with a name, instead of six fields to type into.
     void rolesAndValues()
     {
@@ -191,24 +192,27 @@ private slots:
         QCOMPARE(form->text(QAccessible::Name), window.form()->windowTitle());
 
         auto *spin = window.find<SpinEdit>("SpinEdit2");
-        for (QWidget *w :
-             {static_cast<QWidget *>(spin), static_cast<QWidget *>(spin->lineEdit())}) {
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-            QCOMPARE(iface->role(), QAccessible::SpinBox);
-            QCOMPARE(iface->text(QAccessible::Name), u"С, мкФ");
-            QCOMPARE(iface->childCount(), 0);
-            QVERIFY(iface->valueInterface());
-            QCOMPARE(iface->valueInterface()->currentValue().toInt(), 1);
-            QCOMPARE(iface->valueInterface()->maximumValue().toInt(), 30);
-            QVERIFY(iface->editableTextInterface());
-        }
+        // The spin edit is an unnamed frame that takes no focus; its text area, which has the
+        // focus, is the spin button, and one of the frame's children, so a screen reader finds the
+        // focus where it stands among its parent's children.
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(spin);
+        QCOMPARE(frame->role(), QAccessible::Client);
+        QVERIFY(frame->text(QAccessible::Name).isEmpty());
+        QVERIFY(!frame->state().focusable);
         QAccessibleInterface *area = QAccessible::queryAccessibleInterface(spin->lineEdit());
+        QCOMPARE(area->role(), QAccessible::SpinBox);
+        QCOMPARE(area->text(QAccessible::Name), u"С, мкФ");
+        QCOMPARE(area->childCount(), 0);
+        QVERIFY(area->valueInterface());
+        QCOMPARE(area->valueInterface()->currentValue().toInt(), 1);
+        QCOMPARE(area->valueInterface()->maximumValue().toInt(), 30);
+        QVERIFY(area->editableTextInterface());
+        QCOMPARE(area->parent()->object(), spin);
+        QVERIFY(frame->indexOfChild(area) >= 0);
         area->editableTextInterface()->replaceText(0, 1, QStringLiteral("12"));
         QCOMPARE(spin->text(), u"12");
         QCOMPARE(area->textInterface()->text(0, area->textInterface()->characterCount()), u"12");
         QCOMPARE(area->valueInterface()->currentValue().toInt(), 12);
-        // The text area speaks for the spin edit, as its child would only say it twice.
-        QCOMPARE(area->parent()->object(), spin->parentWidget());
 
         for (const char *name : {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11"}) {
             QAccessibleInterface *store = QAccessible::queryAccessibleInterface(window.find(name));

@@ -68,33 +68,38 @@ private:
 
 class TestStartupCost : public QObject {
     Q_OBJECT
-    std::optional<WindowFixture> window;  // made inside the first test, where it is watched
+    std::optional<WindowFixture> window;
+    // What the start-up asked of the image plugins, and which of them it loaded: watched before
+    // any test function runs, so that each can run alone or in any order (reading a picture
+    // with Qt's reader, as a later check does, loads them).
+    QStringList looks, plugins;
 
 private slots:
+    void initTestCase()
+    {
+        {
+            const ImagePluginLooks watch(&looks);
+            window.emplace();  // the application's set-up, the icon read with it
+            QVERIFY(window->open());
+            window->form()->grab();  // the shown page painted, as its first paint does
+        }
+        // A loaded library stays mapped.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const QString file = QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
+            if (file.contains(QLatin1String("/imageformats/")) && !plugins.contains(file))
+                plugins << file;
+        }
+    }
     void settingUpAndShowingTheWindowAsksNoImagePlugin();
     void picturesAreTheOnesQtReads();
 };
 
 void TestStartupCost::settingUpAndShowingTheWindowAsksNoImagePlugin()
 {
-    QStringList looks;
-    {
-        const ImagePluginLooks watch(&looks);
-        window.emplace();  // the application's set-up, the icon read with it
-        QVERIFY(window->open());
-        window->form()->grab();  // the shown page painted, as its first paint does
-    }
     QVERIFY2(looks.isEmpty(), qPrintable(looks.join(QLatin1Char('\n'))));
-
-    // And none was loaded: a loaded library stays mapped.
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
-    QStringList plugins;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        const QString file = QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
-        if (file.contains(QLatin1String("/imageformats/")) && !plugins.contains(file))
-            plugins << file;
-    }
+    // And none was loaded.
     QVERIFY2(plugins.isEmpty(), qPrintable(plugins.join(QStringLiteral(", "))));
 }
 

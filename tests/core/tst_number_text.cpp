@@ -35,6 +35,8 @@ private slots:
     void beyondTheDoubleRange();
     void writing_data();
     void writing();
+    void withoutExponent_data();
+    void withoutExponent();
     void failureMessages();
     void fullTextReadsBackAsFifteenDigits();
 };
@@ -216,6 +218,39 @@ void TestNumberText::writing()
         QCOMPARE(QString::fromStdString(RoundedNumberText(value, precision)), expected);
         if (precision == 15)
             QCOMPARE(QString::fromStdString(FullNumberText(value)), expected);
+    }
+}
+
+void TestNumberText::withoutExponent_data()
+{
+    QTest::addColumn<QString>("text");  // with the point; other separators replace it
+    QTest::addColumn<QString>("written");
+    const auto row = [](const char *tag, const char *text, const char *written) {
+        QTest::newRow(tag) << QString::fromUtf8(text) << QString::fromUtf8(written);
+    };
+    row("no exponent", "b = 0.0123 См", "b = 0.0123 См");
+    row("small with unit", "b = -1.2E-5 См", "b = -0.000012 См");
+    row("large", "1.2346E5", "123460");
+    row("integer mantissa", "1E2", "100");
+    row("far below", "1.5E-7 А", "0.00000015 А");
+    row("two numbers", "1E-5 / 2.5E3", "0.00001 / 2500");
+    row("positive exponent sign", "2.5E+3", "2500");
+    row("a letter E is no exponent", "E-5, ЕРС E", "E-5, ЕРС E");
+    row("exponent without digits", "1E-", "1E-");
+    row("not a number", "NAN INF", "NAN INF");
+}
+
+void TestNumberText::withoutExponent()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    for (const char32_t separator : {U'.', U',', kArabicSeparator}) {
+        SeparatorGuard guard(separator);
+        const QString sep = QString::fromUcs4(&separator, 1);
+        QString in = text, expected = written;
+        in.replace('.', sep);
+        expected.replace('.', sep);
+        QCOMPARE(QString::fromStdString(WithoutExponent(in.toStdString())), expected);
     }
 }
 

@@ -49,7 +49,7 @@ public:
     bool open(Reveal reveal = kPacedReveal)
     {
         close();
-        ForgetWhatEarlierTestsRemembered();
+        ForgetWhatEarlierTestsLeft();
         if (reveal == kInstantReveal)
             SetRevealPauseForTests(0);
         form_ = std::make_unique<TForm1>();
@@ -99,20 +99,6 @@ private:
     // Each test function starts from nothing remembered (folders, instruments, check boxes, the
     // journals left unsaved), whatever ran before it, so it passes alone and in any order; a
     // window opened again within one function remembers what the function did.
-    static void ForgetWhatEarlierTestsRemembered()
-    {
-        SetUpOnce();
-        static QByteArray last;
-        const char *function = QTest::currentTestFunction();
-        const QByteArray now = function ? QByteArray(function) : QByteArray();
-        if (now == last)
-            return;
-        last = now;
-        JournalSettings().clear();
-        // The journals earlier functions left unsaved, which would be offered at the top.
-        QDir(RecoveryFolder()).removeRecursively();
-    }
-
     static void SetUpOnce()
     {
         static bool done = false;
@@ -125,9 +111,38 @@ private:
         // The journal's recovery files and the remembered folders go into folders of this test
         // program's own, never into the user's (a test that needs a folder of its own sets it
         // after this).
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Home().filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home().filePath(QStringLiteral("config"))));
+    }
+
+    static QTemporaryDir &Home()
+    {
         static QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        return home;
+    }
+
+    // Each test function (and each row of its data) meets the program as a user who never ran
+    // it: no recovery file, remembered instruments or folders left by the tests before it, so
+    // that every test passes alone and in any order. Windows opened again within one test keep
+    // what the earlier ones left, as a program started again does.
+    // Each test function (and each row of its data) starts as a new user would: nothing
+    // remembered in the settings, no journal an earlier one left unsaved to be offered at the top.
+    static void ForgetWhatEarlierTestsLeft()
+    {
+        SetUpOnce();
+        static QByteArray last;
+        const char *function = QTest::currentTestFunction();
+        if (!function)
+            return;
+        const QByteArray test = QByteArray(function) + '/' + QTest::currentDataTag();
+        if (test == last)
+            return;
+        last = test;
+        JournalSettings().clear();
+        for (const char *folder : {"data", "config"})
+            QDir(Home().filePath(QString::fromLatin1(folder))).removeRecursively();
+        // A test may have put the data folder elsewhere.
+        QDir(RecoveryFolder()).removeRecursively();
     }
 
     std::unique_ptr<TForm1> form_;

@@ -1,8 +1,10 @@
 // How the keyboard and assistive technology reach a control, apart from the window: reading
-// names, a table that Tab leaves and enters at its latest row, a slider spoken in its unit, a
-// chart's description of each curve.
+// names, a name given to a control reaching what takes its focus, a spin edit speaking its name, a
+// table that Tab leaves and enters at its latest row, a slider spoken in its unit, a chart's
+// description of each curve.
 #include <QAbstractTableModel>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QApplication>
 #include <QPushButton>
 #include <QSlider>
@@ -16,6 +18,7 @@
 #include "toolkit/accessible_names.h"
 #include "toolkit/chart_description.h"
 #include "toolkit/chart_model.h"
+#include "toolkit/spin_edit.h"
 
 class TestAccessibleNames : public QObject {
     Q_OBJECT
@@ -49,6 +52,44 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(QString, name);
         QCOMPARE(ReadingName(label, which, unit), name);
+    }
+
+    // A name (and the hint as the description) set on a control reaches every widget its focus
+    // is handed on to, which is what a screen reader hears when the control is entered.
+    void nameReachesTheFocusProxies()
+    {
+        QWidget control;
+        auto *inner = new QWidget(&control);
+        auto *field = new QLineEdit(inner);
+        control.setFocusProxy(inner);
+        inner->setFocusProxy(field);
+        control.setToolTip(QStringLiteral("Ємність батареї конденсаторів"));
+        SetAccessibleName(&control, QStringLiteral("C, мкФ"));
+        for (QWidget *w : {&control, inner, static_cast<QWidget *>(field)}) {
+            QCOMPARE(w->accessibleName(), QStringLiteral("C, мкФ"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                     QStringLiteral("C, мкФ"));
+        }
+        QCOMPARE(field->accessibleDescription(), QStringLiteral("Ємність батареї конденсаторів"));
+    }
+
+    // A spin edit named on itself alone is heard by that name, in its text area too, where the
+    // focus is; a name of the text area's own is heard only while the spin edit has none.
+    void spinEditSpeaksItsOwnName()
+    {
+        SpinEdit spin;
+        spin.setAccessibleName(QStringLiteral("Напруга U, В"));
+        QWidget *area = spin.focusProxy() ? spin.focusProxy() : spin.lineEdit();
+        QVERIFY(area);
+        QVERIFY(area->accessibleName().isEmpty());
+        for (QWidget *w : {static_cast<QWidget *>(&spin), area})
+            QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                     QStringLiteral("Напруга U, В"));
+        SpinEdit unnamed;
+        QWidget *own = unnamed.focusProxy() ? unnamed.focusProxy() : unnamed.lineEdit();
+        own->setAccessibleName(QStringLiteral("Крок"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&unnamed)->text(QAccessible::Name),
+                 QStringLiteral("Крок"));
     }
 
     // Tab enters the table at its latest row without selecting it, and Tab and Shift+Tab leave

@@ -106,6 +106,7 @@ private slots:
     void notANumberDrawsNothing_data();
     void notANumberDrawsNothing();
     void barsCutAtThePlot();
+    void markerLabelClearOfThePoints();
     void automaticMaximaTakeTheBars();
     void changesAreShown();
     void pictureFileAndPaper();
@@ -222,12 +223,14 @@ void TestChartMeasured::barsCutAtThePlot()
 {
     const ChartOnPage on = MakeChart({}, false);
     ChartView &chart = *on.chart;
-    chart.setMeasuredPoints(
-        {Measured({{2, 0.95, std::nullopt, 0.2}, {6, 1.1, std::nullopt, 0.3}})});
+    chart.setMeasuredPoints({Measured({{2, 0.95, std::nullopt, 0.2},
+                                       {6, 1.1, std::nullopt, 0.3},
+                                       {4, 0.98, std::nullopt, 0.05}})});
     const QImage image = chart.image();
     const QRectF plot(chart.pixelOf(0, 1), chart.pixelOf(10, 0));
-    // Nothing of either beyond the top of the plot.
-    for (double x : {2.0, 6.0}) {
+    // Nothing of any beyond the top of the plot: the third's bar ends just above it, within the
+    // chart, and has no cap there.
+    for (double x : {2.0, 4.0, 6.0}) {
         const QPointF top = chart.pixelOf(x, 1);
         QVERIFY(!Has(image, QRect(int(top.x()) - 6, 0, 13, int(plot.top()) - 1), kBarColour));
         QVERIFY(!Has(image, QRect(int(top.x()) - 6, 0, 13, int(plot.top()) - 1), kMarkColour));
@@ -237,6 +240,52 @@ void TestChartMeasured::barsCutAtThePlot()
     // The second point's bar reaches into the plot down to 0.8, capped there; no mark.
     QCOMPARE(PixelAt(image, chart.pixelOf(6, 0.9)), kBarColour);
     QCOMPARE(PixelAt(image, chart.pixelOf(6, 0.8), {2, 0}), kBarColour);
+    // Where a bar is cut, no cap: a cap at the plot's edge would say the bar ends there.
+    for (double x : {2.0, 4.0, 6.0}) {
+        const QPointF edge = chart.pixelOf(x, 1);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx : {-3, -2, 2, 3})
+                QVERIFY2(
+                    PixelAt(image, edge, {dx, dy}) != kBarColour,
+                    qPrintable(QString("x %1, %2 px across, %3 px down").arg(x).arg(dx).arg(dy)));
+    }
+}
+
+// The resonance line's label stands beside the line near the top, and lower down it where a
+// measured point would be under it.
+void TestChartMeasured::markerLabelClearOfThePoints()
+{
+    const ChartOnPage on = MakeChart({}, false);
+    ChartView &chart = *on.chart;
+    chart.setVerticalMarker(4.5, QStringLiteral("C₀ = 4,5 мкФ"));
+    // The label's white box, the one white in the plot.
+    const auto labelBox = [&chart] {
+        const QImage image = chart.image();
+        const QRectF plot(chart.pixelOf(0, 1), chart.pixelOf(10, 0));
+        QRect box;
+        for (int y = int(plot.top()) + 1; y < int(plot.bottom()); ++y)
+            for (int x = int(plot.left()) + 1; x < int(plot.right()); ++x)
+                if (image.pixelColor(x, y) == clWhite)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect alone = labelBox();
+    QVERIFY(!alone.isEmpty());
+    QVERIFY(alone.left() > chart.pixelOf(4.5, 0).x());
+    // A point where the label stood, and one where it would stand on the line's other side.
+    const QPointF under = alone.center();
+    const double y = 1 - (under.y() - chart.pixelOf(0, 1).y()) /
+                             (chart.pixelOf(0, 0).y() - chart.pixelOf(0, 1).y());
+    const double x = 4.5 + (under.x() - chart.pixelOf(4.5, 0).x()) /
+                               (chart.pixelOf(5.5, 0).x() - chart.pixelOf(4.5, 0).x());
+    chart.setMeasuredPoints(
+        {Measured({{x, y, std::nullopt, std::nullopt}, {9 - x, y, std::nullopt, std::nullopt}})});
+    const QRect moved = labelBox();
+    QCOMPARE(moved.size(), alone.size());
+    for (const QPointF &point : {chart.pixelOf(x, y), chart.pixelOf(9 - x, y)})
+        QVERIFY2(!QRectF(moved).intersects(QRectF(point - QPointF(5, 5), QSizeF(10, 10))),
+                 qPrintable(QStringLiteral("label at %1, %2").arg(moved.x()).arg(moved.y())));
+    QVERIFY(moved.top() > alone.top());
 }
 
 // A measured point above the curves stretches an automatic maximum to the far end of its bar,

@@ -148,6 +148,7 @@ private slots:
     void initTestCase();
 
     void screenLooksStayOffPaper();
+    void minorGridFaintAndSolidOnPaper();
     void resonanceLineKept();
     void seriesToldApartInGrey();
     void marksEvenlySpreadWithBothEnds();
@@ -196,6 +197,40 @@ void TestChartPrint::screenLooksStayOffPaper()
             const QPointF p = PaperPixel(*looks, i + 0.5, j * 0.1 + 0.05);
             QCOMPARE(paper.pixelColor(int(p.x()), int(p.y())), clWhite);
         }
+}
+
+// A chart with a minor grid (the power factor's has nine lines between two marks) prints it as
+// faint solid lines, not the screen's dots, which come out of a printer as grey hatching.
+void TestChartPrint::minorGridFaintAndSolidOnPaper()
+{
+    auto chart = MakeChart();
+    ChartAxisSettings left = chart->leftAxis();
+    left.minorGridCount = 9;
+    chart->setLeftAxis(left);
+    const QImage paper = PaperImage(*chart, 2);
+    const int x0 = int(PaperPixel(*chart, 0.3, 0, 2).x()),
+              x1 = int(PaperPixel(*chart, 0.7, 0, 2).x());
+    const int top = int(PaperPixel(*chart, 0.5, 1, 2).y()) + 3;
+    const int bottom = int(PaperPixel(*chart, 0.5, 0, 2).y()) - 3;
+    int faintRows = 0;
+    for (int y = top; y < bottom; ++y) {
+        int changes = 0, faint = 0, darker = 0;
+        bool wasWhite = true;
+        for (int x = x0; x < x1; ++x) {
+            const QColor c = paper.pixelColor(x, y);
+            const bool white = c == clWhite;
+            changes += white != wasWhite && x > x0;
+            wasWhite = white;
+            faint += !white && qGray(c.rgb()) >= 200;
+            darker += qGray(c.rgb()) < 200;
+        }
+        if (darker > 0)
+            continue;  // a major line, dotted grey as on the screen
+        QVERIFY2(changes <= 1,
+                 qPrintable(QStringLiteral("row %1 is dotted: %2 changes").arg(y).arg(changes)));
+        faintRows += faint == x1 - x0;
+    }
+    QVERIFY2(faintRows >= 2 * 9, qPrintable(QString::number(faintRows)));
 }
 
 // The resonance line stays: dashed black down the plot at its value, labelled beside its top.

@@ -12,6 +12,8 @@
 #include "lab/course_texts.h"
 #include "lab/coil/coil_parameters.h"
 #include "lab/graphs/sweep.h"
+#include "toolkit/accessible_names.h"
+#include "toolkit/announcement.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
 #include "toolkit/error_box.h"
@@ -155,6 +157,10 @@ void TForm1::BuildChartPages()
     MakeLegendEntry(Chart3, Panel17, "Panel17", {8, 472}, clFuchsia, Label31, "Label31", {31, 472},
                     "кут (ф)");
 
+    // A listener reaches each chart with Tab and hears its description.
+    for (ChartView *chart : {Chart1, Chart2, Chart3})
+        TakeFocusWhenListened(chart);
+
     Timer1 = MakeTimer(this, "Timer1");
     Timer2 = MakeTimer(this, "Timer2");
     Timer3 = MakeTimer(this, "Timer3");
@@ -177,6 +183,7 @@ void TForm1::StartSweep(int graph)
     PageControl1->setCurrentPage(g.page);
     for (QPushButton *start : {Button1, Button2, Button3})
         start->setEnabled(false);
+    Announce(g.chart, g.chart->title() + QStringLiteral(": побудова почалася."));
 }
 
 void TForm1::Button1Click()
@@ -234,9 +241,13 @@ void TForm1::SweepStep(int graph)
 
 void TForm1::StopSweep(int graph)
 {
-    Graph(graph).timer->stop();
+    const GraphControls g = Graph(graph);
+    g.timer->stop();
     for (QPushButton *start : {Button1, Button2, Button3})
         start->setEnabled(true);
+    // A listener hears the end of the sweep and what the chart now shows.
+    Announce(g.chart, g.chart->title() + QStringLiteral(": побудову закінчено. ") +
+                          g.chart->accessibleDescription());
     // The next sweep of any graph starts at the start again.
     RestartSweepCapacitance();
 }

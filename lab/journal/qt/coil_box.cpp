@@ -121,6 +121,9 @@ void CoilBox::refreshCoil()
             label->clear();
             label->hide();
         }
+        // No coil, no uncertainties: their lines hide too, rather than stand empty in the Tab
+        // order, where a listener would meet them as blank stops.
+        refreshUncertainty();
         return;
     }
     setTitle(QStringLiteral("Випробування котушки № %1").arg(journal.currentCoilTest()));

@@ -10,6 +10,8 @@
 namespace {
 
 const QString kFolderKey = QStringLiteral("journal/folder");
+const QString kPdfFolderKey = QStringLiteral("protocol/pdfFolder");
+const QString kCsvFolderKey = QStringLiteral("protocol/csvFolder");
 const QString kChartsAsOnScreenKey = QStringLiteral("protocol/chartsAsOnScreen");
 const QString kMarksResonanceKey = QStringLiteral("charts/marksResonance");
 const QString kShowsMeasuredPointsKey = QStringLiteral("charts/showsMeasuredPoints");
@@ -44,6 +46,20 @@ QString LastJournalFolder()
 void RememberJournalFolder(const QString &journalPath)
 {
     JournalSettings().setValue(kFolderKey, QFileInfo(journalPath).absolutePath());
+}
+
+QString LastProtocolFolder(ProtocolFile kind)
+{
+    const QString folder = JournalSettings()
+                               .value(kind == ProtocolFile::Pdf ? kPdfFolderKey : kCsvFolderKey)
+                               .toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : LastJournalFolder();
+}
+
+void RememberProtocolFolder(ProtocolFile kind, const QString &savedPath)
+{
+    JournalSettings().setValue(kind == ProtocolFile::Pdf ? kPdfFolderKey : kCsvFolderKey,
+                               QFileInfo(savedPath).absolutePath());
 }
 
 bool ChartsAsOnScreen()

@@ -1,7 +1,7 @@
 #pragma once
-// What the journal remembers between runs (the folder of the last journal file, how the
-// protocol prints its charts, the meters): ~/.config/rezonans/rezonans.conf. Every key of the file
-// is written here and nowhere else.
+// What the journal remembers between runs (the folder of the last journal file and of the
+// protocol's files, how the protocol prints its charts, the meters):
+// ~/.config/rezonans/rezonans.conf. Every key of the file is written here and nowhere else.
 
 #include <QSettings>
 #include <QString>
@@ -14,6 +14,12 @@ QSettings JournalSettings();
 // gone.
 QString LastJournalFolder();
 void RememberJournalFolder(const QString &journalPath);
+
+// The folder the protocol was last saved to as a PDF (printing to a file included) or as CSV;
+// before any, the folder of the last journal file, which the student keeps the work in.
+enum class ProtocolFile { Pdf, Csv };
+QString LastProtocolFolder(ProtocolFile kind);
+void RememberProtocolFolder(ProtocolFile kind, const QString &savedPath);
 
 // Whether the protocol prints its charts as they are on the screen (rather than on white).
 bool ChartsAsOnScreen();

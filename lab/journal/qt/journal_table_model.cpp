@@ -73,7 +73,8 @@ QVariant JournalTableModel::data(const QModelIndex &index, int role) const
             return {};
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
-            const std::string note = MeasuredCellNote(check, quantity, journal.separator());
+            const std::string note =
+                MeasuredCellNote(check, quantity, entry.measured, journal.separator());
             return note.empty() ? QVariant() : QVariant(QStringFromUtf8(note));
         }
         case kNumberRole: return entry.number;

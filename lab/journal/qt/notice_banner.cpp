@@ -3,9 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/wrapped_label.h"
+#include "toolkit/announcement.h"
 
 void StyleAsBanner(QFrame *banner, const char *name)
 {
@@ -40,6 +42,16 @@ NoticeBanner::NoticeBanner(JournalDocument *document, QWidget *parent) : QFrame(
 
 void NoticeBanner::say(const QString &text)
 {
+    const bool shown = isVisible();
     text_->setText(text);
     show();
+    // A banner already showing says its new message too.
+    if (shown)
+        Announce(text_, text);
+}
+
+void NoticeBanner::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    Announce(text_, text_->text());
 }

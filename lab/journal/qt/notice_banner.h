@@ -20,6 +20,10 @@ public:
 
     void say(const QString &text);
 
+protected:
+    // Its message is announced as it appears, to a listener whose focus is elsewhere.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLabel *text_ = nullptr;
 };

@@ -3,12 +3,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/notice_banner.h"
 #include "lab/journal/qt/replace_question.h"
 #include "lab/journal/qt/wrapped_label.h"
+#include "toolkit/announcement.h"
 #include "toolkit/utf8_text.h"
 
 RecoveryBanner::RecoveryBanner(JournalDocument *document, QWidget *parent)
@@ -131,4 +133,10 @@ void RecoveryBanner::closeStrip()
     RemoveLeftJournal(*discarded_);
     discarded_.reset();
     lookForLeftJournal();
+}
+
+void RecoveryBanner::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    Announce(text_, text_->text());
 }

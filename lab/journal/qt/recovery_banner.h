@@ -31,6 +31,10 @@ signals:
     // The restored journal's rows that differed from the program's calculation, to be said.
     void notice(const QString &text);
 
+protected:
+    // Its message is announced as it appears, to a listener whose focus is elsewhere.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showOffer(const QStringList &setAside);
     // The strip is closed: a discarded journal's file goes, and the next left journal is looked

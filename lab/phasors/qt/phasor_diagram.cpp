@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "lab/phasors/phasor_description.h"
+#include "toolkit/accessible_names.h"
 #include "toolkit/colours.h"
 #include "toolkit/utf8_text.h"
 
@@ -12,6 +13,8 @@ PhasorDiagram::PhasorDiagram(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(QStringLiteral("Векторна діаграма і трикутники провідностей"));
+    // A listener reaches the diagram with Tab and hears every value it shows.
+    TakeFocusWhenListened(this);
 }
 
 void PhasorDiagram::setContent(const DiagramTexts &content)

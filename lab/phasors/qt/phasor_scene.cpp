@@ -220,6 +220,8 @@ bool Composer::composePhasors(const QRectF &panel)
                           measured ? pic_.measured : std::nullopt);
     if (!p.fits)
         return false;
+    // A total current drawn longer than to scale says so beside its value.
+    const QString shownI = p.lengthenedI ? I + QStringLiteral(" (не в масштабі)") : I;
 
     // The parts over the voltage they lie along, the capacitor's current moved to Iк's tip over
     // Iк's reactive part; the total current last, over all.
@@ -255,7 +257,7 @@ bool Composer::composePhasors(const QRectF &panel)
     // The order is the order of importance: a later label gives way to an earlier one.
     const DiagramBox bounds = Box(content);
     pending_.push_back({U, nameU, p.labelU, bounds, kVoltage});
-    pending_.push_back({I, nameI, p.labelI, bounds, kTotal});
+    pending_.push_back({shownI, nameI, p.labelI, bounds, kTotal});
     pending_.push_back({Ik, nameIk, p.labelIk, bounds, kCoil});
     pending_.push_back({Ic, nameIc, p.labelIc, bounds, kCapacitor});
     pending_.push_back({phi, namePhi, p.phi.label, bounds, kTotal});

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -39,6 +40,12 @@
 #include "toolkit/utf8_text.h"
 
 namespace {
+
+// The date of the protocol and its CSV file, as a title page writes it: "16.12.2026".
+std::string TodayText()
+{
+    return Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
 
 constexpr int kPreviewGap = 12;  // px around and between the pages of the preview
 constexpr int kRefreshDelayMs = 150;
@@ -266,10 +273,8 @@ QList<const ChartView *> ProtocolPage::charts() const
 
 ProtocolContent ProtocolPage::content() const
 {
-    return MakeProtocolContent(
-        journal_->model(), journal_->checks(),
-        Utf8FromQString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
-        DecimalSeparator());
+    return MakeProtocolContent(journal_->model(), journal_->checks(), TodayText(),
+                               DecimalSeparator());
 }
 
 std::vector<int> ProtocolPage::diagramRows() const
@@ -394,9 +399,15 @@ void ProtocolPage::refresh()
 QString ProtocolPage::suggestedName(const QString &suffix) const
 {
     const QString iso = QDate::currentDate().toString(Qt::ISODate);
-    return SuggestedSavePath(
-        QStringFromUtf8(ProtocolFileName(journal_->model().fields().student, Utf8FromQString(iso))),
-        QStringLiteral("Протокол"), suffix);
+    const QString name =
+        QFileInfo(SuggestedSavePath(QStringFromUtf8(ProtocolFileName(
+                                        journal_->model().fields().student, Utf8FromQString(iso))),
+                                    QStringLiteral("Протокол"), suffix))
+            .fileName();
+    // In the folder the protocol was last saved to in this kind.
+    return QDir(LastProtocolFolder(suffix == QLatin1String("csv") ? ProtocolFile::Csv
+                                                                  : ProtocolFile::Pdf))
+        .filePath(name);
 }
 
 void ProtocolPage::savePdf()
@@ -406,12 +417,23 @@ void ProtocolPage::savePdf()
                                                  {QStringLiteral("Документ PDF (*.pdf)")});
     if (choice.path.isEmpty())
         return;
+    writePdf(choice.path);
+}
+
+bool ProtocolPage::writePdf(const QString &path)
+{
     const QByteArray bytes = document()->pdf();
     QString failure;
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
         ShowSaveFailure(this, QStringLiteral("Не вдалося створити документ PDF протоколу."));
-    else if (!SaveFileAtomically(choice.path, bytes, &failure))
+        return false;
+    }
+    if (!SaveFileAtomically(path, bytes, &failure)) {
         ShowSaveFailure(this, failure);
+        return false;
+    }
+    RememberProtocolFolder(ProtocolFile::Pdf, path);
+    return true;
 }
 
 bool ProtocolPage::printTo(QPagedPaintDevice &device) const
@@ -430,8 +452,22 @@ void ProtocolPage::print()
     printer.setDocName(QFileInfo(suggestedName(QStringLiteral("pdf"))).fileName());
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
+    // Printing to a file is offered in the folder the protocol was last saved to, once the
+    // dialog has written its own suggestion (in the home folder) into its field of the file's
+    // name.
+    const QString offered = suggestedName(QStringLiteral("pdf"));
+    QTimer::singleShot(0, &dialog, [&dialog, offered] {
+        if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+            name->setText(QDir::toNativeSeparators(offered));
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A PDF file is the very document «Зберегти PDF» writes, page for page, whatever the
+    // printer's resolution and margins.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        writePdf(printer.outputFileName());
+        return;
+    }
     // The job's name in the printer's queue, and the title of a PDF printed to a file.
     printer.setDocName(QStringLiteral("Протокол лабораторної роботи №") +
                        QStringFromUtf8(kExerciseNumber));
@@ -448,8 +484,9 @@ void ProtocolPage::print()
 
 std::string ProtocolPage::csvText() const
 {
-    std::vector<CsvSection> sections;
     const JournalModel &journal = journal_->model();
+    // Whose work and when first, so that a file found alone still says it.
+    std::vector<CsvSection> sections = {CsvHeadSection(journal.fields(), TodayText())};
     std::vector<int> numbers;
     for (const JournalEntry &entry : journal.rows())
         numbers.push_back(entry.number);
@@ -488,6 +525,8 @@ void ProtocolPage::saveCsv()
     QString failure;
     if (!SaveFileAtomically(choice.path, QByteArray::fromStdString(csvText()), &failure))
         ShowSaveFailure(this, failure);
+    else
+        RememberProtocolFolder(ProtocolFile::Csv, choice.path);
 }
 
 void ProtocolPage::changeEvent(QEvent *event)

@@ -89,6 +89,8 @@ private:
     void refresh();
     QList<const ChartView *> charts() const;
     QString suggestedName(const QString &suffix) const;
+    // The protocol's PDF written to `path`, a failure said in a box; the folder remembered.
+    bool writePdf(const QString &path);
     void followCharts();
     void chartChanged();
 

@@ -27,6 +27,7 @@ private slots:
     void resonanceNoteOnlyAroundC0();
     void rowReadsAsItsCells();
     void noiseAtResonanceIsZero();
+    void noLabelInExponentForm();
 };
 
 void TestJournalDiagrams::resonanceNoteOnlyAroundC0_data()
@@ -102,6 +103,21 @@ void TestJournalDiagrams::noiseAtResonanceIsZero()
         QCOMPARE(CircuitDiagram({200, 0.003, 0.004, 0.0031}, nullptr, coil, "", "").b,
                  std::string(c == U',' ? "0,0009 См" : "0.0009 См"));
     }
+}
+
+// A small susceptance beside a gк of five decimals is a real difference, written out as such on
+// the screen and in the protocol alike.
+void TestJournalDiagrams::noLabelInExponentForm()
+{
+    SeparatorGuard separator(U',');
+    const CoilTestRecord coil = WorkedCoil();
+    const DiagramTexts texts =
+        CircuitDiagram({200, 0.00123, 0.0045, 0.0045 + 6e-5}, nullptr, coil, "", "");
+    QCOMPARE(QString::fromStdString(texts.b), QString("-0,00006 См"));
+    for (const std::string *label :
+         {&texts.U, &texts.I, &texts.Ik, &texts.Ic, &texts.IkActive, &texts.IkReactive, &texts.phi,
+          &texts.phik, &texts.gk, &texts.bk, &texts.Yk, &texts.g, &texts.b, &texts.Y})
+        QVERIFY2(label->find('E') == std::string::npos, label->c_str());
 }
 
 QTEST_GUILESS_MAIN(TestJournalDiagrams)

@@ -30,6 +30,7 @@ class TestJournalTable : public QObject {
 private slots:
     void quantityTexts_data();
     void quantityTexts();
+    void cellsWrittenWithoutExponent();
     void hundredthsAreExactTexts_data();
     void hundredthsAreExactTexts();
     void exploringRange_data();
@@ -77,6 +78,24 @@ void TestJournalTable::quantityTexts()
     SeparatorGuard guard(U',');
     QCOMPARE(QString::fromStdString(JournalHeadings()[4 + quantity]), heading);
     QCOMPARE(QString::fromStdString(QuantityValueText(quantity, value)), text);
+}
+
+// A cell of a tiny value reads as a number, never "1,2E-5" (the file keeps the caption's text).
+void TestJournalTable::cellsWrittenWithoutExponent()
+{
+    SeparatorGuard guard(U',');
+    JournalRow row;
+    row.experiment.U = "200";
+    row.experiment.C = "12";
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
+        row.experiment.values[i] = 1.2e-5;
+        row.experiment.precisions[i] = kExperimentQuantities[i].precision;
+    }
+    const std::vector<std::string> cells = JournalCells(1, row);
+    QCOMPARE(QString::fromStdString(cells[4 + qBc]), QStringLiteral("0,000012"));
+    QCOMPARE(QString::fromStdString(QuantityText(row.experiment, qBc)), QStringLiteral("1,2E-5"));
+    for (const std::string &cell : cells)
+        QVERIFY2(cell.find('E') == std::string::npos, cell.c_str());
 }
 
 void TestJournalTable::hundredthsAreExactTexts_data()

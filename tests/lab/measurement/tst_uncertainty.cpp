@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "lab/journal/journal_recompute.h"
+#include "lab/measurement/measurement_texts.h"
 #include "lab/measurement/uncertainty.h"
 #include "lab/measurement/uncertainty_texts.h"
 #include "lab/protocol/uncertainty_formulas.h"
@@ -109,6 +110,7 @@ private slots:
     void rowChecks_data();
     void rowChecks();
     void comparisonCellsAndPhiAtOne();
+    void cellNoteWithoutRanges();
     void formulasAreTheCodes();
 };
 
@@ -145,6 +147,17 @@ void TestUncertainty::workedExample()
         QCOMPARE(Q(UncertainText("cos φк", coil->parameters[7], "", {}, text.separator)),
                  text.cosPhik);
     }
+    // No "δ = 125 %" beside "(0,8 ± 1,0)": an uncertainty as large as its value in words, and
+    // wherever it is written so; below it δ as before.
+    SeparatorGuard comma(U',');
+    QCOMPARE(Q(UncertainText("R", {0.8, 1.0, {}, 4}, "Ом", {}, U',')),
+             "R = (0,8 ± 1,0) Ом — похибка не менша за саме значення");
+    QCOMPARE(Q(UncertainText("R", {0.8, 0.8, {}, 4}, "Ом", {}, U',')),
+             "R = (0,8 ± 0,8) Ом — похибка не менша за саме значення");
+    QCOMPARE(Q(UncertainText("R", {0.8, 0.79, {}, 4}, "Ом", {}, U',')),
+             "R = (0,8 ± 0,8) Ом — похибка не менша за саме значення");
+    QCOMPARE(Q(UncertainText("R", {0.8, 0.7, {}, 4}, "Ом", {}, U',')),
+             "R = (0,8 ± 0,7) Ом, δ = 88 %");
 
     // The root of the sum of squares: ΔZк = √((ΔU~ / I~)² + (U~·ΔI~ / I~²)²).
     Instruments rss = WorkedInstruments();
@@ -301,9 +314,25 @@ void TestUncertainty::readingMeasuredValues_data()
     QTest::newRow("comma") << "0,81" << I << MeasuredProblem::None << 0.81 << "";
     QTest::newRow("point") << "0.81" << I << MeasuredProblem::None << 0.81 << "";
     QTest::newRow("at the range") << "2,5" << Ik << MeasuredProblem::None << 2.5 << "";
-    QTest::newRow("letters") << "1,2 А" << I << MeasuredProblem::NotNumber << 0.0 << "не число";
-    QTest::newRow("two separators")
-        << "1,2.3" << I << MeasuredProblem::NotNumber << 0.0 << "не число";
+    const QString taken = "; десятковий роздільник — кома або крапка, наприклад 0,81";
+    QTest::newRow("letters") << "1,2 А" << I << MeasuredProblem::NotNumber << 0.0
+                             << "не число: «А» — не цифра" + taken;
+    QTest::newRow("the comma typed in the Ukrainian layout")
+        << " 0б81 " << I << MeasuredProblem::NotNumber << 0.0
+        << "не число: «б» — не цифра (у цій розкладці на клавіші «б» англійська розкладка має "
+           "кому)" +
+               taken;
+    QTest::newRow("the point typed in the Ukrainian layout")
+        << "0Ю81" << I << MeasuredProblem::NotNumber << 0.0
+        << "не число: «Ю» — не цифра (у цій розкладці на клавіші «ю» англійська розкладка має "
+           "крапку)" +
+               taken;
+    QTest::newRow("two separators") << "1,2.3" << I << MeasuredProblem::NotNumber << 0.0
+                                    << "не число: у ньому два роздільники" + taken;
+    QTest::newRow("a space inside")
+        << "0 81" << I << MeasuredProblem::NotNumber << 0.0 << "не число: у ньому пропуск" + taken;
+    QTest::newRow("no digits") << "E" << I << MeasuredProblem::NotNumber << 0.0
+                               << "не число" + taken;
     QTest::newRow("negative") << "-0,5" << Ik << MeasuredProblem::Negative << 0.0
                               << "від’ємне значення: прилад показує величину без знака";
     QTest::newRow("zero I divides") << "0" << I << MeasuredProblem::Zero << 0.0
@@ -369,6 +398,17 @@ void TestUncertainty::rowChecks_data()
                                << "1,26"
                                << "x--"
                                << "fails" << 1.0;
+    // A misread below the calculation is as far off as one above it.
+    QTest::newRow("Iс misread too low") << "0,81"
+                                        << "2"
+                                        << "1,00"
+                                        << "--x"
+                                        << "fails" << 1.0;
+    QTest::newRow("Iк misread too low") << "0,81"
+                                        << "1,80"
+                                        << "1,26"
+                                        << "-x-"
+                                        << "fails" << 1.0;
     QTest::newRow("capacitive on the measured currents") << "0,81"
                                                          << "2"
                                                          << "2,1"
@@ -474,6 +514,21 @@ void TestUncertainty::comparisonCellsAndPhiAtOne()
     QCOMPARE(Sig3(*high.phiDelta), Sig3(std::acos(1.0125 - deltaCos) * 180 / M_PI));
 }
 
+// A cell's note says the measured value also where no meter's range is set (there is no
+// uncertainty to round it with): as typed, with the journal's separator.
+void TestUncertainty::cellNoteWithoutRanges()
+{
+    SeparatorGuard guard(U',');
+    const CoilTestRecord coil = WorkedCoil();
+    const ExperimentRecord experiment = RecomputeExperiment(coil, "100", "40", "50");
+    const MeasuredValues typed{"", "2.05", "", ""};
+    const RowCheck row = CheckRow(coil, experiment, typed, Instruments{});
+    const QString note = Q(MeasuredCellNote(row, MeasuredQuantity::Ik, typed, U','));
+    QVERIFY2(note.startsWith("Виміряно 2,05 А, розраховано "), qPrintable(note));
+    QVERIFY2(note.contains("похибку не визначено"), qPrintable(note));
+    QVERIFY(MeasuredCellNote(row, MeasuredQuantity::I, typed, U',').empty());
+}
+
 // The protocol's formulas, evaluated as written from the readings, give what the code gives
 // under the limiting sum: the coil's relative uncertainties, the calculated currents', the
 // deviation, the measured cos φ and φ, the Kirchhoff check.
@@ -564,7 +619,7 @@ void TestUncertainty::formulasAreTheCodes()
             QVERIFY2(close(currents.at(currentNames[i]),
                            *row.currents[i].calculatedDelta / row.currents[i].calculated),
                      currentNames[i]);
-        QVERIFY(close(currents.at("δ"), *row.currents[0].deviationPercent));
+        QVERIFY(close(currents.at("ε"), *row.currents[0].deviationPercent));
 
         const auto power = Evaluate(Group(groups, "Виміряний коефіцієнт потужності"), symbols);
         QVERIFY(close(power.at("cos φ"), row.cosPhi->value));

@@ -57,6 +57,7 @@ private slots:
     void measuredPolygon_data();
     void measuredPolygon();
     void unusableMeasuredGivesNoPolygon();
+    void smallTotalCurrentDrawnLongEnoughToSee();
 };
 
 void TestPhasorGeometry::resonanceCapacitance()
@@ -258,6 +259,33 @@ void TestPhasorGeometry::measuredPolygon()
     // Readings above the calculation make room for themselves.
     if (shareI > 1)
         QVERIFY(s < calculated.pixelsPerAmpere);
+}
+
+// Near resonance with a coil of a small cos φк, I is a small part of Iк and Iс: it is drawn long
+// enough to be seen, in its own direction, and said to be lengthened; the polygon still closes
+// where the scale puts I. Far from resonance I is to scale.
+void TestPhasorGeometry::smallTotalCurrentDrawnLongEnoughToSee()
+{
+    const DiagramBox content{0, 0, 400, 300};
+    const PhasorLabelSizes labels{60, 60, 15};
+    const PhasorInput nearResonance{100, 0.0002, 0.004, 0.00401};
+    const PhasorPanel p = LayOutPhasorPanel(nearResonance, content, labels);
+    QVERIFY(p.fits);
+    QVERIFY(p.lengthenedI);
+    const double drawn = std::hypot(p.I.x - p.origin.x, p.I.y - p.origin.y);
+    QVERIFY2(std::abs(drawn - kLeastTotalLength) < 1e-9, qPrintable(QString::number(drawn)));
+    // The direction of I = U·(g − j·b): φ = arctg(b / g), b = bк − bc.
+    const double phi = std::atan((0.004 - 0.00401) / 0.0002) * 57.29578049044296832;
+    QVERIFY(std::abs(AngleDegrees(p.origin, p.I) - phi) < 1e-6);
+    QVERIFY(std::hypot(p.IcAtIk.x - p.origin.x, p.IcAtIk.y - p.origin.y) < kLeastTotalLength / 2);
+    QCOMPARE(p.labelI.anchor.x, p.I.x);
+    QCOMPARE(p.labelI.anchor.y, p.I.y);
+
+    const PhasorPanel far = LayOutPhasorPanel({100, kGk, kBk, kOmega * 1e-6}, content, labels);
+    QVERIFY(far.fits);
+    QVERIFY(!far.lengthenedI);
+    QCOMPARE(far.I.x, far.IcAtIk.x);
+    QCOMPARE(far.I.y, far.IcAtIk.y);
 }
 
 void TestPhasorGeometry::unusableMeasuredGivesNoPolygon()

@@ -87,6 +87,8 @@ private slots:
     void fullJournal();
     void recordBookAndVirtualBench_data();
     void recordBookAndVirtualBench();
+    void coilTestsRowsJoinedInRuns_data();
+    void coilTestsRowsJoinedInRuns();
     void instrumentsFromTheChecks();
     void chartTitles();
     void csvHoldsTheCellsAndFullNumberTexts_data();
@@ -251,6 +253,37 @@ void TestProtocolContent::recordBookAndVirtualBench()
     const ProtocolContent c = ContentOf(JournalModel(content));
     QCOMPARE(QString::fromStdString(c.performedBy), performedBy);
     QCOMPARE(QString::fromStdString(c.virtualBench), benchLine);
+}
+
+void TestProtocolContent::coilTestsRowsJoinedInRuns_data()
+{
+    QTest::addColumn<std::vector<int>>("numbers");  // the rows made with coil test № 1
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("one") << std::vector<int>{4} << "рядок 4";
+    QTest::newRow("two consecutive") << std::vector<int>{1, 2} << "рядки 1, 2";
+    QTest::newRow("three consecutive") << std::vector<int>{1, 2, 3} << "рядки 1–3";
+    QTest::newRow("runs and single rows")
+        << std::vector<int>{1, 2, 3, 5, 6, 9, 11, 12, 13, 14} << "рядки 1–3, 5, 6, 9, 11–14";
+}
+
+// Consecutive rows of a coil test are written as a run, as a teacher reads them.
+void TestProtocolContent::coilTestsRowsJoinedInRuns()
+{
+    QFETCH(std::vector<int>, numbers);
+    QFETCH(QString, rows);
+    SeparatorGuard separator(U',');
+    JournalContent content;
+    content.separator = U',';
+    content.coilTests = {WorkedCoil("0,5", 0.004), WorkedCoil("0,7", 0.005)};
+    for (int number = 1; number <= numbers.back() + 1; ++number) {
+        const bool first = std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+        const JournalRow row = Row("200", "10", first ? 1 : 2);
+        content.rows.push_back({number, row.coilTest, row.experiment, {}});
+    }
+    content.nextNumber = numbers.back() + 2;
+    const ProtocolContent c = ContentOf(JournalModel(content));
+    QCOMPARE(QString::fromStdString(c.coilTests.at(0).rowsNote),
+             "З цією котушкою зроблено " + rows + " таблиці.");
 }
 
 void TestProtocolContent::instrumentsFromTheChecks()

@@ -34,6 +34,7 @@
 #include "support/error_box_catcher.h"
 #include "support/file_size_limit.h"
 #include "support/journal_steps.h"
+#include "support/modal_watchdog.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
 #include "toolkit/result_caption.h"
@@ -67,7 +68,8 @@ void DoTheExercise(const WindowFixture &window, int experiments = 5)
     }
 }
 
-// Answers the next question box with the button of that text.
+// Answers the next question box with the button of that text; a box without it is closed
+// unanswered, so a question that is not the one expected fails the test instead of hanging it.
 void AnswerQuestionWith(const QString &button)
 {
     QTimer::singleShot(0, [button] {
@@ -76,7 +78,9 @@ void AnswerQuestionWith(const QString &button)
         for (QAbstractButton *b : box->buttons())
             if (b->text() == button)
                 return b->click();
-        QFAIL("no such button");
+        const QString text = box->text();
+        box->reject();
+        QFAIL(qPrintable("no button «" + button + "» in the box: " + text));
     });
 }
 
@@ -122,6 +126,7 @@ class TestJournalDocument : public QObject {
     Q_OBJECT
     WindowFixture window;
     QTemporaryDir dir;  // each test's own
+    ModalWatchdog watchdog;
 
 private slots:
     void init()
@@ -131,8 +136,13 @@ private slots:
         QVERIFY(dir.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
         QVERIFY(window.open(WindowFixture::kInstantReveal));
+        watchdog.start();
     }
-    void cleanup() { window.finish(); }
+    void cleanup()
+    {
+        watchdog.stop();
+        window.finish();
+    }
 
     void killedProgramsJournalIsRestored();
     void closedWithoutSavingIsOfferedAndDiscarded();
@@ -140,6 +150,7 @@ private slots:
     void unreadableRecoveryFileIsSetAside();
     void liveProgramsFileIsLeftAlone();
     void recoveryFileThatCannotBeWrittenIsSaid();
+    void recoveryFileFollowsTheEdits();
     void roundTripIsExact_data();
     void roundTripIsExact();
     void failedSaveKeepsTheOlderFile();
@@ -346,6 +357,44 @@ void TestJournalDocument::recoveryFileThatCannotBeWrittenIsSaid()
              qPrintable(text));
 }
 
+// A student typing on and on is covered within the delay of the first change, not only once
+// the typing stops; a journal opened from its file leaves no recovery file of the work it
+// replaced.
+void TestJournalDocument::recoveryFileFollowsTheEdits()
+{
+    SeparatorGuard separator(U',');
+    DoTheExercise(window, 1);
+    const QString saved = dir.filePath(QStringLiteral("журнал.rezonans"));
+    saveVia(saved);
+    FindJournal()->save();
+    JournalDocument *document = FindJournal()->document();
+    const QString recovery = document->recovery().path();
+    QVERIFY(!QFile::exists(recovery));
+
+    // A change every 100 ms for twice the delay: the file is there before the changes stop.
+    QElapsedTimer typing;
+    typing.start();
+    for (int i = 0; typing.elapsed() < 2 * RecoveryWriter::kRecoveryDelayMs; ++i) {
+        ProtocolFields fields = document->model().fields();
+        fields.conclusions = "Струм найменший" + std::string(std::size_t(i % 7 + 1), '.');
+        document->model().setFields(fields);
+        QTest::qWait(100);
+    }
+    QVERIFY(QFile::exists(recovery));
+    QVERIFY(ReadJournalFileAt(recovery).opened);
+
+    // The saved journal opened again in place of the unsaved work: nothing of it is left.
+    openVia(saved);
+    AnswerQuestionWith(QStringLiteral("Замінити"));
+    FindJournal()->open();
+    QCOMPARE(document->filePath(), QFileInfo(saved).absoluteFilePath());
+    QVERIFY(!document->modified());
+    document->recovery().flush();
+    QTest::qWait(RecoveryWriter::kRecoveryDelayMs + 100);
+    QVERIFY(!QFile::exists(recovery));
+    QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*.rezonans")}).size(), 0);
+}
+
 void TestJournalDocument::roundTripIsExact_data()
 {
     QTest::addColumn<char32_t>("separator");
@@ -482,11 +531,13 @@ void TestJournalDocument::refusedFileLeavesTheJournal()
     QTimer::singleShot(50, [] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        QCOMPARE(box->objectName(), QStringLiteral("openFailureBox"));
-        QVERIFY2(box->text().startsWith(QStringLiteral("Файл «")) &&
-                     box->text().contains(QStringLiteral("не журнал.rezonans» не відкрито: ")),
-                 qPrintable(box->text()));
+        // Closed whatever it says, checked after.
+        const QString name = box->objectName(), text = box->text();
         box->accept();
+        QCOMPARE(name, QStringLiteral("openFailureBox"));
+        QVERIFY2(text.startsWith(QStringLiteral("Файл «")) &&
+                     text.contains(QStringLiteral("не журнал.rezonans» не відкрито: ")),
+                 qPrintable(text));
     });
     FindJournal()->open();
     QCOMPARE(FindJournal()->model().content(), before);

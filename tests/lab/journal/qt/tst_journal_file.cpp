@@ -161,6 +161,7 @@ private slots:
     void journalWithoutInstruments();
     void virtualBenchKept();
     void selfCheckKeptAsTyped();
+    void fixedFilesOfEveryVersion();
 };
 
 void TestJournalFile::roundTrip_data()
@@ -300,6 +301,58 @@ void TestJournalFile::selfCheckKeptAsTyped()
     QVERIFY(!JournalFileBytes(older.opened->journal).contains("selfCheck"));
 }
 
+// Files kept as they were written, by hand and not by this writer, one of each kind a version
+// has had: a key renamed on the writing and the reading side alike fails here, where a round
+// trip through the same code would not notice.
+void TestJournalFile::fixedFilesOfEveryVersion()
+{
+    SeparatorGuard comma(U',');
+    const QString folder = QStringLiteral(REZONANS_JOURNAL_FILES);
+
+    // Version 1 as the first journals wrote it: no instruments, nothing measured.
+    const JournalFileReading first = ReadJournalFileAt(folder + "/first-journal.json");
+    QVERIFY2(first.opened, qPrintable(first.failure));
+    QVERIFY(first.opened->differences.isEmpty());
+    QVERIFY(!first.opened->hasInstruments);
+    const JournalModel &a = first.opened->journal;
+    QCOMPARE(a.coilTests().size(), std::size_t(1));
+    QVERIFY(a.coilTests()[0].readings ==
+            (CoilTestRecord::Readings{"100", "0,5", "50", "120", "1"}));
+    QCOMPARE(a.rows().size(), std::size_t(2));
+    QCOMPARE(a.rows()[1].number, 3);
+    QCOMPARE(a.rows()[1].coilTest, 1);
+    QCOMPARE(a.rows()[1].experiment.C, std::string("14"));
+    QVERIFY(a.rows()[1].experiment == RecomputeExperiment(Coil("0,5"), "200", "14", "50"));
+    QVERIFY(a.rows()[0].measured.empty());
+    QCOMPARE(a.nextNumber(), 4);
+    QVERIFY(a.fields() == (ProtocolFields{"Петренко Іван", "ЕА-21", "Висновок.", ""}));
+    QVERIFY(a.diagramChoice() == (DiagramChoice{false, {1, 3}}));
+
+    // Version 1 with the instruments and the measured values, written under the point.
+    const JournalFileReading later = ReadJournalFileAt(folder + "/with-instruments.json");
+    QVERIFY2(later.opened, qPrintable(later.failure));
+    QVERIFY(later.opened->differences.isEmpty());
+    QVERIFY(later.opened->hasInstruments);
+    const JournalModel &b = later.opened->journal;
+    QCOMPARE(b.rows()[0].experiment.U, std::string("200"));
+    QVERIFY(b.rows()[0].measured == (MeasuredValues{"0,62", "1,02", "0,63", "118"}));
+    QVERIFY(b.rows()[1].measured == (MeasuredValues{"", "", "", "12O"}));
+    QCOMPARE(b.nextNumber(), 6);
+    QVERIFY(b.fields() == (ProtocolFields{"Коваль Олена", "ЕМ-12", "", "Зараховано."}));
+    QVERIFY(b.diagramChoice().automatic);
+    const Instruments &instruments = b.instruments();
+    QVERIFY(instruments.sum == UncertaintySum::RootSumSquare);
+    QCOMPARE(instruments.frequencyDelta, 0.5);
+    QCOMPARE(instruments.capacitorTolerance, 5.0);
+    const std::pair<double, std::optional<double>> meters[kMeterCount] = {
+        {1.5, 150}, {1.0, 1},   {0.5, 150}, {0.5, 1.5},         {1.0, 250},
+        {0.5, 1},   {1.0, 2.5}, {2.5, 1},   {0.5, std::nullopt}};
+    for (int m = 0; m < kMeterCount; ++m) {
+        QVERIFY2(instruments.meters[m].accuracyClass == meters[m].first, MeterKey(MeterRole(m)));
+        QVERIFY2(instruments.meters[m].range == meters[m].second, MeterKey(MeterRole(m)));
+    }
+}
+
 void TestJournalFile::storedNumbersThatDifferAreListed()
 {
     SeparatorGuard comma(U',');
@@ -399,6 +452,19 @@ void TestJournalFile::brokenFiles_data()
         << Changed("rows/0/number", 1.5) << "у рядку 1 списку «rows» поле «number» " + whole;
     QTest::newRow("a huge row number")
         << Changed("rows/2/number", 1e300) << "у рядку 3 списку «rows» поле «number» " + whole;
+    // Numbers count from 1: 0 is no row, coil test or diagram.
+    QTest::newRow("row number 0") << Changed("rows/0/number", 0)
+                                  << "у рядку 1 списку «rows» поле «number» " + whole;
+    QTest::newRow("coil test 0") << Changed("rows/1/coilTest", 0)
+                                 << "у досліді № 2 поле «coilTest» " + whole;
+    QTest::newRow("next number 0")
+        << Changed("nextNumber", 0) << "у журналі поле «nextNumber» " + whole;
+    QTest::newRow("next number 0 of no rows")
+        << Changed("rows", QJsonArray()).replace("\"nextNumber\": 4", "\"nextNumber\": 0")
+        << "у журналі поле «nextNumber» " + whole;
+    QTest::newRow("diagram 0")
+        << Changed("diagrams", QJsonArray{0, 1})
+        << "у журналі поле «diagrams» має бути словом «automatic» або списком номерів дослідів.";
     QTest::newRow("a huge next number")
         << Changed("nextNumber", 4294967296.0) << "у журналі поле «nextNumber» " + whole;
     QTest::newRow("no protocol field")

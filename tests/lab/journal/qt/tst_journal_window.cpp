@@ -70,6 +70,7 @@ private slots:
     }
 
     void buttonAndShortcutOpenIt();
+    void noBlankFocusStopBeforeACoilTest();
     void rowOnlyAfterAFullReveal_data();
     void rowOnlyAfterAFullReveal();
     void cellsAreTheCaptionsNumbers_data();
@@ -114,6 +115,19 @@ private:
             ->text();
     }
 };
+
+// Before any coil test, no line of the coil box that Tab reaches stands empty: a listener would
+// meet it as a blank stop.
+void TestJournalWindow::noBlankFocusStopBeforeACoilTest()
+{
+    JournalWindow *journal = Journal();
+    journal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(journal));
+    const auto labels = journal->findChildren<QLabel *>();
+    for (QLabel *label : labels)
+        if (label->isVisible() && (label->focusPolicy() & Qt::TabFocus))
+            QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
+}
 
 // The journal is built when first opened and takes every record made before; Ctrl+J opens it
 // again from a control of the main window.

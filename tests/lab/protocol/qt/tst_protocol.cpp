@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -138,6 +139,7 @@ private slots:
     void longTableGoesOnUnderItsHeading();
     void diagramsOfTheRowsAroundResonance();
     void printerGetsTheSamePages();
+    void foldersOfTheSavesAreOfferedAgain();
     void csvReadsBackToTheJournalAndTheCharts_data();
     void csvReadsBackToTheJournalAndTheCharts();
     void failedSaveKeepsTheOlderFile_data();
@@ -415,6 +417,73 @@ void TestProtocol::printerGetsTheSamePages()
     QCOMPARE(ImagesIn(dir.filePath(QStringLiteral("printed.pdf"))), 0);
 }
 
+// Each kind of file is offered in the folder it was last saved to (the home folder before any):
+// the PDF, the CSV, and printing to a file, which writes the very document «Зберегти PDF»
+// writes.
+void TestProtocol::foldersOfTheSavesAreOfferedAgain()
+{
+    SeparatorGuard guard(U',');
+    testCoil("0,5");
+    experiment("200", "12");
+    const auto clickSave = [](const char *button, const QString &path) {
+        SaveTo(path);
+        ErrorBoxCatcher boxes;
+        Protocol()->findChild<QPushButton *>(button)->click();
+        QCOMPARE(boxes.count(), 0);
+    };
+    for (const char *folder : {"pdf", "csv", "printed"})
+        QVERIFY(QDir(dir.path()).mkpath(QString::fromLatin1(folder)));
+
+    clickSave("savePdfButton", dir.filePath(QStringLiteral("pdf/протокол.pdf")));
+    QCOMPARE(QFileInfo(suggestedPath).absolutePath(), QDir::homePath());
+    const QString name = QFileInfo(suggestedPath).fileName();
+    clickSave("saveCsvButton", dir.filePath(QStringLiteral("csv/протокол.csv")));
+    QCOMPARE(QFileInfo(suggestedPath).absolutePath(), QDir::homePath());
+    clickSave("savePdfButton", dir.filePath(QStringLiteral("pdf/протокол.pdf")));
+    QCOMPARE(suggestedPath, dir.filePath(QStringLiteral("pdf/")) + name);
+    clickSave("saveCsvButton", dir.filePath(QStringLiteral("csv/протокол.csv")));
+    QCOMPARE(QFileInfo(suggestedPath).absolutePath(), dir.filePath(QStringLiteral("csv")));
+
+    // The print dialog offers its file in the PDF's folder; printed to a file there, the pages
+    // are the saved PDF's.
+    const QString printed = dir.filePath(QStringLiteral("printed/надруковано.pdf"));
+    QString offered;
+    QTimer::singleShot(100, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (!printers || !file) {
+            dialog->reject();
+            QFAIL("the print dialog has no printer list or file name field");
+        }
+        printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+        offered = file->text();
+        file->setText(printed);
+        dialog->accept();
+    });
+    ErrorBoxCatcher boxes;
+    Protocol()->findChild<QPushButton *>("printButton")->click();
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(offered, dir.filePath(QStringLiteral("pdf/")) + name);
+    QVERIFY(QFile::exists(printed));
+    const QString saved = dir.filePath(QStringLiteral("pdf/протокол.pdf"));
+    QCOMPARE(PdfText(printed), PdfText(saved));
+    const auto pages = [](const QString &path) {
+        const auto info = RunTool(QStringLiteral("pdfinfo"), {path});
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(info.value_or("")).split(u'\n'))
+            if (line.startsWith(QLatin1String("Pages:")) ||
+                line.startsWith(QLatin1String("Page size:")))
+                lines << line;
+        return lines;
+    };
+    QCOMPARE(pages(printed).size(), 2);
+    QCOMPARE(pages(printed), pages(saved));
+    clickSave("savePdfButton", saved);
+    QCOMPARE(QFileInfo(suggestedPath).absolutePath(), dir.filePath(QStringLiteral("printed")));
+}
+
 void TestProtocol::csvReadsBackToTheJournalAndTheCharts_data()
 {
     QTest::addColumn<char32_t>("separator");
@@ -432,7 +501,8 @@ void TestProtocol::csvReadsBackToTheJournalAndTheCharts()
     sweepPoints();
     const QString path = dir.filePath(QStringLiteral("протокол.csv"));
     SaveTo(path);
-    Protocol()->findChild<QLineEdit *>("studentNameField")->setText("Коваль");
+    Protocol()->findChild<QLineEdit *>("studentNameField")->setText(" Коваль ");
+    Protocol()->findChild<QLineEdit *>("studentGroupField")->setText("ЕА-21");
     Protocol()->findChild<QPushButton *>("saveCsvButton")->click();
     QCOMPARE(suggestedPath, SuggestedName(QStringLiteral("Коваль"), QStringLiteral("csv")));
     QCOMPARE(offeredFilters, QStringList{QStringLiteral("Таблиця CSV (*.csv)")});
@@ -440,7 +510,15 @@ void TestProtocol::csvReadsBackToTheJournalAndTheCharts()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     auto records = ReadCsvText(bytes.toStdString());
     const std::vector<JournalRow> rows = FindJournal()->model().journalRows();
-    // The coil test first, so that a spreadsheet has the whole exercise.
+    // Whose work and when, then the coil test, so that a spreadsheet has the whole exercise.
+    QCOMPARE(records[0], std::vector<std::string>{"Лабораторна робота №1.7"});
+    QCOMPARE(records[1], (std::vector<std::string>{"Студент(ка)", "Група", "Викладач", "Дата"}));
+    QCOMPARE(records[2],
+             (std::vector<std::string>{
+                 "Коваль", "ЕА-21", "",
+                 QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString()}));
+    QCOMPARE(records[3], std::vector<std::string>{std::string()});
+    records.erase(records.begin(), records.begin() + 4);
     const JournalModel &journal = FindJournal()->model();
     QCOMPARE(records[0], std::vector<std::string>{"Випробування котушки"});
     const ProtocolContent content = Protocol()->content();
@@ -559,8 +637,8 @@ void TestProtocol::chartsForPaperOrAsOnScreen()
 }
 
 // The protocol of an exercise with the bench (the uncertainties' formulas, the readings beside
-// the calculated values, the checks' table, a refused reading) has every letter of every page
-// inside the margins, left and right as well as top and bottom.
+// the calculated values, the checks' table, a refused current and power) has every letter of every
+// page inside the margins, left and right as well as top and bottom.
 void TestProtocol::benchProtocolStaysWithinItsMargins()
 {
     SeparatorGuard guard(U',');
@@ -578,7 +656,7 @@ void TestProtocol::benchProtocolStaysWithinItsMargins()
         meter = {1.5, 250.0};
     journal.setInstruments(instruments);
     const char *measured[][4] = {
-        {"3,5", "3,1", "0,63", "47,5"}, {"2,7", "3,1", "1,26", "48"}, {"2,1", "3,1", "1,9", "4б"}};
+        {"3,5", "3,1", "0,63б", "47,5"}, {"2,7", "3,1", "1,26", "48"}, {"2,1", "3,1", "1,9", "4б"}};
     for (int row = 0; row < 3; ++row)
         for (int q = 0; q < kMeasuredCount; ++q)
             QVERIFY(journal.setMeasured(row + 1, MeasuredQuantity(q), measured[row][q]));

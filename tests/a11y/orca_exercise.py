@@ -1,0 +1,221 @@
+#!/usr/bin/python3
+"""The exercise as a blind student does it, heard through Orca.
+
+    orca_exercise.py PROGRAM
+
+Run by run_orca.sh inside an X server and a D-Bus session of its own. Orca speaks Ukrainian
+through speech-dispatcher and espeak-ng; the program is driven by key events alone. After every
+key it waits for what Orca must say (each wait bounded), prints the transcript of everything Orca
+spoke, and fails when something was not spoken, or when Orca found the focus on a dead object,
+or a focus stop was spoken without a name.
+"""
+
+import re
+import sys
+
+from orca_session import Session, Timeout
+
+# Everything Orca says of the coil test's results (readings 100 В, 2 А, 50 Гц, 10 В, 1 А).
+COIL_RESULTS = [
+    "повний опір котушки індуктивності зет ка, 50 ом",
+    "активний опір котушки індуктивності ер ка, 10 ом",
+    "реактивний опір котушки індуктивності ікс ка, 48,99 ом",
+    "повна провідність котушки індуктивності ігрек ка, 0,02 сименс",
+    "активна провідність котушки індуктивності же ка, 0,004 сименс",
+    "реактивна провідність котушки індуктивності бе ка, 0,02 сименс",
+    "індуктивність котушки ел ка, 0,1559 генрі",
+    "коефіцієнт потужності котушки косинус фі ка, 0,2",
+    "резонансна ємність це рез, 64,97 мікрофарад",
+]
+
+# The experiment's fifteen results, by the names they are announced with.
+EXPERIMENT_RESULTS = [
+    r"струм у електричному колі і, [\d,]+ ампер",
+    r"струм котушки індуктивності і ка, [\d,]+ ампер",
+    r"струм конденсатора і ес, [\d,]+ ампер",
+    r"повна потужність електричного кола ес, [\d,]+ вольт-ампер",
+    r"активна потужність електричного кола пе, [\d,]+ ват",
+    r"реактивна потужність котушки ку ка, [\d,]+ вар",
+    r"реактивна потужність конденсатора ку ес, [\d,]+ вар",
+    r"реактивна потужність електричного кола ку, [\d,]+ вар",
+    r"реактивний опір конденсатора ікс це, [\d,]+ ом",
+    r"провідність конденсатора бе це, [\d,]+ сименс",
+    r"повний опір електричного кола зет, [\d,]+ ом",
+    r"повна провідність електричного кола ігрек, [\d,]+ сименс",
+    r"коефіцієнт потужності електричного кола косинус фі, [\d,]+",
+    r"кут фі між векторами напруги і загального струму кут фі, -?[\d,]+ градусів",
+    r"провідність котушки індуктивності бе ка, [\d,]+ сименс",
+]
+
+# A focus stop spoken by its role alone.
+BLANK_STOP = re.compile(r"^\s*(позначка|панель|заповнювач|полотно|невідомий|текст|"
+                        r"кнопка обертання|звичайна кнопка)\.?\s*$")
+
+
+def exercise(s):
+    s.expect("Електротехніка електроніка та мікропроцесорна техніка рамка", 60,
+             "the main window")
+
+    # The coil test.
+    s.keys("ctrl+Tab")
+    s.expect("Випробування котушки вкладка сторінки")
+    s.keys("Tab")
+    s.expect("Завдання текст")
+    s.keys("Tab")
+    s.expect(r"Uк змінного струму, В текст")
+    s.expect(r"^100 виділений", what="the field's whole text, its last digit too")
+    s.keys("Tab")
+    s.expect(r"Ік змінного струму, А текст")
+    s.type("2")
+    s.keys("Tab")
+    s.expect(r"f, Гц текст")
+    s.keys("Tab")
+    s.expect(r"Uк постійного струму, В текст")
+    s.type("10")
+    s.keys("Tab")
+    s.expect(r"Ік постійного струму, А текст")
+    s.keys("Tab")
+    s.expect("OK звичайна кнопка")
+    s.keys("space")
+    for result in COIL_RESULTS:
+        s.expect(re.escape(result), 30, "the coil test's result «%s»" % result)
+
+    # The experiment: a capacitance beyond the limit is put back to it, and said so.
+    s.keys("ctrl+Tab")
+    s.expect("Дослідження резонансу струмів вкладка сторінки")
+    s.keys("Tab")
+    s.expect("Завдання текст")
+    s.keys("Tab")
+    s.expect(r"Uвх, В 200 кнопка обертання", what="the voltage as a spin button")
+    s.keys("Up")
+    s.expect(r"^205$", what="the voltage stepped up")
+    s.keys("Down")
+    s.expect(r"^200$", what="the voltage stepped down")
+    s.keys("Tab")
+    s.expect(r"С, мкФ 1 кнопка обертання", what="the capacitance as a spin button")
+    s.type("60")
+    s.keys("Tab")
+    s.expect("OK звичайна кнопка")
+    s.expect(r"С, мкФ, 30", what="the capacitance put back to its limit")
+    s.keys("shift+Tab")
+    s.expect(r"С, мкФ 30 кнопка обертання")
+    s.type("2")
+    s.keys("Tab")
+    s.expect("OK звичайна кнопка")
+    s.keys("space")
+    for result in EXPERIMENT_RESULTS:
+        s.expect(result, 30, "the experiment's result «%s»" % result)
+
+    # Flat review of the experiment page reaches its results, line by line up from the focus.
+    s.keys("KP_Up")
+    for _ in range(12):
+        s.keys("KP_Home")
+        line = " ".join(s.quiet())
+        if re.search(r"I=[\d,]+\s?А", line):
+            break
+    else:
+        raise Timeout("flat review did not reach the experiment's captions")
+
+    # The graphs: the settings page appears, a sweep of the currents, the chart by Tab.
+    s.keys("Tab")
+    s.expect("Abort звичайна кнопка")
+    s.keys("Tab")
+    s.expect("Відобразити результати досліду у вигляді графіків кнопка-прапорець")
+    s.keys("space")
+    s.expect("позначено")
+    s.keys("ctrl+Tab")
+    s.expect("Запитання вкладка сторінки")
+    s.keys("ctrl+Tab")
+    s.expect("Параметри графіків вкладка сторінки")
+    s.keys("Tab")
+    s.expect(r"С\(початкова\), мкФ 1 кнопка обертання")
+    s.keys("Tab")
+    s.expect(r"С\(кінцева\), мкФ 16 кнопка обертання")
+    s.keys("Tab")
+    s.expect("Крок зміни С")
+    s.keys("Down")
+    s.expect(r"^0,2$", what="the step's next value")
+    s.keys("Up")
+    s.expect(r"^0,1$", what="the step back")
+    s.keys("Tab")
+    s.expect("Графік струмів І, Ік, Іс. кнопка-прапорець не позначено")
+    s.keys("space")
+    s.expect("^позначено")
+    tab_until(s, r"^Графік 1 звичайна кнопка", 12, "«Графік 1»")
+    s.keys("space")
+    s.expect(r"Графік залежності струмів .*: побудова почалася", 30, "the sweep's start")
+    s.expect(r"Графік залежності струмів .*: побудову закінчено\. .*I від", 120,
+             "the sweep's end with the chart's description")
+    s.keys("Tab")
+    s.expect(r"Графік залежності струмів .*Точок: \d+", what="the chart with its description")
+
+    # The journal: its window, Tab round it to the phasor diagram, which speaks what it shows.
+    s.keys("ctrl+j")
+    s.expect("Журнал лабораторної роботи №1.7 рамка", 30, "the journal window")
+    tab_until(s, r"^Таблиця дослідів", 40, "the journal's table")
+    s.expect(r"^3,877\.?$", what="the table entered at a cell of the experiment's row")
+    tab_until(s, r"^Векторна діаграма і трикутники провідностей", 40, "the phasor diagram")
+    s.expect(r"U = 200 В", what="the phasor diagram's description")
+
+    # «Прилади»: an accuracy class is heard as one, by its meter.
+    tab_until(s, r"^Вимірювання список вкладок сторінки", 40, "the journal's tab strip",
+              key="shift+Tab")
+    s.keys("ctrl+Tab")
+    s.expect("Прилади вкладка сторінки")
+    s.keys("Tab")
+    s.expect(r"^Клас точності: Вольтметр змінного струму \(котушка\) текст",
+             what="the accuracy class by its column and meter")
+
+
+def tab_until(s, pattern, most, what, key="Tab"):
+    """Presses Tab (or `key`) until Orca speaks a line matching `pattern`, at most `most`
+    times."""
+    for _ in range(most):
+        s.keys(key)
+        lines = s.quiet()
+        for i, line in enumerate(lines):
+            if re.search(pattern, line):
+                s.unread = lines[i + 1:]
+                return
+    raise Timeout("Tab did not reach %s" % what)
+
+
+def main():
+    s = Session(sys.argv[1])
+    failures = []
+    try:
+        s.start()
+        exercise(s)
+        s.quiet()
+    except Timeout as e:
+        failures.append(str(e))
+    finally:
+        s.stop()
+    # The transcript is also kept beside the test's other output (build/tests/a11y/).
+    with open("orca_transcript.txt", "w", encoding="utf-8") as f:
+        f.write("\n".join(s.transcript) + "\n")
+    print("What Orca spoke, key by key (also in orca_transcript.txt):")
+    print("\n".join(s.transcript))
+    log = s.log_text()
+    for line in s.transcript:
+        if BLANK_STOP.match(line):
+            failures.append("a stop spoken by its role alone: %r" % line.strip())
+    if "ZOMBIE" in log:
+        failures.append("Orca found the focus on a dead object (ZOMBIE in its log)")
+    if "Cannot generate presentation for: [DEAD]" in log:
+        failures.append("Orca met a dead object")
+    for line in s.program_output().splitlines():
+        if "qt.accessibility" in line or "QAccessible" in line:
+            failures.append("the program logged: %s" % line)
+            break
+    for f in failures:
+        print("FAIL: " + f)
+    if failures:
+        print("work files kept in " + s.work)
+        return 1
+    print("\nEvery result, control and change was spoken.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

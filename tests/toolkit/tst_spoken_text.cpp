@@ -1,0 +1,94 @@
+// Results as a listener hears them: symbols whose Latin letters espeak-ng would read as English,
+// units it would spell, each quantity named by its hint; and an announcement that is sent only
+// where assistive technology listens.
+#include <QAccessible>
+#include <QLabel>
+#include <QtTest>
+
+#include "toolkit/announcement.h"
+#include "toolkit/spoken_text.h"
+
+class TestSpokenText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void symbol_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Latin letter, Cyrillic index") << "Zк="
+                                                      << "зет ка";
+        QTest::newRow("Latin C, Cyrillic word") << "Cрез.="
+                                                << "це рез";
+        QTest::newRow("Cyrillic letter alone") << "Ік"
+                                               << "і ка";
+        QTest::newRow("two Latin letters") << "Xc="
+                                           << "ікс це";
+        QTest::newRow("Latin and Cyrillic с") << "Iс="
+                                              << "і ес";
+        QTest::newRow("power factor of the coil") << "cos(ф)к="
+                                                  << "косинус фі ка";
+        QTest::newRow("angle") << "кут(ф)="
+                               << "кут фі";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void symbol()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, said);
+        QCOMPARE(SpokenSymbol(written), said);
+    }
+
+    void unit_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("spelled letters") << " См"
+                                         << "сименс";
+        QTest::newRow("micro") << "мкФ"
+                               << "мікрофарад";
+        QTest::newRow("Latin A") << "A"
+                                 << "ампер";
+        QTest::newRow("Cyrillic А") << " А"
+                                    << "ампер";
+        QTest::newRow("double quote as degrees") << "\""
+                                                 << "градусів";
+        QTest::newRow("a lone period is no unit") << "."
+                                                  << "";
+        QTest::newRow("a word stays") << "вар"
+                                      << "вар";
+    }
+    void unit()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, said);
+        QCOMPARE(SpokenUnit(written), said);
+    }
+
+    void result()
+    {
+        QCOMPARE(SpokenResult("Повний опір котушки індуктивності", "Zк=", "50", " Ом"),
+                 QStringLiteral("повний опір котушки індуктивності зет ка, 50 ом"));
+        // The hint's "(fi)" and its trailing blank and period are not spoken.
+        QCOMPARE(SpokenResult("Кут (fi) між векторами напруги і загального струму ",
+                              "кут(ф)=", "78,28", "\""),
+                 QStringLiteral("кут фі між векторами напруги і загального струму кут фі, 78,28 "
+                                "градусів"));
+        QCOMPARE(SpokenResult("Коефіцієнт потужності котушки.", "cos(ф)к=", "0,6", "."),
+                 QStringLiteral("коефіцієнт потужності котушки косинус фі ка, 0,6"));
+    }
+
+    // With no assistive technology, nothing is made or kept for an announcement.
+    void announceOnlyWhereListened()
+    {
+        QLabel caption;
+        QVERIFY(!QAccessible::isActive());
+        Announce(&caption, QStringLiteral("повний опір котушки індуктивності зет ка, 50 ом"));
+        QVERIFY(LastAnnouncement(&caption).isEmpty());
+        QVERIFY(caption.children().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSpokenText)
+#include "tst_spoken_text.moc"

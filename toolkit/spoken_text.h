@@ -1,0 +1,21 @@
+#pragma once
+// Texts as a listener hears them: what espeak-ng would read as English letters or spell letter by
+// letter is written the way a Ukrainian teacher says it. "Zк" is "зет ка", "См" is "сименс",
+// "cos(ф)" is "косинус фі". Numbers keep the separator they are written with.
+
+class QString;
+
+// A quantity's symbol as it is said: every Latin letter by its Ukrainian name, a one-letter
+// Cyrillic index by its name ("Zк" gives "зет ка", "Cрез" gives "це рез", "Ік" gives "і ка");
+// a longer Cyrillic word stays a word.
+QString SpokenSymbol(const QString &symbol);
+
+// A unit as it is said: "См" gives "сименс", "мкФ" gives "мікрофарад", "\"" and "°" give
+// "градусів"; a unit espeak-ng reads as a word ("Ом", "вар") stays as it is.
+QString SpokenUnit(const QString &unit);
+
+// A result as it is announced: its name, its symbol, a comma, its number and its unit:
+// "повний опір котушки індуктивності зет ка, 50 ом". `name` is the quantity's Ukrainian name (a
+// caption's hint, its first letter lowered and its end trimmed of blanks and a period).
+QString SpokenResult(const QString &name, const QString &symbol, const QString &number,
+                     const QString &unit);
