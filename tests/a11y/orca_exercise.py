@@ -151,7 +151,7 @@ def exercise(s):
 
     # The journal: its window, Tab round it to the phasor diagram, which speaks what it shows.
     s.keys("ctrl+j")
-    s.expect("Журнал лабораторної роботи №1.7 рамка", 30, "the journal window")
+    s.expect(r"Журнал лабораторної роботи №1\.7 \(не збережено\) рамка", 30, "the journal window")
     tab_until(s, r"^Таблиця дослідів", 40, "the journal's table")
     s.expect(r"^3,877\.?$", what="the table entered at a cell of the experiment's row")
     tab_until(s, r"^Векторна діаграма і трикутники провідностей", 40, "the phasor diagram")

@@ -98,8 +98,9 @@ void TestMeasurementTexts::cellNoteNamesTheMissingUncertainty()
     Instruments instruments = AllRanges();
     if (withoutRange >= 0)
         instruments.meter(MeterRole(withoutRange)).range.reset();
-    const RowCheck check = CheckRow(row.coil, row.experiment, {"0,81", "", "", ""}, instruments);
-    const QString note = Q(MeasuredCellNote(check, MeasuredQuantity::I, U','));
+    const MeasuredValues typed{"0,81", "", "", ""};
+    const RowCheck check = CheckRow(row.coil, row.experiment, typed, instruments);
+    const QString note = Q(MeasuredCellNote(check, MeasuredQuantity::I, typed, U','));
     QVERIFY2(note.startsWith("Виміряно 0,81"), qPrintable(note));
     if (missing.isEmpty())
         QVERIFY2(!note.contains("похибку не визначено"), qPrintable(note));
