@@ -1,12 +1,25 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/window_report.h"
 #include "lab/journal/qt/journal_link.h"
+#include "lab/virtual_bench/variant_command.h"
 
 int main(int argc, char *argv[])
 {
+    // The teacher's answer sheet of a variant: plain text, no window and no display.
+    if (argc >= 2 && std::strcmp(argv[1], "--variant") == 0) {
+        const CommandResult result =
+            VariantCommand(std::vector<std::string>(argv + 2, argv + argc));
+        std::fputs(result.output.c_str(), stdout);
+        std::fputs(result.errors.c_str(), stderr);
+        return result.exitCode;
+    }
     QApplication app(argc, argv);
     SetUpApplication(app);
     TForm1 form;
