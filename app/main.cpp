@@ -1,5 +1,9 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
@@ -7,6 +11,7 @@
 #include "lab/class_view/qt/class_check_command.h"
 #include "lab/class_view/qt/class_window.h"
 #include "lab/journal/qt/journal_link.h"
+#include "lab/virtual_bench/variant_command.h"
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +19,14 @@ int main(int argc, char *argv[])
     if (AsksForClassCheck(argc, argv)) {
         QCoreApplication app(argc, argv);
         return RunClassCheck(app.arguments(), stdout, stderr);
+    }
+    // The teacher's answer sheet of a variant: plain text, no window and no display.
+    if (argc >= 2 && std::strcmp(argv[1], "--variant") == 0) {
+        const CommandResult result =
+            VariantCommand(std::vector<std::string>(argv + 2, argv + argc));
+        std::fputs(result.output.c_str(), stdout);
+        std::fputs(result.errors.c_str(), stderr);
+        return result.exitCode;
     }
     QApplication app(argc, argv);
     SetUpApplication(app);

@@ -232,6 +232,14 @@ void JournalModel::setInstruments(const Instruments &instruments)
     changed(kJournalInstruments);
 }
 
+void JournalModel::setVirtualBench(const VirtualBenchUse &use)
+{
+    if (content_.virtualBench == use)
+        return;
+    content_.virtualBench = use;
+    changed(kJournalFields);
+}
+
 bool JournalModel::setMeasured(int number, MeasuredQuantity quantity, const std::string &text)
 {
     const int position = positionOf(number);

@@ -27,10 +27,21 @@
 struct ProtocolFields {
     std::string student, group, conclusions;
     std::string teacher;  // who checks the work; may stay empty
-    std::string email =
-        {};  // the student's, by which a teacher's gradebook knows them; may stay empty
+    // The student's record-book number (номер залікової книжки); the virtual bench writes the
+    // one its variant was made with. May stay empty.
+    std::string recordBook = {};
+    // The student's e-mail, by which the teacher's gradebook knows them. May stay empty.
+    std::string email = {};
 
     bool operator==(const ProtocolFields &) const = default;
+};
+
+// That the exercise was done on the virtual bench, and the variant's fingerprint (eight
+// hexadecimal digits of the key's and the record-book number's digest; never the key).
+struct VirtualBenchUse {
+    std::string fingerprint;
+
+    bool operator==(const VirtualBenchUse &) const = default;
 };
 
 // A measured value as typed, kept with `separator` (the current one): spaces around it go, and a
@@ -69,6 +80,7 @@ struct JournalContent {
     ProtocolFields fields;
     DiagramChoice diagrams;
     Instruments instruments;  // the instruments the measured values were read on
+    std::optional<VirtualBenchUse> virtualBench;  // none: not done on the virtual bench
     // The student's own results of the coil tests, by coil test number ("Самоперевірка"); a
     // coil test with nothing typed has none.
     std::map<int, CoilAnswers> coilAnswers;
@@ -110,6 +122,7 @@ public:
     const ProtocolFields &fields() const { return content_.fields; }
     const DiagramChoice &diagramChoice() const { return content_.diagrams; }
     const Instruments &instruments() const { return content_.instruments; }
+    const std::optional<VirtualBenchUse> &virtualBench() const { return content_.virtualBench; }
     int nextNumber() const { return content_.nextNumber; }
     char32_t separator() const { return content_.separator; }
     // Neither a coil test nor a row.
@@ -171,6 +184,8 @@ public:
 
     // The instruments the values are read on (the table "Прилади").
     void setInstruments(const Instruments &instruments);
+    // The exercise done on the virtual bench, with this variant (a part of the fields).
+    void setVirtualBench(const VirtualBenchUse &use);
     // The value of `quantity` measured at row № `number`, as typed: a number typed with either
     // decimal separator is kept with the journal's (TypedNumberWithSeparator); any other text
     // is kept as it is, so nothing typed is lost. Refused (false) for a number the journal has

@@ -10,6 +10,7 @@
 #include "lab/course_texts.h"
 #include "lab/journal/journal_table.h"
 #include "lab/protocol/uncertainty_formulas.h"
+#include "lab/virtual_bench/bench_texts.h"
 
 namespace {
 
@@ -293,9 +294,16 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
     c.work = ExerciseName();
     c.title = kExerciseTitle;
     const std::string name = Trimmed(fields.student), group = Trimmed(fields.group),
-                      teacher = Trimmed(fields.teacher);
+                      teacher = Trimmed(fields.teacher), recordBook = Trimmed(fields.recordBook);
     c.performedBy = "Виконав(ла): студент(ка) групи " + (group.empty() ? kBlankLine : group) +
                     "   " + (name.empty() ? kBlankLine : name);
+    // The record-book number stands with the variant it gave on the virtual bench, else beside
+    // the name where the student typed one.
+    if (const std::optional<VirtualBenchUse> &bench = journal.virtualBench())
+        c.virtualBench =
+            VirtualBenchLine(bench->fingerprint, recordBook.empty() ? kBlankLine : recordBook);
+    else if (!recordBook.empty())
+        c.performedBy += ", залікова книжка № " + recordBook;
     c.checkedBy = "Перевірив(ла): " + (teacher.empty() ? std::string() : teacher + "   ") +
                   kBlankLine + " (підпис)";
     c.date = "Дата: " + date;

@@ -70,8 +70,11 @@ struct ProtocolContent {
     std::string work;    // "Лабораторна робота №1.7"
     std::string title;   // the exercise, as the information page names it
     std::string performedBy;  // "Виконав(ла): студент(ка) групи ЕА-21 Петренко Іван"
-    std::string checkedBy;   // "Перевірив(ла): … ______________ (підпис)"
-    std::string date;        // "Дата: 16.12.2026"
+    std::string checkedBy;  // "Перевірив(ла): … ______________ (підпис)"
+    std::string date;       // "Дата: 16.12.2026"
+    // Under them, for work done on the virtual bench: "Віртуальний стенд, варіант 61C241C2,
+    // залікова книжка № 123456"; empty otherwise.
+    std::string virtualBench;
     std::string gradeLabel;  // "Оцінка"
 
     std::vector<ProtocolBlock> blocks;  // everything under the title, in order

@@ -29,6 +29,12 @@ inline std::string HandInStudent(int n)
     return std::string(kNames[n % 10]) + (n >= 10 ? " " + std::to_string(n / 10 + 1) : "");
 }
 
+// The record-book number of hand-in `n`.
+inline std::string HandInRecordBook(int n)
+{
+    return "КВ " + std::to_string(2100100 + n);
+}
+
 // Hand-in `n`: a coil test whose U~ is 100 + n В, `rows` experiments at 200 В from `firstC` мкФ
 // in steps of `stepC` (eight from 4 to 18 by default), each with the three currents and the power
 // measured a little off their calculated values, the fields filled in, the instruments' ranges
@@ -66,7 +72,7 @@ inline JournalModel HonestJournal(int n, int rows = 8, int firstC = 4, int stepC
             journal.setMeasured(number, quantities[q], RoundedNumberText(e.values[at[q]] * off, 3));
     }
     journal.setFields({HandInStudent(n), "ЕА-21", "Резонанс струмів настав при C ≈ C₀.", "",
-                       "student" + std::to_string(n) + "@example.org"});
+                       HandInRecordBook(n), "student" + std::to_string(n) + "@example.org"});
     return journal;
 }
 

@@ -339,6 +339,19 @@ QJsonObject DocumentOf(QByteArray bytes)
     return document.object();
 }
 
+// The variant of the virtual bench: its fingerprint, eight hexadecimal digits in capitals.
+VirtualBenchUse VirtualBenchOf(const Node &bench)
+{
+    const std::string fingerprint = bench.text("fingerprint");
+    const bool hexadecimal =
+        fingerprint.size() == 8 && std::all_of(fingerprint.begin(), fingerprint.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        });
+    if (!hexadecimal)
+        bench.wrongType("fingerprint", QStringLiteral("вісьмома шістнадцятковими цифрами"));
+    return {fingerprint};
+}
+
 JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
 {
     const Node root(object, QStringLiteral("у журналі"));
@@ -421,6 +434,11 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
     // The student's e-mail came after the first journals; a file without it has none.
     if (protocol.has("email"))
         content.fields.email = protocol.text("email");
+    // Kept since the virtual bench: a journal without them reads as before.
+    if (protocol.has("recordBook"))
+        content.fields.recordBook = protocol.text("recordBook");
+    if (root.has("virtualBench"))
+        content.virtualBench = VirtualBenchOf(root.object("virtualBench"));
     content.diagrams = DiagramsOf(root, content.rows);
     // A journal saved before the instruments were kept has none; the caller keeps its own then.
     opened.hasInstruments = root.has("instruments");
@@ -566,6 +584,16 @@ QByteArray JournalFileBytes(const JournalModel &journal)
         protocol.insert(QStringLiteral("email"), QStringFromUtf8(fields.email));
         root.insert(QStringLiteral("protocol"), protocol);
     }
+    // Only where there is something, so a journal of the lab's bench is written as before.
+    if (!fields.recordBook.empty()) {
+        QJsonObject protocol = root.value(QStringLiteral("protocol")).toObject();
+        protocol.insert(QStringLiteral("recordBook"), QStringFromUtf8(fields.recordBook));
+        root.insert(QStringLiteral("protocol"), protocol);
+    }
+    if (const std::optional<VirtualBenchUse> &bench = journal.virtualBench())
+        root.insert(
+            QStringLiteral("virtualBench"),
+            QJsonObject{{QStringLiteral("fingerprint"), QStringFromUtf8(bench->fingerprint)}});
     // Written only where the teacher changed it, so a journal without a self-check reads as
     // before.
     if (journal.selfCheckTolerance() != kDefaultTolerancePercent)

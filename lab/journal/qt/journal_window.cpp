@@ -34,6 +34,7 @@
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "lab/protocol/protocol_content.h"
 #include "lab/protocol/qt/protocol_page.h"
+#include "lab/virtual_bench/qt/virtual_bench_link.h"
 #include "lab/self_check/qt/self_check_page.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/fonts.h"
@@ -110,6 +111,8 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &JournalWindow::saveAs, "saveAsAction");
     addKey(QKeySequence(Qt::CTRL | Qt::Key_O), &JournalWindow::open, "openAction");
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Z), &JournalWindow::undo, "undoAction");
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_B), &JournalWindow::openVirtualBench,
+           "virtualBenchAction");
 
     connect(coilBox_, &CoilBox::resonanceMarkerChanged, this,
             &JournalWindow::resonanceMarkerChanged);
@@ -268,7 +271,18 @@ QHBoxLayout *JournalWindow::buildFileRow(QWidget *parent)
            QStringLiteral("Для викладача: перевірити всі журнали з папки (наприклад, завантажені "
                           "з Moodle) та виставити оцінки"),
            "classViewButton", &JournalWindow::classViewRequested);
+    button(QStringLiteral("Віртуальний стенд…"),
+           QStringLiteral("Виміряти на віртуальному стенді свого варіанта, якщо роботу виконують "
+                          "не в лабораторії (Ctrl+B)"),
+           "virtualBenchButton", &JournalWindow::openVirtualBench);
     return row;
+}
+
+void JournalWindow::openVirtualBench()
+{
+    if (!virtualBench_)
+        virtualBench_ = new VirtualBenchLink(document_, this);
+    virtualBench_->open();
 }
 
 void JournalWindow::refreshTitle()

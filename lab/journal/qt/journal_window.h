@@ -28,6 +28,7 @@ class QSplitter;
 class QTabWidget;
 class RecoveryBanner;
 class ShownExperiment;
+class VirtualBenchLink;
 
 class JournalWindow : public QWidget {
     Q_OBJECT
@@ -64,6 +65,9 @@ public:
     // after saying why, when it is refused.
     bool openFile(const QString &path);
     void undo();
+    // The virtual bench, built when first opened; what it gives goes into this journal.
+    void openVirtualBench();
+    VirtualBenchLink *virtualBench() const { return virtualBench_; }
 
     // Looks for a journal a program left unsaved when it ended, and offers it at the top.
     void lookForLeftJournal();
@@ -110,4 +114,5 @@ private:
     ExperimentsBox *experiments_ = nullptr;
     PhasorDiagram *diagram_ = nullptr;
     ExploringPanel *exploring_ = nullptr;
+    VirtualBenchLink *virtualBench_ = nullptr;
 };

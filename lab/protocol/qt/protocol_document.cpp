@@ -115,6 +115,10 @@ void ProtocolDocument::addTitleBlock(const ProtocolContent &c)
     pages_.addText(QRectF(box.left(), top, boxWidth, line), QStringFromUtf8(c.gradeLabel), font,
                    Qt::AlignHCenter | Qt::AlignVCenter);
     pages_.setY(top + boxHeight);
+    if (!c.virtualBench.empty()) {
+        pages_.skip(2 * kMm);
+        pages_.addParagraph(QStringFromUtf8(c.virtualBench), font);
+    }
 }
 
 void ProtocolDocument::addCircuits()

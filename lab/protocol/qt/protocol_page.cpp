@@ -33,6 +33,7 @@
 #include "lab/journal/qt/journal_settings.h"
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "lab/protocol/qt/protocol_document.h"
+#include "lab/virtual_bench/variant.h"
 #include "toolkit/accessible_names.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/save_file.h"
@@ -140,6 +141,12 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     fields->addRow(QStringLiteral("&Група:"), groupField_);
     fields->addRow(QStringLiteral("Е-&пошта:"), emailField_);
     fields->addRow(QStringLiteral("Ви&кладач:"), teacherField_);
+    recordBookField_ = new QLineEdit(form);
+    recordBookField_->setObjectName(QStringLiteral("recordBookField"));
+    recordBookField_->setPlaceholderText(QStringLiteral("Номер залікової книжки"));
+    recordBookField_->setMaxLength(kVariantTextLimit);
+    fields->addRow(QStringLiteral("&Залікова книжка №:"), recordBookField_);
+    SetAccessibleName(recordBookField_, QStringLiteral("Номер залікової книжки"));
     SetAccessibleName(nameField_, QStringLiteral("Прізвище та ім'я студента"));
     SetAccessibleName(groupField_, QStringLiteral("Група"));
     SetAccessibleName(emailField_, QStringLiteral("Адреса електронної пошти студента"));
@@ -221,6 +228,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     connect(groupField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(teacherField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(emailField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
+    connect(recordBookField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(conclusionsField_, &QPlainTextEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(rowsList_, &QListWidget::itemChanged, this, &ProtocolPage::diagramRowTicked);
     connect(pdfButton_, &QPushButton::clicked, this, &ProtocolPage::savePdf);
@@ -322,7 +330,7 @@ void ProtocolPage::refillFields()
     const ProtocolFields &fields = journal_->model().fields();
     const QSignalBlocker nameBlocker(nameField_), groupBlocker(groupField_),
         teacherBlocker(teacherField_), emailBlocker(emailField_),
-        conclusionsBlocker(conclusionsField_);
+        recordBookBlocker(recordBookField_), conclusionsBlocker(conclusionsField_);
     if (Utf8FromQString(nameField_->text()) != fields.student)
         nameField_->setText(QStringFromUtf8(fields.student));
     if (Utf8FromQString(groupField_->text()) != fields.group)
@@ -331,6 +339,8 @@ void ProtocolPage::refillFields()
         teacherField_->setText(QStringFromUtf8(fields.teacher));
     if (Utf8FromQString(emailField_->text()) != fields.email)
         emailField_->setText(QStringFromUtf8(fields.email));
+    if (Utf8FromQString(recordBookField_->text()) != fields.recordBook)
+        recordBookField_->setText(QStringFromUtf8(fields.recordBook));
     if (Utf8FromQString(conclusionsField_->toPlainText()) != fields.conclusions)
         conclusionsField_->setPlainText(QStringFromUtf8(fields.conclusions));
 }
@@ -342,6 +352,7 @@ void ProtocolPage::fieldsEdited()
     fields.group = Utf8FromQString(groupField_->text());
     fields.teacher = Utf8FromQString(teacherField_->text());
     fields.email = Utf8FromQString(emailField_->text());
+    fields.recordBook = Utf8FromQString(recordBookField_->text());
     fields.conclusions = Utf8FromQString(conclusionsField_->toPlainText());
     journal_->model().setFields(fields);
 }

@@ -100,6 +100,7 @@ private:
 
     QLineEdit *nameField_ = nullptr;
     QLineEdit *groupField_ = nullptr;
+    QLineEdit *recordBookField_ = nullptr;
     QLineEdit *teacherField_ = nullptr;
     QLineEdit *emailField_ = nullptr;
     QComboBox *chartsLook_ = nullptr;

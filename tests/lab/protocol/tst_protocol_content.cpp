@@ -85,6 +85,8 @@ class TestProtocolContent : public QObject {
 private slots:
     void emptyJournalSaysSoInWords();
     void fullJournal();
+    void recordBookAndVirtualBench_data();
+    void recordBookAndVirtualBench();
     void coilTestsRowsJoinedInRuns_data();
     void coilTestsRowsJoinedInRuns();
     void instrumentsFromTheChecks();
@@ -215,6 +217,44 @@ void TestProtocolContent::fullJournal()
 // test's uncertainties and the measured currents against the calculated ones, all read from the
 // journal's checks; under the comparison stand each row's checks beyond the currents, whatever
 // their first letter, and never a current's line again.
+void TestProtocolContent::recordBookAndVirtualBench_data()
+{
+    QTest::addColumn<QByteArray>("recordBook");
+    QTest::addColumn<bool>("bench");
+    QTest::addColumn<QString>("performedBy");
+    QTest::addColumn<QString>("benchLine");
+    const QString by = QStringLiteral("Виконав(ла): студент(ка) групи ЕА-21   Петренко Іван");
+    QTest::newRow("neither") << QByteArray() << false << by << QString();
+    QTest::newRow("a number typed")
+        << QByteArray(" 123456 ") << false << by + QStringLiteral(", залікова книжка № 123456")
+        << QString();
+    QTest::newRow("the virtual bench")
+        << QByteArray("123456") << true << by
+        << QStringLiteral("Віртуальний стенд, варіант 61C241C2, залікова книжка № 123456");
+    QTest::newRow("the bench, the number erased")
+        << QByteArray() << true << by
+        << QStringLiteral("Віртуальний стенд, варіант 61C241C2, залікова книжка № ") +
+               QString::fromUtf8(kBlankLine);
+}
+
+// The record-book number in the title block: with the variant of the virtual bench where the
+// work was done on it, else beside the name where one was typed; a protocol of neither reads
+// as before.
+void TestProtocolContent::recordBookAndVirtualBench()
+{
+    QFETCH(QByteArray, recordBook);
+    QFETCH(bool, bench);
+    QFETCH(QString, performedBy);
+    QFETCH(QString, benchLine);
+    JournalContent content;
+    content.fields = {"Петренко Іван", "ЕА-21", "", "", recordBook.toStdString()};
+    if (bench)
+        content.virtualBench = VirtualBenchUse{"61C241C2"};
+    const ProtocolContent c = ContentOf(JournalModel(content));
+    QCOMPARE(QString::fromStdString(c.performedBy), performedBy);
+    QCOMPARE(QString::fromStdString(c.virtualBench), benchLine);
+}
+
 void TestProtocolContent::coilTestsRowsJoinedInRuns_data()
 {
     QTest::addColumn<std::vector<int>>("numbers");  // the rows made with coil test № 1

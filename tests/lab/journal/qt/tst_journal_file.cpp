@@ -40,7 +40,7 @@ JournalModel Afternoon(bool chosen = true)
     journal.addExperiment(RecomputeExperiment(Coil("0,4"), "150", Typed("7,25"), "60"));
     journal.addExperiment(RecomputeExperiment(Coil("0,4"), "0200", Typed("3,"), "50"));
     journal.setFields({"Петренко Іван", "ЕА-21",
-                       "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.", "",
+                       "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.", "", "",
                        "petrenko@example.org"});
     if (chosen)
         journal.setDiagramChoice({false, {1, 4}});
@@ -160,6 +160,7 @@ private slots:
     void brokenFiles();
     void cutShortAnywhere();
     void journalWithoutInstruments();
+    void virtualBenchKept();
     void selfCheckKeptAsTyped();
     void fixedFilesOfEveryVersion();
 };
@@ -246,6 +247,29 @@ void TestJournalFile::journalWithoutInstruments()
     QVERIFY(!reading.opened->hasInstruments);
     QVERIFY(reading.opened->journal.instruments() == Instruments{});
     QVERIFY(ReadJournalFile(Bytes(SmallJournal()), kName).opened->hasInstruments);
+}
+
+// The record-book number and the virtual bench's variant are kept where there are any; a journal
+// without them is written as before, with neither key.
+void TestJournalFile::virtualBenchKept()
+{
+    SeparatorGuard comma(U',');
+    JournalModel journal = Afternoon();
+    const QByteArray before = JournalFileBytes(journal);
+    QVERIFY(!before.contains("recordBook") && !before.contains("virtualBench"));
+    ProtocolFields fields = journal.fields();
+    fields.recordBook = "№ 77/2025";
+    journal.setFields(fields);
+    journal.setVirtualBench({"61C241C2"});
+    const QByteArray bytes = JournalFileBytes(journal);
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(root["protocol"].toObject()["recordBook"].toString(), QStringLiteral("№ 77/2025"));
+    QCOMPARE(root["virtualBench"].toObject()["fingerprint"].toString(), QStringLiteral("61C241C2"));
+    QCOMPARE(root["version"].toInt(), 1);
+    const JournalFileReading reading = ReadJournalFile(bytes, kName);
+    QVERIFY2(reading.opened, qPrintable(reading.failure));
+    QVERIFY(reading.opened->journal.content() == journal.content());
+    QCOMPARE(JournalFileBytes(reading.opened->journal), bytes);
 }
 
 // The student's own values go into the file as typed with the tolerance, and come back; their
@@ -533,6 +557,19 @@ void TestJournalFile::brokenFiles_data()
     QTest::newRow("a tolerance too large")
         << Changed("instruments/capacitorTolerance", 80)
         << "у журналі поле «instruments.capacitorTolerance» має бути числом від 0 до 50.";
+    // The virtual bench's variant is its fingerprint, never anything longer (the key).
+    QTest::newRow("a fingerprint in small letters")
+        << Changed("virtualBench", QJsonObject{{"fingerprint", "61c241c2"}})
+        << "у журналі поле «virtualBench.fingerprint» має бути вісьмома шістнадцятковими цифрами.";
+    QTest::newRow("a key for a fingerprint")
+        << Changed("virtualBench", QJsonObject{{"fingerprint", "ЕА-21 весна 2027"}})
+        << "у журналі поле «virtualBench.fingerprint» має бути вісьмома шістнадцятковими цифрами.";
+    QTest::newRow("a bench without its fingerprint")
+        << Changed("virtualBench", QJsonObject{})
+        << "у журналі немає поля «virtualBench.fingerprint».";
+    QTest::newRow("a record-book number in numbers")
+        << Changed("protocol/recordBook", 123456)
+        << "у журналі поле «protocol.recordBook» має бути текстом.";
     QTest::newRow("a self-check tolerance too fine")
         << Changed("selfCheckTolerance", 0.05)
         << "у журналі поле «selfCheckTolerance» має бути числом від 0.1 до 10.";
