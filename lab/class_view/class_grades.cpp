@@ -83,7 +83,7 @@ std::string MoodleGradebookOf(const std::vector<ClassRow> &rows, const ClassGrad
         if (row.entry.journal)
             identifier = Trimmed(grades.identifier == MoodleIdentifier::Email
                                      ? row.entry.journal->fields.email
-                                     : row.entry.journal->fields.email);
+                                     : row.entry.journal->fields.recordBook);
         if (identifier.empty()) {
             ++without;
             continue;

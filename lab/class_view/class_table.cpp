@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <cmath>
+
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "lab/journal/journal_checks.h"
 #include "lab/self_check/journal_self_check.h"
 
@@ -34,16 +38,38 @@ JournalSummary SummarizeJournal(const JournalModel &journal, std::vector<int> di
     }
     for (const auto &[number, row] : selfCheck.rows)
         summary.selfCheck.add(row.values);
+    summary.variant.recordBook = journal.fields().recordBook;
+    if (journal.virtualBench())
+        summary.variant.fingerprint = journal.virtualBench()->fingerprint;
+    for (const CoilTestRecord &coil : journal.coilTests()) {
+        std::array<double, 5> readings{};
+        for (std::size_t r = 0; r < readings.size(); ++r) {
+            try {
+                readings[r] = ReadNumberText(coil.readings[r]);
+            } catch (const Failure &) {
+                readings[r] = std::nan("");
+            }
+        }
+        summary.variant.coilReadings.push_back(readings);
+    }
     summary.cells = CopyCellsOf(journal);
     return summary;
 }
 
-std::vector<ClassRow> ClassRowsOf(std::vector<ClassEntry> entries)
+std::vector<ClassRow> ClassRowsOf(std::vector<ClassEntry> entries, const std::string &key)
 {
     std::vector<ClassRow> rows;
     rows.reserve(entries.size());
     for (ClassEntry &entry : entries)
-        rows.push_back({std::move(entry), {}});
+        rows.push_back({std::move(entry), {}, {}});
+    if (!key.empty()) {
+        std::vector<VariantFitInput> fitted;
+        for (const ClassRow &row : rows)
+            fitted.push_back(row.entry.journal ? row.entry.journal->variant : VariantFitInput{});
+        std::vector<std::optional<VariantFit>> fits = FitVariants(key, fitted);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].variant = std::move(fits[i]);
+    }
     std::vector<CopyInput> inputs;
     inputs.reserve(rows.size());
     for (const ClassRow &row : rows)
@@ -137,6 +163,32 @@ std::string SelfCheckText(const SelfCheckTally &tally)
     return text;
 }
 
+// Another student, by the participant where the row has one.
+std::string NameOf(const ClassRow &other)
+{
+    std::string text = StudentOf(other);
+    if (other.entry.participant)
+        text += " (учасник " + other.entry.participant->id + ")";
+    return text;
+}
+
+std::string VariantText(const std::vector<ClassRow> &rows, const ClassRow &row)
+{
+    if (!row.variant)
+        return {};
+    switch (row.variant->kind) {
+    case VariantFit::Kind::Fits: return "свій";
+    case VariantFit::Kind::Another:
+        return row.variant->other >= 0
+                   ? "варіант студента " + NameOf(rows[std::size_t(row.variant->other)])
+                   : "не свій варіант";
+    case VariantFit::Kind::NotFitting:
+        return "покази не відповідають варіанту: випробування котушки № " +
+               Numbers(row.variant->coilTests);
+    }
+    return {};
+}
+
 // The copies are named by the student and, where two hand-ins share a name, the file too.
 std::string CopyText(const std::vector<ClassRow> &rows, const CopyOf &copy)
 {
@@ -216,6 +268,8 @@ int FlagCount(const ClassRow &row, ClassFlag flag)
     case ClassFlag::Doctored:
         return journal ? int(journal->doctoredRows.size() + journal->doctoredCoilTests.size()) : 0;
     case ClassFlag::Copy: return int(row.copies.size());
+    case ClassFlag::Variant:
+        return row.variant && row.variant->kind != VariantFit::Kind::Fits ? 1 : 0;
     case ClassFlag::Beyond: return journal ? int(journal->beyondRows.size()) : 0;
     case ClassFlag::Kirchhoff: return journal ? int(journal->kirchhoffRows.size()) : 0;
     case ClassFlag::SelfCheck:
@@ -249,6 +303,7 @@ const char *ClassColumnHeading(ClassColumn column)
     switch (column) {
     case ClassColumn::Student: return "Студент";
     case ClassColumn::Group: return "Група";
+    case ClassColumn::RecordBook: return "Залікова книжка";
     case ClassColumn::Participant: return "Учасник Moodle";
     case ClassColumn::File: return "Файл";
     case ClassColumn::SavedAt: return "Змінено";
@@ -257,6 +312,7 @@ const char *ClassColumnHeading(ClassColumn column)
     case ClassColumn::MeasuredRows: return "З вимірами";
     case ClassColumn::Doctored: return "Змінені числа";
     case ClassColumn::Copies: return "Копії";
+    case ClassColumn::Variant: return "Варіант стенда";
     case ClassColumn::Beyond: return "Поза похибкою";
     case ClassColumn::Kirchhoff: return "Закон Кірхгофа";
     case ClassColumn::SelfCheck: return "Самоперевірка";
@@ -271,6 +327,7 @@ std::optional<ClassFlag> FlagOfColumn(ClassColumn column)
     switch (column) {
     case ClassColumn::Doctored: return ClassFlag::Doctored;
     case ClassColumn::Copies: return ClassFlag::Copy;
+    case ClassColumn::Variant: return ClassFlag::Variant;
     case ClassColumn::Beyond: return ClassFlag::Beyond;
     case ClassColumn::Kirchhoff: return ClassFlag::Kirchhoff;
     case ClassColumn::SelfCheck: return ClassFlag::SelfCheck;
@@ -287,6 +344,8 @@ std::string ClassCell(const std::vector<ClassRow> &rows, int index, ClassColumn 
     switch (column) {
     case ClassColumn::Student: return StudentOf(row);
     case ClassColumn::Group: return journal ? journal->fields.group : std::string();
+    case ClassColumn::RecordBook: return journal ? journal->fields.recordBook : std::string();
+    case ClassColumn::Variant: return VariantText(rows, row);
     case ClassColumn::Participant:
         return row.entry.participant
                    ? row.entry.participant->fullName + " (" + row.entry.participant->id + ")"
@@ -326,6 +385,8 @@ std::string FlagLine(const std::vector<ClassRow> &rows, int index, ClassFlag fla
     case ClassFlag::Kirchhoff:
         return "Перший закон Кірхгофа не виконується в межах похибки: " +
                RowsText(row.entry.journal->kirchhoffRows);
+    case ClassFlag::Variant:
+        return "Віртуальний стенд: " + ClassCell(rows, index, ClassColumn::Variant);
     case ClassFlag::SelfCheck:
         return "Самоперевірка: " + ClassCell(rows, index, ClassColumn::SelfCheck);
     case ClassFlag::EmptyFields:

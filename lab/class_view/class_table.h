@@ -12,6 +12,7 @@
 
 #include "lab/class_view/copy_measure.h"
 #include "lab/class_view/moodle_formats.h"
+#include "lab/class_view/variant_fit.h"
 #include "lab/journal/journal_model.h"
 #include "lab/self_check/self_check.h"
 
@@ -25,6 +26,7 @@ struct JournalSummary {
     std::vector<int> beyondRows;     // a measured current differs by more than its uncertainty
     std::vector<int> kirchhoffRows;  // the first law does not hold within the uncertainties
     SelfCheckTally selfCheck;        // the student's own values judged, over the whole journal
+    VariantFitInput variant;         // the record-book number, the bench's fingerprint, readings
     CopyCells cells;
 };
 
@@ -54,14 +56,27 @@ struct CopyOf {
 struct ClassRow {
     ClassEntry entry;
     std::vector<CopyOf> copies;  // by position
+    // How the readings fit the student's variant of the virtual bench; none where not checked
+    // (no course key given, no record-book number, nothing to check).
+    std::optional<VariantFit> variant;
 };
 
-// The rows of these entries, each pointing at the rows it is a copy of.
-std::vector<ClassRow> ClassRowsOf(std::vector<ClassEntry> entries);
+// The rows of these entries, each pointing at the rows it is a copy of, and with the course's
+// variant key their fit to each student's variant.
+std::vector<ClassRow> ClassRowsOf(std::vector<ClassEntry> entries, const std::string &key = {});
 
 // The checks, each a column of the table.
-enum class ClassFlag { Unreadable, Doctored, Copy, Beyond, Kirchhoff, SelfCheck, EmptyFields };
-inline constexpr int kClassFlagCount = 7;
+enum class ClassFlag {
+    Unreadable,
+    Doctored,
+    Copy,
+    Variant,
+    Beyond,
+    Kirchhoff,
+    SelfCheck,
+    EmptyFields
+};
+inline constexpr int kClassFlagCount = 8;
 // How many things the check found in the row (the rows or fields it names, the self-check's
 // values that are wrong; 1 for an unreadable file and for each copy), 0 for none.
 int FlagCount(const ClassRow &row, ClassFlag flag);
@@ -76,8 +91,10 @@ std::string StudentOf(const ClassRow &row);
 enum class ClassColumn {
     Student,
     Group,
+    RecordBook,
     Doctored,
     Copies,
+    Variant,
     Beyond,
     Kirchhoff,
     SelfCheck,
@@ -90,7 +107,7 @@ enum class ClassColumn {
     Participant,
     File,
 };
-inline constexpr int kClassColumnCount = 15;
+inline constexpr int kClassColumnCount = 17;
 const char *ClassColumnHeading(ClassColumn column);
 // The flag a column shows; none for the columns of what the journal holds.
 std::optional<ClassFlag> FlagOfColumn(ClassColumn column);

@@ -38,12 +38,18 @@ int RunClassCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("Записати таблицю групи у файл CSV."),
                                  QStringLiteral("FILE"));
+    // The key is read from the standard input with "-", so that it shows in no list of processes.
+    const QCommandLineOption key(QStringLiteral("key"),
+                                 QStringLiteral("Ключ варіантів курсу (або «-»: зі стандартного "
+                                                "входу)."),
+                                 QStringLiteral("KEY"));
     parser.addOption(check);
+    parser.addOption(key);
     parser.addOption(csv);
     if (!parser.parse(arguments) || !parser.isSet(check) ||
         !parser.positionalArguments().isEmpty()) {
-        Print(err, QStringLiteral("rezonans: %1\nВикористання: rezonans --check ПАПКА [--csv "
-                                  "ФАЙЛ]\n")
+        Print(err, QStringLiteral("rezonans: %1\nВикористання: rezonans --check ПАПКА [--key "
+                                  "КЛЮЧ|-] [--csv ФАЙЛ]\n")
                        .arg(parser.errorText().isEmpty() ? QStringLiteral("незрозумілі аргументи.")
                                                          : parser.errorText()));
         return 2;
@@ -53,7 +59,18 @@ int RunClassCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
     SetDecimalSeparator(point.isEmpty() ? U'.' : char32_t(point.first()));
 
     const QString folder = parser.value(check);
-    const ClassFolderCheck result = CheckClassFolder(folder, {});
+    ClassFolderOptions options;
+    if (parser.isSet(key)) {
+        options.key = Utf8FromQString(parser.value(key));
+        if (options.key == "-") {
+            char line[4096];
+            options.key = std::fgets(line, sizeof line, stdin) ? line : "";
+            while (!options.key.empty() &&
+                   (options.key.back() == '\n' || options.key.back() == '\r'))
+                options.key.pop_back();
+        }
+    }
+    const ClassFolderCheck result = CheckClassFolder(folder, options);
     if (!result.failure.isEmpty()) {
         Print(err, result.failure + u'\n');
         return 2;

@@ -219,6 +219,6 @@ ClassFolderCheck CheckClassFolder(const QString &folder, const ClassFolderOption
         entries.push_back(MissingJournalEntry(folder, participant));
     std::sort(entries.begin(), entries.end(),
               [](const ClassEntry &a, const ClassEntry &b) { return a.file < b.file; });
-    check.rows = ClassRowsOf(std::move(entries));
+    check.rows = ClassRowsOf(std::move(entries), options.key);
     return check;
 }

@@ -47,6 +47,9 @@ struct ClassFolderOptions {
     std::function<void(int index, const ClassEntry &entry)> entryRead;
     std::function<void(int done, int total)> progress;
     const std::atomic<bool> *cancel = nullptr;
+    // The course's variant key, for the fit to each student's variant of the virtual bench;
+    // empty: not checked.
+    std::string key;
 };
 
 struct ClassFolderCheck {

@@ -166,7 +166,7 @@ void ClassTableModel::addRow(ClassEntry entry)
 {
     const int at = int(rows_.size());
     beginInsertRows({}, at, at);
-    rows_.push_back({std::move(entry), {}});
+    rows_.push_back({std::move(entry), {}, {}});
     endInsertRows();
 }
 

@@ -61,6 +61,7 @@ const ShowChoice kShowChoices[] = {
     {"копії", ClassFilterModel::Show::Flag, ClassFlag::Copy},
     {"поза похибкою", ClassFilterModel::Show::Flag, ClassFlag::Beyond},
     {"закон Кірхгофа не виконується", ClassFilterModel::Show::Flag, ClassFlag::Kirchhoff},
+    {"не свій варіант стенда", ClassFilterModel::Show::Flag, ClassFlag::Variant},
     {"помилки в самоперевірці", ClassFilterModel::Show::Flag, ClassFlag::SelfCheck},
     {"не заповнено протокол", ClassFilterModel::Show::Flag, ClassFlag::EmptyFields},
     {"не прочитано", ClassFilterModel::Show::Flag, ClassFlag::Unreadable},
@@ -81,7 +82,7 @@ ClassWindow::ClassWindow(QWidget *parent)
       gradebook_(new QPushButton(QStringLiteral("Журнал оцінок Moodle…"), this)),
       worksheet_(new QPushButton(QStringLiteral("Заповнити відомість Moodle…"), this)),
       show_(new QComboBox(this)), scale_(new QComboBox(this)), identifier_(new QComboBox(this)),
-      search_(new QLineEdit(this)), assignment_(new QLineEdit(this))
+      search_(new QLineEdit(this)), assignment_(new QLineEdit(this)), key_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("classWindow"));
     setWindowTitle(QStringLiteral("Перевірка журналів групи"));
@@ -124,6 +125,13 @@ ClassWindow::ClassWindow(QWidget *parent)
     filters->addWidget(showLabel);
     filters->addWidget(show_);
     filters->addWidget(search_, 1);
+    // The course's variant key: typed for this session only, never shown or kept in a file.
+    key_->setEchoMode(QLineEdit::Password);
+    key_->setPlaceholderText(QStringLiteral("для перевірки варіантів стенда"));
+    auto *keyLabel = new QLabel(QStringLiteral("Ключ курсу:"), this);
+    keyLabel->setBuddy(key_);
+    filters->addWidget(keyLabel);
+    filters->addWidget(key_);
     auto *scaleLabel = new QLabel(QStringLiteral("Шкала оцінок:"), this);
     scaleLabel->setBuddy(scale_);
     filters->addWidget(scaleLabel);
@@ -219,6 +227,7 @@ ClassWindow::ClassWindow(QWidget *parent)
         if (!(index.flags() & Qt::ItemIsEditable))
             openJournalOfRow(filter_->mapToSource(index).row());
     });
+    connect(key_, &QLineEdit::editingFinished, this, &ClassWindow::keyChanged);
     model_->setGradesListener([this] { saveGrades(); });
 
     folderLabel_->setText(QStringLiteral("Папку з журналами групи ще не вибрано."));
@@ -303,8 +312,10 @@ void ClassWindow::openFolder(const QString &folder)
     const int threads = std::max(1, QThread::idealThreadCount() - 1);
     // What the reading tells the window goes through its event loop, marked with the reading's
     // generation: a reading stopped for another one may still have told something on its way.
-    thread_ = QThread::create([folder = folder_, stop, result, window, threads, generation] {
+    thread_ = QThread::create([folder = folder_, stop, result, window, threads, generation,
+                               key = Utf8FromQString(key_->text())] {
         ClassFolderOptions options;
+        options.key = key;
         options.threads = threads;
         options.cancel = stop.get();
         options.entryRead = [window, generation](int index, const ClassEntry &entry) {
@@ -385,7 +396,7 @@ void ClassWindow::finished(std::shared_ptr<ClassFolderResult> result)
         std::sort(entries.begin(), entries.end(),
                   [](const ClassEntry &a, const ClassEntry &b) { return a.file < b.file; });
         cancelled_ = true;
-        model_->setRows(ClassRowsOf(std::move(entries)));
+        model_->setRows(ClassRowsOf(std::move(entries), Utf8FromQString(key_->text())));
     } else {
         model_->setRows(check.rows);
     }
@@ -446,6 +457,18 @@ void ClassWindow::updateStatus()
     exportTable_->setEnabled(any);
     gradebook_->setEnabled(any);
     worksheet_->setEnabled(any);
+}
+
+void ClassWindow::keyChanged()
+{
+    // The rows are checked again against the variants of this key; nothing is read again.
+    if (thread_ || model_->rows().empty())
+        return;
+    std::vector<ClassEntry> entries;
+    for (const ClassRow &row : model_->rows())
+        entries.push_back(row.entry);
+    model_->setRows(ClassRowsOf(std::move(entries), Utf8FromQString(key_->text())));
+    updateStatus();
 }
 
 void ClassWindow::showSettings()

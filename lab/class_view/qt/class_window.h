@@ -77,6 +77,7 @@ private:
     void showSettings();
     void filterChanged();
     void updateStatus();
+    void keyChanged();
 
     QString folder_;
     ClassTableModel *model_;
@@ -86,7 +87,7 @@ private:
     QProgressBar *progress_;
     QPushButton *cancel_, *again_, *exportTable_, *gradebook_, *worksheet_;
     QComboBox *show_, *scale_, *identifier_;
-    QLineEdit *search_, *assignment_;
+    QLineEdit *search_, *assignment_, *key_;
     QThread *thread_ = nullptr;
     int generation_ = 0;  // of the reading going on
     std::shared_ptr<std::atomic<bool>> stop_;

@@ -51,12 +51,18 @@ void TestClassCheckCommand::exitCodes_data()
     QTest::newRow("a doctored row")
         << QStringList{"--check", "@flagged"} << 1
         << "   ! Збережені числа не збігаються з розрахунком: дослід № 3";
+    // The honest journals' readings were not taken on the bench of any variant of this key.
+    QTest::newRow("a variant key")
+        << QStringList{"--check", "@honest", "--key", "ЕА-21 весна"} << 1
+        << "   ! Віртуальний стенд: покази не відповідають варіанту: випробування котушки № 1";
     QTest::newRow("no such folder")
         << QStringList{"--check", "@honest/немає"} << 2 << "не прочитано: такої папки немає.";
     QTest::newRow("no folder given")
-        << QStringList{"--check"} << 2 << "Використання: rezonans --check ПАПКА [--csv ФАЙЛ]";
-    QTest::newRow("an unknown option") << QStringList{"--check", "@honest", "--grade"} << 2
-                                       << "Використання: rezonans --check ПАПКА [--csv ФАЙЛ]";
+        << QStringList{"--check"} << 2
+        << "Використання: rezonans --check ПАПКА [--key КЛЮЧ|-] [--csv ФАЙЛ]";
+    QTest::newRow("an unknown option")
+        << QStringList{"--check", "@honest", "--grade"} << 2
+        << "Використання: rezonans --check ПАПКА [--key КЛЮЧ|-] [--csv ФАЙЛ]";
 }
 
 void TestClassCheckCommand::exitCodes()
@@ -87,12 +93,13 @@ void TestClassCheckCommand::csv()
     const QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.size(), 6);  // headings, four rows by their files, the end
     QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBF"
-                                  "Студент,Група,Змінені числа,Копії,Поза похибкою,Закон "
+                                  "Студент,Група,Залікова книжка,Змінені числа,Копії,Варіант "
+                                  "стенда,Поза похибкою,Закон "
                                   "Кірхгофа,Самоперевірка,Не заповнено,Не прочитано,"
                                   "Випробувань котушки,"
                                   "Дослідів,З вимірами,Змінено,Учасник Moodle,Файл,Оцінка,За "
                                   "національною шкалою,ECTS,Коментар\r"));
-    QVERIFY2(lines[3].startsWith("Ткаченко Юрій,ЕА-21,дослід № 3,,,,,,,1,8,8,"),
+    QVERIFY2(lines[3].startsWith("Ткаченко Юрій,ЕА-21,КВ 2100104,дослід № 3,,,,,,,,1,8,8,"),
              lines[3].constData());
     QVERIFY2(lines[3].endsWith(",Ткаченко Юрій (700104),Ткаченко "
                                "Юрій_700104_assignsubmission_file_/журнал.rezonans,,,,\r"),
