@@ -430,7 +430,7 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
 
     const Node protocol = root.object("protocol");
     content.fields = {protocol.text("student"), protocol.text("group"),
-                      protocol.text("conclusions"), protocol.text("teacher")};
+                      protocol.text("conclusions"), protocol.text("teacher"), ""};
     // Kept since the virtual bench: a journal without them reads as before.
     if (protocol.has("recordBook"))
         content.fields.recordBook = protocol.text("recordBook");
