@@ -26,11 +26,12 @@
 // What the student writes into the protocol, as typed (UTF-8).
 struct ProtocolFields {
     std::string student, group, conclusions;
-    std::string teacher;  // who checks the work; may stay empty
+    // The fields below may stay empty; their initialisers let a record be written without them.
+    std::string teacher = {};  // who checks the work
     // The student's record-book number (номер залікової книжки); the virtual bench writes the
-    // one its variant was made with. May stay empty.
+    // one its variant was made with.
     std::string recordBook = {};
-    // The student's e-mail, by which the teacher's gradebook knows them. May stay empty.
+    // The student's e-mail, by which the teacher's gradebook knows them.
     std::string email = {};
 
     bool operator==(const ProtocolFields &) const = default;

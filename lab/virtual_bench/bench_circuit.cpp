@@ -106,7 +106,14 @@ Instruments InstrumentsRead(const Variant &variant, const BenchSettings &setting
         const BenchMeter &meter = variant.meter(role);
         const int index =
             std::clamp(settings.range[static_cast<int>(role)], 0, int(meter.ranges.size()) - 1);
-        instruments.meter(role) = {meter.accuracyClass, meter.ranges[index]};
+        double range = meter.ranges[index];
+        const Meter &before = current.meter(role);
+        const bool sameMeter = before.range && before.accuracyClass == meter.accuracyClass &&
+                               std::find(meter.ranges.begin(), meter.ranges.end(), *before.range) !=
+                                   meter.ranges.end();
+        if (sameMeter)
+            range = std::max(range, *before.range);
+        instruments.meter(role) = {meter.accuracyClass, range};
     }
     instruments.capacitorTolerance = kCapacitorTolerance;
     return instruments;

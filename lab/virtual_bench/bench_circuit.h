@@ -53,6 +53,9 @@ double NominalCapacitance(unsigned capacitors);
 double TrueCapacitance(const Variant &variant, unsigned capacitors);
 
 // The journal's «Прилади» after the meters of the stage were read (the circuit switched on): their
-// classes and the ranges they are read on now; every other meter as in `current`.
+// classes and the ranges they are read on now, or the larger range a meter was read on before
+// (its class and range in `current` are this meter's): the journal keeps one range a meter, and a
+// value read earlier on a larger range must not turn into one beyond the range, so the rows share
+// the uncertainty of the largest range used. Every other meter as in `current`.
 Instruments InstrumentsRead(const Variant &variant, const BenchSettings &settings,
                             const Instruments &current);

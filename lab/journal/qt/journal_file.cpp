@@ -430,7 +430,7 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
 
     const Node protocol = root.object("protocol");
     content.fields = {protocol.text("student"), protocol.text("group"),
-                      protocol.text("conclusions"), protocol.text("teacher")};
+                      protocol.text("conclusions"), protocol.text("teacher"), ""};
     // The student's e-mail came after the first journals; a file without it has none.
     if (protocol.has("email"))
         content.fields.email = protocol.text("email");

@@ -273,7 +273,7 @@ void TestJournalModel::fieldsChangeOnce()
     JournalModel journal;
     std::vector<unsigned> heard;
     journal.setListener([&heard](unsigned parts) { heard.push_back(parts); });
-    ProtocolFields fields{"Петренко Іван", "ЕА-21", "Резонанс\nнастав при C₀.", ""};
+    ProtocolFields fields{"Петренко Іван", "ЕА-21", "Резонанс\nнастав при C₀.", "", ""};
     journal.setFields(fields);
     journal.setFields(fields);  // the same again: no change
     fields.teacher = "Коваль О. П.";
@@ -318,7 +318,7 @@ void TestJournalModel::replacingTakesEverything()
     JournalModel opened;
     opened.addCoilTest(WorkedCoil());
     opened.addExperiment(Experiment("12"));
-    opened.setFields({"Петренко Іван", "ЕА-21", "", ""});
+    opened.setFields({"Петренко Іван", "ЕА-21", "", "", ""});
 
     JournalModel journal;
     journal.addExperiment(Experiment("3"));

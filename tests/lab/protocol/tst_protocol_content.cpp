@@ -141,7 +141,7 @@ void TestProtocolContent::fullJournal()
     JournalContent content;
     content.separator = U',';
     content.fields = {" Петренко Іван ", "ЕА-21", "\nСтрум найменший при C₀.\n\n",
-                      "Коваленко О. П."};
+                      "Коваленко О. П.", ""};
     content.coilTests = {WorkedCoil("0,5", 0.004), WorkedCoil("0,7", 0.005), WorkedCoil("2", 0.016),
                          WorkedCoil("3", 0)};
     const std::pair<int, JournalRow> rows[] = {{1, Row("200", "10", 1)},

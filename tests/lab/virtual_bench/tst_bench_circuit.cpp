@@ -209,6 +209,16 @@ void TestBenchCircuit::instrumentsOfTheReadings()
     QCOMPARE(read.meter(MeterRole::CoilDcCurrent).range, std::optional<double>(2.5));
     QVERIFY(!read.meter(MeterRole::CoilAcVoltage).range);
     QVERIFY(!read.meter(MeterRole::Power).range);
+
+    // Read again on a finer range: the larger one stays, so what was read on it stays within
+    // the range; a larger range than before is taken.
+    s.range[static_cast<int>(MeterRole::CoilDcCurrent)] = 1;
+    const Instruments finer = InstrumentsRead(v, s, read);
+    QCOMPARE(finer.meter(MeterRole::CoilDcCurrent).range, std::optional<double>(2.5));
+    s.range[static_cast<int>(MeterRole::CoilDcVoltage)] = 2;
+    const Instruments larger = InstrumentsRead(v, s, finer);
+    QCOMPARE(larger.meter(MeterRole::CoilDcVoltage).range,
+             std::optional<double>(v.meter(MeterRole::CoilDcVoltage).ranges[2]));
 }
 
 void TestBenchCircuit::coilTestFromTheReadingsGivesTheVariantsZk_data()

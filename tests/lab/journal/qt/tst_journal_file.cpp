@@ -326,7 +326,7 @@ void TestJournalFile::fixedFilesOfEveryVersion()
     QVERIFY(a.rows()[1].experiment == RecomputeExperiment(Coil("0,5"), "200", "14", "50"));
     QVERIFY(a.rows()[0].measured.empty());
     QCOMPARE(a.nextNumber(), 4);
-    QVERIFY(a.fields() == (ProtocolFields{"Петренко Іван", "ЕА-21", "Висновок.", ""}));
+    QVERIFY(a.fields() == (ProtocolFields{"Петренко Іван", "ЕА-21", "Висновок.", "", ""}));
     QVERIFY(a.diagramChoice() == (DiagramChoice{false, {1, 3}}));
 
     // Version 1 with the instruments and the measured values, written under the point.
@@ -339,7 +339,7 @@ void TestJournalFile::fixedFilesOfEveryVersion()
     QVERIFY(b.rows()[0].measured == (MeasuredValues{"0,62", "1,02", "0,63", "118"}));
     QVERIFY(b.rows()[1].measured == (MeasuredValues{"", "", "", "12O"}));
     QCOMPARE(b.nextNumber(), 6);
-    QVERIFY(b.fields() == (ProtocolFields{"Коваль Олена", "ЕМ-12", "", "Зараховано."}));
+    QVERIFY(b.fields() == (ProtocolFields{"Коваль Олена", "ЕМ-12", "", "Зараховано.", ""}));
     QVERIFY(b.diagramChoice().automatic);
     const Instruments &instruments = b.instruments();
     QVERIFY(instruments.sum == UncertaintySum::RootSumSquare);

@@ -96,10 +96,13 @@ void TestVirtualBenchLink::metersReadFillTheInstruments()
     QCOMPARE(model().instruments().meter(MeterRole::CoilAcVoltage).range,
              std::optional<double>(300));
     QCOMPARE(model().instruments().meter(MeterRole::CoilAcCurrent).range, std::optional<double>(1));
-    // A range switched while the meter is read: the range of the reading.
+    // A finer range switched while the meter is read: the larger one it was read on stays, so
+    // what was read on it is not beyond the range; a larger one is taken.
     b->setRange(MeterRole::CoilAcCurrent, 1);
+    QCOMPARE(model().instruments().meter(MeterRole::CoilAcCurrent).range, std::optional<double>(1));
+    b->setRange(MeterRole::CoilAcCurrent, 3);
     QCOMPARE(model().instruments().meter(MeterRole::CoilAcCurrent).range,
-             std::optional<double>(0.5));
+             std::optional<double>(2.5));
     // The DC test reads its own meters; the AC ones keep their ranges.
     b->setStage(BenchStage::CoilDc);
     b->setDcVoltage(10);
@@ -109,7 +112,7 @@ void TestVirtualBenchLink::metersReadFillTheInstruments()
              std::optional<double>(15));
     QCOMPARE(model().instruments().meter(MeterRole::CoilDcCurrent).range, std::optional<double>(5));
     QCOMPARE(model().instruments().meter(MeterRole::CoilAcCurrent).range,
-             std::optional<double>(0.5));
+             std::optional<double>(2.5));
     QVERIFY(!model().instruments().meter(MeterRole::Power).range);
 }
 
