@@ -18,18 +18,8 @@
 #include "core/number_text.h"
 #include "lab/graphs/qt/chart_measured_points.h"
 #include "lab/journal/journal_checks.h"
-#include "lab/journal/journal_recompute.h"
+#include "long_journal.h"
 #include "toolkit/chart_view.h"
-
-namespace {
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -37,23 +27,7 @@ int main(int argc, char **argv)
     SetDecimalSeparator(U',');
     const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
-    const CoilTestRecord coil = RecomputeCoilTest({"100", "0,5", "50", "120", "1"});
-    JournalModel journal;
-    journal.addCoilTest(coil);
-    Instruments instruments;
-    for (Meter &meter : instruments.meters)
-        meter = {1.0, 250};
-    instruments.capacitorTolerance = 2;
-    journal.setInstruments(instruments);
-    for (int i = 0; i < rows; ++i) {
-        const std::string C = std::to_string(2 + i * 20 / rows);
-        const int number = journal.addExperiment(RecomputeExperiment(coil, "200", C, "50"));
-        const ExperimentRecord &e = journal.row(number)->experiment;
-        journal.setMeasured(number, MeasuredQuantity::I, FullNumberText(e.values[0] * 1.01));
-        journal.setMeasured(number, MeasuredQuantity::Ik, FullNumberText(e.values[1] * 0.99));
-        journal.setMeasured(number, MeasuredQuantity::Ic, FullNumberText(e.values[2] * 1.02));
-        journal.setMeasured(number, MeasuredQuantity::P, FullNumberText(e.values[4]));
-    }
+    JournalModel journal = MeasuredJournal(rows);
 
     QList<ChartView *> charts;
     for (int c = 0; c < 3; ++c) {

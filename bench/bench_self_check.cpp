@@ -13,41 +13,19 @@
 
 #include "core/number_text.h"
 #include "lab/journal/journal_checks.h"
-#include "lab/journal/journal_recompute.h"
+#include "long_journal.h"
 #include "lab/self_check/self_check.h"
-
-namespace {
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-}  // namespace
 
 int main(int argc, char **argv)
 {
     SetDecimalSeparator(U',');
     const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
-    const CoilTestRecord coil = RecomputeCoilTest({"100", "0,5", "50", "120", "1"});
-    JournalModel journal;
-    journal.addCoilTest(coil);
-    Instruments instruments;
-    for (Meter &meter : instruments.meters)
-        meter = {1.0, 250};
-    instruments.capacitorTolerance = 2;
-    journal.setInstruments(instruments);
+    JournalModel journal = MeasuredJournal(rows);
+    const CoilTestRecord &coil = journal.coilTests().front();
     std::vector<RowAnswers> answers;
-    for (int i = 0; i < rows; ++i) {
-        const std::string C = std::to_string(2 + i * 20 / rows);
-        const int number = journal.addExperiment(RecomputeExperiment(coil, "200", C, "50"));
-        const ExperimentRecord &e = journal.row(number)->experiment;
-        journal.setMeasured(number, MeasuredQuantity::I, FullNumberText(e.values[0] * 1.01));
-        journal.setMeasured(number, MeasuredQuantity::Ik, FullNumberText(e.values[1] * 0.99));
-        journal.setMeasured(number, MeasuredQuantity::Ic, FullNumberText(e.values[2] * 1.02));
-        journal.setMeasured(number, MeasuredQuantity::P, FullNumberText(e.values[4]));
+    for (const JournalEntry &entry : journal.rows()) {
+        const ExperimentRecord &e = entry.experiment;
         // Every value typed, each a little off in turn, so every step of the judging runs.
         RowAnswers row;
         for (int q = 0; q < kExperimentQuantityCount; ++q)

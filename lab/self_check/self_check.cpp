@@ -384,12 +384,12 @@ struct ValueSpec {
     std::optional<double> delta = std::nullopt;
 };
 
-Verdict JudgeValue(Graph &graph, const ValueSpec &spec, const std::string &typed,
+Verdict JudgeValue(Graph &graph, const ValueSpec &asked, const std::string &typed,
                    std::vector<SlipCandidate> slips = {})
 {
     Verdict v;
-    const Node &n = graph.node(spec.symbol);
-    const std::string unit = spec.item->unit;
+    const Node &n = graph.node(asked.symbol);
+    const std::string unit = asked.item->unit;
     const char32_t sep = graph.separator();
     const StudentValue read = ReadStudentValue(typed);
     v.problem = read.problem;
@@ -407,12 +407,12 @@ Verdict JudgeValue(Graph &graph, const ValueSpec &spec, const std::string &typed
     Expected expected;
     expected.right = n.program;
     expected.precision = n.precision;
-    expected.angle = spec.angle;
-    expected.cosine = spec.cosine;
+    expected.angle = asked.angle;
+    expected.cosine = asked.cosine;
     expected.slips = std::move(slips);
     std::string enough = v.program;
-    if (spec.delta && *spec.delta > 0 && std::isfinite(*spec.delta)) {
-        const RoundedUncertain rounded = RoundUncertain(n.program, *spec.delta, sep);
+    if (asked.delta && *asked.delta > 0 && std::isfinite(*asked.delta)) {
+        const RoundedUncertain rounded = RoundUncertain(n.program, *asked.delta, sep);
         expected.dataPlace = LastPlaceOf(rounded.value);
         enough = WithUnit(rounded.value, unit) + " (похибка " + WithUnit(rounded.delta, unit) + ")";
     }
@@ -426,18 +426,18 @@ Verdict JudgeValue(Graph &graph, const ValueSpec &spec, const std::string &typed
         v.text = AnswerProblemText(v.problem);
         return v;
     }
-    const std::string name = spec.item->name;
-    const std::string formula = spec.formulaGroup >= 0
-                                    ? ProtocolFormula(spec.formulaGroup, spec.formulaName)
-                                    : std::string(spec.formulaText);
+    const std::string name = asked.item->name;
+    const std::string formula = asked.formulaGroup >= 0
+                                    ? ProtocolFormula(asked.formulaGroup, asked.formulaName)
+                                    : std::string(asked.formulaText);
     const std::string right = name + " = " + v.program;
     // "Xк = √(Zк² − Rк²) = √(210² − 120²) = 172,3 Ом"
     auto worked = [&](bool own) {
         const double value = own && expected.own ? *expected.own : n.program;
-        return formula + " = " + graph.substituted(spec.symbol, own) + " = " +
+        return formula + " = " + graph.substituted(asked.symbol, own) + " = " +
                WithUnit(InSeparator(RoundedNumberText(value, n.precision), sep), unit);
     };
-    const bool hasFormula = !formula.empty() && FormulaOf(spec.symbol).target == spec.symbol;
+    const bool hasFormula = !formula.empty() && FormulaOf(asked.symbol).target == asked.symbol;
     std::string text = v.word;
     switch (v.judgement.kind) {
     case VerdictKind::Right: {
@@ -454,7 +454,7 @@ Verdict JudgeValue(Graph &graph, const ValueSpec &spec, const std::string &typed
     case VerdictKind::Slip:
     case VerdictKind::Wrong:
         if (v.judgement.kind == VerdictKind::Slip) {
-            const std::string why = SlipSentence(v.judgement, unit, spec.signedQuantity);
+            const std::string why = SlipSentence(v.judgement, unit, asked.signedQuantity);
             if (!why.empty())
                 text += ": " + why;
         }
@@ -581,10 +581,10 @@ ValueSpec CoilSpec(int i)
                                                      sBk, sLk, sCosk, sCres, sC0};
     static const char *const names[kCoilAnswerCount] = {"Zк", "Rк", "Xк",      "Yк",   "gк",
                                                         "bк", "Lк", "cos(ф)к", "Cрез", "C₀"};
-    ValueSpec spec{symbols[i], &kCoilSelfCheckItems[i], i == kCoilAnswerC0 ? 3 : 1, names[i],
-                   nullptr};
-    spec.cosine = symbols[i] == sCosk;
-    return spec;
+    ValueSpec asked{symbols[i], &kCoilSelfCheckItems[i], i == kCoilAnswerC0 ? 3 : 1, names[i],
+                    nullptr};
+    asked.cosine = symbols[i] == sCosk;
+    return asked;
 }
 
 }  // namespace
@@ -598,17 +598,17 @@ CoilSelfCheck CheckCoilAnswers(const CoilTestRecord &coil, const CoilAnswers &an
     FillCoil(graph, coil, answers);
     CoilSelfCheck check;
     for (int i = 0; i < kCoilAnswerCount; ++i) {
-        ValueSpec spec = CoilSpec(i);
+        ValueSpec asked = CoilSpec(i);
         std::optional<double> delta;
         if (uncertainties)
             delta =
                 i == kCoilAnswerC0 ? uncertainties->C0.delta : uncertainties->parameters[i].delta;
-        spec.delta = delta;
+        asked.delta = delta;
         std::vector<SlipCandidate> slips;
-        if (spec.symbol == sZk || spec.symbol == sRk)
-            slips = SwappedReadings(graph, spec.symbol == sZk, separator);
-        check.values[i] = JudgeValue(graph, spec, answers.values[i], std::move(slips));
-        const Node &n = graph.node(spec.symbol);
+        if (asked.symbol == sZk || asked.symbol == sRk)
+            slips = SwappedReadings(graph, asked.symbol == sZk, separator);
+        check.values[i] = JudgeValue(graph, asked, answers.values[i], std::move(slips));
+        const Node &n = graph.node(asked.symbol);
         check.deltas[i] =
             JudgeDelta(kCoilSelfCheckItems[i].name, kCoilSelfCheckItems[i].unit, n.program,
                        n.known ? delta : std::nullopt, answers.deltas[i], tolerance, separator);
@@ -651,25 +651,25 @@ RowSelfCheck CheckRowAnswers(const CoilTestRecord &coil, const CoilAnswers &coil
 
     RowSelfCheck result;
     for (int i = 0; i < kRowAnswerCount; ++i) {
-        ValueSpec spec{symbols[i], &kRowSelfCheckItems[i], 2,
-                       i < kExperimentQuantityCount ? kExperimentQuantities[i].name : "", nullptr};
+        ValueSpec asked{symbols[i], &kRowSelfCheckItems[i], 2,
+                        i < kExperimentQuantityCount ? kExperimentQuantities[i].name : "", nullptr};
         if (symbols[i] == sMCos) {
-            spec.formulaGroup = -1;
-            spec.formulaText = "cos φ = P / (U·I)";
+            asked.formulaGroup = -1;
+            asked.formulaText = "cos φ = P / (U·I)";
             if (check.cosPhi)
-                spec.delta = check.cosPhi->delta;
+                asked.delta = check.cosPhi->delta;
         } else if (symbols[i] == sMSum) {
-            spec.formulaGroup = -1;
-            spec.formulaText = "√((Iк·cos φк)² + (Iк·sin φк − Iс)²)";
+            asked.formulaGroup = -1;
+            asked.formulaText = "√((Iк·cos φк)² + (Iк·sin φк − Iс)²)";
             if (check.kirchhoff)
-                spec.delta = check.kirchhoff->phasorSum.delta;
+                asked.delta = check.kirchhoff->phasorSum.delta;
         } else if (i < 3) {
-            spec.delta = check.currents[i].calculatedDelta;
+            asked.delta = check.currents[i].calculatedDelta;
         }
-        spec.angle = symbols[i] == sPhi;
-        spec.cosine = symbols[i] == sCos || symbols[i] == sMCos;
-        spec.signedQuantity = symbols[i] == sPhi || symbols[i] == sQ;
-        result.values[i] = JudgeValue(graph, spec, answers.values[i]);
+        asked.angle = symbols[i] == sPhi;
+        asked.cosine = symbols[i] == sCos || symbols[i] == sMCos;
+        asked.signedQuantity = symbols[i] == sPhi || symbols[i] == sQ;
+        result.values[i] = JudgeValue(graph, asked, answers.values[i]);
     }
     return result;
 }
