@@ -2,7 +2,9 @@
 # Fuzzes with libFuzzer (clang), starting from a target's stored corpus:
 #   fuzz.sh [target] [seconds, default 300] [--merge]
 # Targets: number_text (reading and writing number texts; the default, corpus tests/fuzz/corpus)
-# and journal_file (reading journal files; corpus tests/fuzz/journal_corpus).
+# journal_file (reading journal files; corpus tests/fuzz/journal_corpus) and class_view (what the
+# class view reads: hand-ins, grading worksheets, the class file; corpus tests/fuzz/class_corpus,
+# starting from the journal file's too).
 # New inputs go to build-fuzz/corpus-TARGET. --merge afterwards rewrites the stored corpus as a
 # small set of inputs, stored and new, that reaches every branch that they reach together (a few
 # dozen; counting how often a branch runs as well would keep several times as many).
@@ -11,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=number_text
+seeds=()
 if [[ "${1:-}" =~ ^[a-z_]+$ ]]; then
   target=$1
   shift
@@ -25,7 +28,10 @@ case "$target" in
   # file's words, which it would hardly guess byte by byte.
   journal_file) corpus=tests/fuzz/journal_corpus
     options=(-max_len=16384 -dict=tests/fuzz/journal_file.dict) ;;
-  *) echo "fuzz.sh: no target $target (number_text, journal_file)" >&2; exit 2 ;;
+  class_view) corpus=tests/fuzz/class_corpus
+    options=(-max_len=16384 -dict=tests/fuzz/journal_file.dict)
+    seeds=(tests/fuzz/journal_corpus) ;;
+  *) echo "fuzz.sh: no target $target (number_text, journal_file, class_view)" >&2; exit 2 ;;
 esac
 if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh needs clang and its libFuzzer: apt-get install clang" >&2
@@ -40,7 +46,7 @@ fuzzer=build-fuzz/tests/fuzz/fuzz_$target
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "build-fuzz/corpus-$target"
-"$fuzzer" "build-fuzz/corpus-$target" "$corpus" "${options[@]}" -max_total_time="$seconds" \
+"$fuzzer" "build-fuzz/corpus-$target" "$corpus" "${seeds[@]}" "${options[@]}" -max_total_time="$seconds" \
   -artifact_prefix=build-fuzz/ -print_final_stats=1
 
 if [ "$merge" = "--merge" ]; then

@@ -31,6 +31,8 @@ struct ProtocolFields {
     // The student's record-book number (номер залікової книжки); the virtual bench writes the
     // one its variant was made with.
     std::string recordBook = {};
+    // The student's e-mail, by which the teacher's gradebook knows them.
+    std::string email = {};
 
     bool operator==(const ProtocolFields &) const = default;
 };

@@ -200,6 +200,9 @@ int ExperimentsBox::wantedHeight() const
 
 void ExperimentsBox::deleteSelectedRows()
 {
+    // A journal only shown (someone else's) keeps its rows.
+    if (document_->viewOnly())
+        return;
     std::vector<int> numbers;
     for (const QModelIndex &index : table_->selectionModel()->selectedRows())
         numbers.push_back(index.data(JournalTableModel::kNumberRole).toInt());
@@ -210,7 +213,7 @@ void ExperimentsBox::deleteSelectedRows()
 void ExperimentsBox::askToClear()
 {
     const int rows = int(document_->model().rows().size());
-    if (rows == 0)
+    if (rows == 0 || document_->viewOnly())
         return;
     QMessageBox question(QMessageBox::Question, QStringLiteral("Очистити журнал"),
                          QStringLiteral("Видалити з журналу всі досліди (%1)? Поки вікно журналу "

@@ -34,12 +34,14 @@ void JournalDocument::modelChanged(unsigned parts)
 {
     checks_.update(model_, parts);
     // The instruments of the journal shown are those the next run starts on.
-    if (parts & kJournalInstruments)
-        RememberInstruments(model_.instruments());
-    if (modified())
-        recovery_.schedule();
-    else
-        recovery_.discard();
+    if (!viewOnly_) {
+        if (parts & kJournalInstruments)
+            RememberInstruments(model_.instruments());
+        if (modified())
+            recovery_.schedule();
+        else
+            recovery_.discard();
+    }
     emit changed(parts);
     if (modified() != wasModified_) {
         wasModified_ = modified();
@@ -55,6 +57,11 @@ void JournalDocument::useCurrentSeparator()
 
 bool JournalDocument::save(const QString &path, QString *failure)
 {
+    if (viewOnly_) {
+        if (failure)
+            *failure = QStringLiteral("Журнал відкрито лише для перегляду: його не записано.");
+        return false;
+    }
     if (!SaveFileAtomically(path, JournalFileBytes(model_), failure))
         return false;
     filePath_ = QFileInfo(path).absoluteFilePath();

@@ -41,6 +41,12 @@ public:
 
     RecoveryWriter &recovery() { return recovery_; }
 
+    // A document that only shows someone else's journal (a student's, in the teacher's class
+    // view): it writes no recovery file, remembers none of its instruments and saves nothing, so
+    // neither the student's file nor the teacher's own journal is touched.
+    void setViewOnly() { viewOnly_ = true; }
+    bool viewOnly() const { return viewOnly_; }
+
     // The decimal separator of the regional settings changed: the journal takes it (which is a
     // change when it has numbers to write again), and every view writes its texts again.
     void useCurrentSeparator();
@@ -62,4 +68,5 @@ private:
     QString filePath_;
     std::uint64_t savedRevision_ = 0;
     bool wasModified_ = false;
+    bool viewOnly_ = false;
 };

@@ -431,6 +431,9 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
     const Node protocol = root.object("protocol");
     content.fields = {protocol.text("student"), protocol.text("group"),
                       protocol.text("conclusions"), protocol.text("teacher"), ""};
+    // The student's e-mail came after the first journals; a file without it has none.
+    if (protocol.has("email"))
+        content.fields.email = protocol.text("email");
     // Kept since the virtual bench: a journal without them reads as before.
     if (protocol.has("recordBook"))
         content.fields.recordBook = protocol.text("recordBook");
@@ -575,6 +578,12 @@ QByteArray JournalFileBytes(const JournalModel &journal)
         {QStringLiteral("diagrams"), diagrams},
         {QStringLiteral("instruments"), instruments},
     };
+    // Only where there is one, so a journal without it is written as before.
+    if (!fields.email.empty()) {
+        QJsonObject protocol = root.value(QStringLiteral("protocol")).toObject();
+        protocol.insert(QStringLiteral("email"), QStringFromUtf8(fields.email));
+        root.insert(QStringLiteral("protocol"), protocol);
+    }
     // Only where there is something, so a journal of the lab's bench is written as before.
     if (!fields.recordBook.empty()) {
         QJsonObject protocol = root.value(QStringLiteral("protocol")).toObject();

@@ -14,7 +14,8 @@
 //    "rows": [{"number": 7, "coilTest": 1, "U": "200", "C": "12", "f": "50",
 //              "shown": {"I": "0,7403", …, "bk": "0,004"}}],
 //    "nextNumber": 8,
-//    "protocol": {"student": "…", "group": "…", "conclusions": "…", "teacher": ""},
+//    "protocol": {"student": "…", "group": "…", "conclusions": "…", "teacher": "",
+//                 "email": "…"},                      (the e-mail only where there is one)
 //    "diagrams": "automatic",                       (or the rows' numbers: [3, 7, 8])
 //    "instruments": {"sum": "limiting", "frequencyDelta": 0, "capacitorTolerance": 5,
 //                    "meters": {"coilAcVoltage": {"class": 1.5, "range": 150}, …,

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "lab/class_view/qt/class_window.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/graphs/qt/chart_measured_points.h"
 #include "lab/journal/qt/journal_window.h"
@@ -80,6 +81,8 @@ JournalWindow *JournalLink::open()
                 charts.append(chart);
             return charts;
         });
+        connect(journal, &JournalWindow::classViewRequested, journal,
+                [] { ClassWindow::showWindow(); });
         connect(journal, &JournalWindow::resonanceMarkerChanged, window_,
                 [this](std::optional<double> microfarads, const QString &label) {
                     for (ChartView *chart : charts_())

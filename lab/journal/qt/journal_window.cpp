@@ -1,5 +1,6 @@
 #include "lab/journal/qt/journal_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDate>
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -123,7 +126,33 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     // The latest experiment is shown first, as it would have been had the window been open.
     if (!model().rows().empty())
         shown_->show(model().rows().back().number, false);
+    if (document_->viewOnly())
+        makeViewOnly();
     refreshTitle();
+}
+
+void JournalWindow::makeViewOnly()
+{
+    // What would change the journal or its file goes; what shows it, explores it, prints it or
+    // saves its protocol stays.
+    for (const char *name : {"openButton", "saveButton", "saveAsButton", "classViewButton",
+                             "deleteButton", "clearButton", "undoButton"})
+        if (auto *button = findChild<QPushButton *>(QString::fromLatin1(name)))
+            button->hide();
+    for (QAction *action : actions())
+        action->setEnabled(false);
+    if (auto *table = findChild<QAbstractItemView *>(QStringLiteral("measurementTable")))
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (auto *instruments = findChild<InstrumentsPage *>())
+        instruments->setEnabled(false);
+    for (const char *name :
+         {"studentNameField", "studentGroupField", "studentEmailField", "teacherField"})
+        if (auto *field = protocol_->findChild<QLineEdit *>(QString::fromLatin1(name)))
+            field->setReadOnly(true);
+    if (auto *conclusions = protocol_->findChild<QPlainTextEdit *>("conclusionsField"))
+        conclusions->setReadOnly(true);
+    if (auto *rows = protocol_->findChild<QWidget *>("diagramRowsList"))
+        rows->setEnabled(false);
 }
 
 QWidget *JournalWindow::buildMeasurements()
@@ -206,6 +235,9 @@ void JournalWindow::setVoltageText(const QString &text)
 
 void JournalWindow::undo()
 {
+    // A journal only shown is neither changed, saved nor replaced.
+    if (document_->viewOnly())
+        return;
     document_->model().undo();
 }
 
@@ -234,6 +266,11 @@ QHBoxLayout *JournalWindow::buildFileRow(QWidget *parent)
            QStringLiteral("Зберегти журнал в інший файл (Ctrl+Shift+S)"), "saveAsButton",
            &JournalWindow::saveAs);
     row->addStretch(1);
+    // The teacher's view of a group's hand-ins, at the other end from the student's own file.
+    button(QStringLiteral("Перевірка журналів групи…"),
+           QStringLiteral("Для викладача: перевірити всі журнали з папки (наприклад, завантажені "
+                          "з Moodle) та виставити оцінки"),
+           "classViewButton", &JournalWindow::classViewRequested);
     button(QStringLiteral("Віртуальний стенд…"),
            QStringLiteral("Виміряти на віртуальному стенді свого варіанта, якщо роботу виконують "
                           "не в лабораторії (Ctrl+B)"),
@@ -252,6 +289,11 @@ void JournalWindow::refreshTitle()
 {
     const QString title =
         QStringLiteral("Журнал лабораторної роботи №") + QStringFromUtf8(kExerciseNumber);
+    if (document_->viewOnly()) {
+        setWindowTitle(QFileInfo(document_->filePath()).fileName() +
+                       QStringLiteral(" (лише перегляд) — ") + title);
+        return;
+    }
     if (document_->filePath().isEmpty()) {
         // Without a file, whatever it holds is not saved yet (a recovered journal too).
         setWindowTitle(model().empty() ? title : title + QStringLiteral(" (не збережено)"));
@@ -302,6 +344,8 @@ void JournalWindow::placeOn(const QRect &screen, const QRect &main)
 
 void JournalWindow::save()
 {
+    if (document_->viewOnly())
+        return;
     if (document_->filePath().isEmpty())
         saveAs();
     else
@@ -310,6 +354,8 @@ void JournalWindow::save()
 
 void JournalWindow::saveAs()
 {
+    if (document_->viewOnly())
+        return;
     const QString suggested =
         document_->filePath().isEmpty()
             ? QDir(LastJournalFolder())
@@ -340,6 +386,8 @@ bool JournalWindow::saveTo(const QString &path)
 
 void JournalWindow::open()
 {
+    if (document_->viewOnly())
+        return;
     const QString path = ChooseOpenPath(this, QStringLiteral("Відкрити журнал"),
                                         LastJournalFolder(), {kJournalFilter});
     if (!path.isEmpty())
@@ -354,7 +402,7 @@ void JournalWindow::chosenOpenPath(const QString &path)
     openFile(path);
 }
 
-void JournalWindow::openFile(const QString &path)
+bool JournalWindow::openFile(const QString &path)
 {
     const JournalFileReading reading = document_->open(path);
     if (!reading.opened) {
@@ -363,15 +411,19 @@ void JournalWindow::openFile(const QString &path)
         box.setObjectName(QStringLiteral("openFailureBox"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
-        return;
+        return false;
     }
-    RememberJournalFolder(path);
+    // The student's folder is where the next journal is looked for; a teacher's look at
+    // someone else's changes nothing of theirs.
+    if (!document_->viewOnly())
+        RememberJournalFolder(path);
     noticeBanner_->hide();
     if (!reading.opened->differences.isEmpty())
         noticeBanner_->say(
             QStringLiteral("Числа деяких дослідів у файлі відрізняються від розрахунку "
                            "програми; показано розраховані:\n") +
             reading.opened->differences.join(u'\n'));
+    return true;
 }
 
 // The journal a program left ---------------------------------------------------------------------

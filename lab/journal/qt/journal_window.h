@@ -61,8 +61,9 @@ public:
     void save();
     void saveAs();
     void open();
-    // Opens the journal file at `path` without a dialog (the file given to the program).
-    void openFile(const QString &path);
+    // Opens the journal file at `path` without a dialog (the file given to the program); false,
+    // after saying why, when it is refused.
+    bool openFile(const QString &path);
     void undo();
     // The virtual bench, built when first opened; what it gives goes into this journal.
     void openVirtualBench();
@@ -74,6 +75,8 @@ public:
     void discardLeftJournal();
 
 signals:
+    // "Перевірка журналів групи…": the teacher's class view is asked for (the program opens it).
+    void classViewRequested();
     // The line at C₀ on the charts: a capacitance and its label while the check box is ticked
     // and a coil test gives C₀, none otherwise.
     void resonanceMarkerChanged(std::optional<double> microfarads, const QString &label);
@@ -90,6 +93,8 @@ private:
     QHBoxLayout *buildFileRow(QWidget *parent);
     QWidget *buildMeasurements();
     void refreshTitle();
+    // A journal of someone else's shown (JournalDocument::viewOnly): nothing that changes it.
+    void makeViewOnly();
     void fitTable();
 
     bool saveTo(const QString &path);

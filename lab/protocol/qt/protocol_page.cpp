@@ -130,11 +130,16 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     groupField_ = new QLineEdit(form);
     groupField_->setObjectName(QStringLiteral("studentGroupField"));
     groupField_->setPlaceholderText(QStringLiteral("Наприклад, ЕА-21"));
+    emailField_ = new QLineEdit(form);
+    emailField_->setObjectName(QStringLiteral("studentEmailField"));
+    emailField_->setPlaceholderText(
+        QStringLiteral("Необов'язково: адреса, за якою вас знає Moodle"));
     teacherField_ = new QLineEdit(form);
     teacherField_->setObjectName(QStringLiteral("teacherField"));
     teacherField_->setPlaceholderText(QStringLiteral("Необов'язково: прізвище та ініціали"));
     fields->addRow(QStringLiteral("&Студент:"), nameField_);
     fields->addRow(QStringLiteral("&Група:"), groupField_);
+    fields->addRow(QStringLiteral("Е-&пошта:"), emailField_);
     fields->addRow(QStringLiteral("Ви&кладач:"), teacherField_);
     recordBookField_ = new QLineEdit(form);
     recordBookField_->setObjectName(QStringLiteral("recordBookField"));
@@ -144,6 +149,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     SetAccessibleName(recordBookField_, QStringLiteral("Номер залікової книжки"));
     SetAccessibleName(nameField_, QStringLiteral("Прізвище та ім'я студента"));
     SetAccessibleName(groupField_, QStringLiteral("Група"));
+    SetAccessibleName(emailField_, QStringLiteral("Адреса електронної пошти студента"));
     SetAccessibleName(teacherField_, QStringLiteral("Викладач, який перевіряє роботу"));
     formLayout->addLayout(fields);
 
@@ -221,6 +227,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     connect(nameField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(groupField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(teacherField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
+    connect(emailField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(recordBookField_, &QLineEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(conclusionsField_, &QPlainTextEdit::textChanged, this, &ProtocolPage::fieldsEdited);
     connect(rowsList_, &QListWidget::itemChanged, this, &ProtocolPage::diagramRowTicked);
@@ -322,14 +329,16 @@ void ProtocolPage::refillFields()
     // cursor.
     const ProtocolFields &fields = journal_->model().fields();
     const QSignalBlocker nameBlocker(nameField_), groupBlocker(groupField_),
-        teacherBlocker(teacherField_), recordBookBlocker(recordBookField_),
-        conclusionsBlocker(conclusionsField_);
+        teacherBlocker(teacherField_), emailBlocker(emailField_),
+        recordBookBlocker(recordBookField_), conclusionsBlocker(conclusionsField_);
     if (Utf8FromQString(nameField_->text()) != fields.student)
         nameField_->setText(QStringFromUtf8(fields.student));
     if (Utf8FromQString(groupField_->text()) != fields.group)
         groupField_->setText(QStringFromUtf8(fields.group));
     if (Utf8FromQString(teacherField_->text()) != fields.teacher)
         teacherField_->setText(QStringFromUtf8(fields.teacher));
+    if (Utf8FromQString(emailField_->text()) != fields.email)
+        emailField_->setText(QStringFromUtf8(fields.email));
     if (Utf8FromQString(recordBookField_->text()) != fields.recordBook)
         recordBookField_->setText(QStringFromUtf8(fields.recordBook));
     if (Utf8FromQString(conclusionsField_->toPlainText()) != fields.conclusions)
@@ -342,6 +351,7 @@ void ProtocolPage::fieldsEdited()
     fields.student = Utf8FromQString(nameField_->text());
     fields.group = Utf8FromQString(groupField_->text());
     fields.teacher = Utf8FromQString(teacherField_->text());
+    fields.email = Utf8FromQString(emailField_->text());
     fields.recordBook = Utf8FromQString(recordBookField_->text());
     fields.conclusions = Utf8FromQString(conclusionsField_->toPlainText());
     journal_->model().setFields(fields);

@@ -102,6 +102,7 @@ private:
     QLineEdit *groupField_ = nullptr;
     QLineEdit *recordBookField_ = nullptr;
     QLineEdit *teacherField_ = nullptr;
+    QLineEdit *emailField_ = nullptr;
     QComboBox *chartsLook_ = nullptr;
     QPlainTextEdit *conclusionsField_ = nullptr;
     QListWidget *rowsList_ = nullptr;

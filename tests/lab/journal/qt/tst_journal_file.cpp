@@ -40,8 +40,8 @@ JournalModel Afternoon(bool chosen = true)
     journal.addExperiment(RecomputeExperiment(Coil("0,4"), "150", Typed("7,25"), "60"));
     journal.addExperiment(RecomputeExperiment(Coil("0,4"), "0200", Typed("3,"), "50"));
     journal.setFields({"Петренко Іван", "ЕА-21",
-                       "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.", "",
-                       ""});
+                       "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.", "", "",
+                       "petrenko@example.org"});
     if (chosen)
         journal.setDiagramChoice({false, {1, 4}});
     // The instruments and what was read with them: a number typed with the other separator, a slip
