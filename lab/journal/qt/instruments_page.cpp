@@ -21,11 +21,23 @@
 namespace {
 
 // The mark of a field whose text the table cannot take; the tooltip says why.
+// Only what differs is written: a screen reader hears of every name, hint and text that is set,
+// and a change of one choice refreshes every row of the page.
 void MarkField(QWidget *field, const QString &why)
 {
-    field->setStyleSheet(why.isEmpty() ? QString() : QStringLiteral("background: #ffd0d0;"));
-    field->setToolTip(why);
-    field->setAccessibleDescription(why);
+    const QString sheet = why.isEmpty() ? QString() : QStringLiteral("background: #ffd0d0;");
+    if (field->styleSheet() != sheet)
+        field->setStyleSheet(sheet);
+    if (field->toolTip() != why)
+        field->setToolTip(why);
+    if (field->accessibleDescription() != why)
+        field->setAccessibleDescription(why);
+}
+
+void WriteText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
 }
 
 QString NumberText(double value)
@@ -179,16 +191,16 @@ void InstrumentsPage::refresh()
     const Instruments &instruments = journal_->model().instruments();
     for (int m = 0; m < kMeterCount; ++m) {
         MeterRow &row = rows_[m];
-        row.accuracyClass->setText(
-            QStringFromUtf8(AccuracyClassText(instruments.meters[m].accuracyClass)));
+        WriteText(row.accuracyClass,
+                  QStringFromUtf8(AccuracyClassText(instruments.meters[m].accuracyClass)));
         MarkField(row.accuracyClass, {});
-        row.range->setText(instruments.meters[m].range ? NumberText(*instruments.meters[m].range)
-                                                       : QString());
+        WriteText(row.range, instruments.meters[m].range ? NumberText(*instruments.meters[m].range)
+                                                         : QString());
         MarkField(row.range, {});
     }
-    frequencyDelta_->setText(NumberText(instruments.frequencyDelta));
+    WriteText(frequencyDelta_, NumberText(instruments.frequencyDelta));
     MarkField(frequencyDelta_, {});
-    tolerance_->setText(NumberText(instruments.capacitorTolerance));
+    WriteText(tolerance_, NumberText(instruments.capacitorTolerance));
     MarkField(tolerance_, {});
     sum_->setCurrentIndex(instruments.sum == UncertaintySum::RootSumSquare ? 1 : 0);
     refreshDeltas();
@@ -199,10 +211,13 @@ void InstrumentsPage::refreshDeltas()
     const Instruments &instruments = journal_->model().instruments();
     for (int m = 0; m < kMeterCount; ++m) {
         const QString text = QStringFromUtf8(MeterDeltaText(instruments, MeterRole(m)));
-        rows_[m].delta->setText(text);
-        rows_[m].delta->setAccessibleName(QStringLiteral("Похибка показу: ") +
-                                          QString::fromUtf8(MeterName(MeterRole(m))) +
-                                          QStringLiteral(", ") + text);
+        const QString name = QStringLiteral("Похибка показу: ") +
+                             QString::fromUtf8(MeterName(MeterRole(m))) + QStringLiteral(", ") +
+                             text;
+        if (rows_[m].delta->text() != text)
+            rows_[m].delta->setText(text);
+        if (rows_[m].delta->accessibleName() != name)
+            rows_[m].delta->setAccessibleName(name);
     }
 }
 
