@@ -187,7 +187,9 @@ def flat_review_of_the_spin_edits(s):
 def combo_box_of_the_instruments(s):
     """«Похибки сумувати»: named, its role and its value on the focus; Down and Up say the
     value they chose."""
-    tab_until(s, r"^Похибки сумувати:? (поле зі списком|розкривний список)", 30, "the combo box «Похибки сумувати»")
+    # Back round the window's buttons, which stand between the page's last control and the tabs.
+    tab_until(s, r"^Похибки сумувати:? (поле зі списком|розкривний список)", 12,
+              "the combo box «Похибки сумувати»", key="shift+Tab")
     s.expect(r"граничні \(сума модулів внесків\)", what="the combo box's value on the focus")
     s.keys("Down")
     s.expect(r"^середньоквадратичні \(корінь із суми квадратів\)$", what="the value Down chose")
@@ -198,7 +200,7 @@ def combo_box_of_the_instruments(s):
 def diagram_list_of_the_protocol(s):
     """The protocol's list of diagrams: an item is said with its text and its tick, Space says
     the tick it gave, and the focus stays on a live item."""
-    tab_until(s, r"список вкладок сторінки", 30, "the journal's tab strip")
+    tab_until(s, r"список вкладок сторінки", 12, "the journal's tab strip")
     s.keys("Right")
     s.expect("Самоперевірка вкладка сторінки")
     s.keys("Right")
