@@ -74,16 +74,15 @@ bool Free(const LabelPlacement &p, const DiagramBox &box, int own)
 {
     if (!Inside(box, p.bounds))
         return false;
-    if (!ReadsAsItsOwn(p.owners, own, box))
-        return false;
     const DiagramBox grown = Grown(box, p.clearance);
-    for (const DiagramSegment &s : p.segments)
-        if (SegmentCrossesBox(s, grown))
-            return false;
     for (const DiagramBox &b : p.placed)
         if (Overlap(grown, b))
             return false;
-    return true;
+    for (const DiagramSegment &s : p.segments)
+        if (SegmentCrossesBox(s, grown))
+            return false;
+    // Last, as it takes the longest.
+    return ReadsAsItsOwn(p.owners, own, box);
 }
 
 // The box whose edge nearest the anchor lies `distance` from it along the unit vector (ux, uy).
