@@ -214,14 +214,18 @@ std::vector<DiagramPoint> ArcPoints(DiagramPoint centre, double radius, double d
     return points;
 }
 
-DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight)
+DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight, double leastTrianglesWidth)
 {
     DiagramPanels out;
     const double top = inner.top + headerHeight + (headerHeight > 0 ? kHeaderGap : 0);
     const double height = inner.top + inner.height - top;
     if (height < kLeastPanelsHeight || inner.width < kLeastPanelsWidth)
         return out;
-    const double split = inner.width * kPhasorPanelShare;
+    // The triangles' share, or what they ask for up to their most.
+    const double triangles =
+        std::max(inner.width * (1 - kPhasorPanelShare),
+                 std::min(leastTrianglesWidth + kHalfPanelGap, inner.width * kMostTrianglesShare));
+    const double split = inner.width - triangles;
     out.fits = true;
     out.phasors = {inner.left, top, split - kHalfPanelGap, height};
     out.triangles = {inner.left + split + kHalfPanelGap, top, inner.width - split - kHalfPanelGap,

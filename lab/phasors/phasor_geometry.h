@@ -100,6 +100,9 @@ inline constexpr double kHeaderGap = 10;
 inline constexpr double kLeastPanelsWidth = 160, kLeastPanelsHeight = 80;
 // The phasor diagram's share of the width: it has eight labels to the triangles' three each.
 inline constexpr double kPhasorPanelShare = 0.6;
+// The triangles' panel may take up to this share where its labels need it: a low diagram's
+// phasors are as long as its height lets them be, not its width.
+inline constexpr double kMostTrianglesShare = 0.6;
 // Half the space between the two panels, px.
 inline constexpr double kHalfPanelGap = 6;
 // Under a panel's title, px.
@@ -197,7 +200,10 @@ struct DiagramPanels {
     bool fits = false;
     DiagramBox phasors, triangles;
 };
-DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight);
+// The triangles' panel is `leastTrianglesWidth` wide where its share would be narrower, within
+// kMostTrianglesShare of the width.
+DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight,
+                           double leastTrianglesWidth = 0);
 
 // The sizes of the labels the phasors leave room for, measured by the caller, px.
 struct PhasorLabelSizes {

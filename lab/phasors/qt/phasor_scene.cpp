@@ -38,6 +38,9 @@ constexpr double kMeasuredWidth = 2;  // the measured currents, dashed
 constexpr double kNoteGap = 4;
 // A label's box is its text's advance and this much, px: two pixels free on either side.
 constexpr double kLabelMargin = 4;
+// The triangles' titles, the coil's first.
+const char *const kTriangleTitles[2] = {"Трикутник провідностей котушки",
+                                        "Трикутник провідностей кола"};
 // Rounds of placing the labels: one may shorten the labels that found no place, the next let
 // those that still found none go anywhere, and each places all of them again around the rest.
 constexpr int kPlacementRounds = 4;
@@ -105,6 +108,13 @@ private:
                   bool dashed, double head, bool openHead = false);
     void addArc(DiagramPoint centre, const AngleArc &arc, const QColor &colour);
     bool composePhasors(const QRectF &panel);
+    // The triangles' labels and the least cell that holds a triangle between them.
+    struct TriangleNeeds {
+        QString names[2][3], texts[2][3];  // gк, bк, Yк; g, b, Y
+        double bWidth = 0, yWidth = 0;     // the wider of the b labels, of the Y labels
+        double cellWidth = 0, cellHeight = 0;
+    };
+    TriangleNeeds triangleNeeds(double panelWidth) const;
     bool composeTriangles(const QRectF &panel);
     void placeLabels();
     double labelWidth(const QString &text) const
@@ -273,36 +283,49 @@ bool Composer::composePhasors(const QRectF &panel)
     return true;
 }
 
-bool Composer::composeTriangles(const QRectF &panel)
+Composer::TriangleNeeds Composer::triangleNeeds(double panelWidth) const
 {
+    TriangleNeeds needs;
     const QString names[2][3] = {{QStringLiteral("gк"), QStringLiteral("bк"), QStringLiteral("Yк")},
                                  {QStringLiteral("g"), QStringLiteral("b"), QStringLiteral("Y")}};
-    const QString texts[2][3] = {
-        {Titled(names[0][0], pic_.gk), Titled(names[0][1], pic_.bk), Titled(names[0][2], pic_.Yk)},
-        {Titled(names[1][0], pic_.g), Titled(names[1][1], pic_.b), Titled(names[1][2], pic_.Y)}};
-    const double bWidth = std::max(labelWidth(texts[0][1]), labelWidth(texts[1][1]));
-    const double yWidth = std::max(labelWidth(texts[0][2]), labelWidth(texts[1][2]));
+    const std::string *values[2][3] = {{&pic_.gk, &pic_.bk, &pic_.Yk}, {&pic_.g, &pic_.b, &pic_.Y}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) {
+            needs.names[i][j] = names[i][j];
+            needs.texts[i][j] = Titled(names[i][j], *values[i][j]);
+        }
+    needs.bWidth = std::max(labelWidth(needs.texts[0][1]), labelWidth(needs.texts[1][1]));
+    needs.yWidth = std::max(labelWidth(needs.texts[0][2]), labelWidth(needs.texts[1][2]));
     // A cell holds a triangle between its b label and its Y label, and under its title (as wide
     // as the panel where the two stand one above the other) between a line of labels above and
     // below.
     const double h = labels_.height();
     const double titleHeight =
         Metrics(titleFont_, device_)
-            .boundingRect(QRectF(0, 0, panel.width(), 1e6), Qt::AlignHCenter | Qt::TextWordWrap,
-                          QString::fromUtf8("Трикутник провідностей котушки"))
+            .boundingRect(QRectF(0, 0, panelWidth, 1e6), Qt::AlignHCenter | Qt::TextWordWrap,
+                          QString::fromUtf8(kTriangleTitles[0]))
             .height();
-    const TriangleCells split = SplitTrianglePanel(
-        Box(panel), bWidth + yWidth + 4 * kLabelGap + kLeastTriangleBox,
-        titleHeight + kPanelTitleGap + 2 * (h + 2 * kLabelGap) + kLeastTriangleBox);
-    const char *titles[2] = {"Трикутник провідностей котушки", "Трикутник провідностей кола"};
+    needs.cellWidth = needs.bWidth + needs.yWidth + 4 * kLabelGap + kLeastTriangleBox;
+    needs.cellHeight = titleHeight + kPanelTitleGap + 2 * (h + 2 * kLabelGap) + kLeastTriangleBox;
+    return needs;
+}
+
+bool Composer::composeTriangles(const QRectF &panel)
+{
+    const TriangleNeeds needs = triangleNeeds(panel.width());
+    const auto &names = needs.names;
+    const auto &texts = needs.texts;
+    const double h = labels_.height();
+    const TriangleCells split = SplitTrianglePanel(Box(panel), needs.cellWidth, needs.cellHeight);
     DiagramBox contents[2];
     for (int i = 0; i < 2; ++i) {
         const QRectF cell = Rect(split.cells[i]);
-        const double titled = addText(QString::fromUtf8(titles[i]), titleFont_, kText, cell.left(),
-                                      cell.top(), cell.width());
+        const double titled = addText(QString::fromUtf8(kTriangleTitles[i]), titleFont_, kText,
+                                      cell.left(), cell.top(), cell.width());
         contents[i] = Box(cell.adjusted(0, titled + kPanelTitleGap, 0, 0));
     }
-    const TrianglePanel t = LayOutTrianglePanel(pic_.input, split, contents, bWidth, h, yWidth);
+    const TrianglePanel t =
+        LayOutTrianglePanel(pic_.input, split, contents, needs.bWidth, h, needs.yWidth);
     if (!t.fits)
         return false;
 
@@ -407,7 +430,16 @@ PhasorScene Composer::compose()
         return headerOnly();
 
     addHeader(inner.top());
-    const DiagramPanels panels = SplitDiagram(Box(inner), headerHeight_);
+    // A low diagram whose triangles' cells would be too narrow side by side for their labels
+    // gives the triangles more of its width.
+    DiagramPanels panels = SplitDiagram(Box(inner), headerHeight_);
+    if (panels.fits) {
+        const TriangleNeeds needs = triangleNeeds(panels.triangles.width);
+        const TriangleCells cells =
+            SplitTrianglePanel(panels.triangles, needs.cellWidth, needs.cellHeight);
+        if (!cells.stacked && cells.cells[0].width < needs.cellWidth)
+            panels = SplitDiagram(Box(inner), headerHeight_, 2 * needs.cellWidth + kSideBySideGap);
+    }
     if (!panels.fits || !composePhasors(Rect(panels.phasors)) ||
         !composeTriangles(Rect(panels.triangles)))
         return headerOnly();

@@ -338,11 +338,12 @@ void TestPhasorDiagram::labelsReadAsTheirOwn_data()
         QSize size;
         bool roomy;
     };
-    // The journal's narrow strip, wider and lower ones, the protocol's page, a screen, and two
-    // too small for every value.
+    // A narrow strip, wider and lower ones, the protocol's page, a screen, and three too small
+    // for every value (the last as the journal shows it at 1366 × 768).
     const Size sizes[] = {{{900, 300}, true},   {{1100, 300}, true}, {{1200, 350}, true},
                           {{1366, 420}, true},  {{800, 500}, true},  {{600, 400}, true},
-                          {{1920, 1080}, true}, {{900, 260}, false}, {{400, 600}, false}};
+                          {{1920, 1080}, true}, {{900, 260}, false}, {{400, 600}, false},
+                          {{620, 170}, false}};
     // By C against C₀: inductive far and near, resonance, capacitive near and far.
     const double shares[] = {0.3, 0.9, 0.98, 1, 1.02, 3};
     for (const Size &s : sizes)
