@@ -223,7 +223,7 @@ std::optional<double> JournalWindow::resonanceMicrofarads() const
     return model().resonanceMicrofarads();
 }
 
-void JournalWindow::setCharts(std::function<QList<const ChartView *>()> charts)
+void JournalWindow::setCharts(std::function<ProtocolCharts()> charts)
 {
     protocol_->setCharts(std::move(charts));
 }

@@ -14,6 +14,7 @@
 
 #include "lab/graphs/measured_points.h"
 #include "lab/journal/journal_model.h"
+#include "lab/protocol/qt/protocol_document.h"
 
 class ChartView;
 class CoilBox;
@@ -54,7 +55,7 @@ public:
     std::optional<double> resonanceMicrofarads() const;
 
     // Where the protocol finds the charts it shows: asked each time the protocol is made.
-    void setCharts(std::function<QList<const ChartView *>()> charts);
+    void setCharts(std::function<ProtocolCharts()> charts);
 
     // What the buttons and keys do. Saving asks for a name the first time, then saves to the
     // same file; opening asks first when the journal has something in it.
