@@ -21,7 +21,6 @@
 #include "core/number_text.h"
 #include "lab/coil/coil_parameters.h"
 #include "lab/journal/qt/journal_document.h"
-#include "lab/journal/qt/journal_link.h"
 #include "lab/journal/qt/journal_window.h"
 #include "lab/protocol/qt/protocol_document.h"
 #include "lab/protocol/qt/protocol_page.h"
@@ -126,7 +125,7 @@ int main(int argc, char **argv)
         cpu.push_back(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - c0);
         pages = document->pageCount();
     }
-    if (JournalLinkOf(*window.form())->protocolCharts().charts.size() != 3)
+    if (journal->protocolCharts().charts.size() != 3)
         return 1;
     std::printf("the same with the charts drawn again from the journal's sweeps (%d pages)\n",
                 pages);

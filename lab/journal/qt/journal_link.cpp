@@ -9,8 +9,6 @@
 
 #include "app/main_window.h"
 #include "lab/class_view/qt/class_window.h"
-#include "lab/graphs/qt/graph_chart.h"
-#include "lab/journal/journal_charts.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/graphs/qt/chart_measured_points.h"
 #include "lab/journal/qt/journal_window.h"
@@ -22,9 +20,6 @@ namespace {
 
 // The main window's property that holds a journal file to open until the link is built.
 constexpr char kFileToOpen[] = "journalFileToOpen";
-
-// The size of a chart page's chart, for an off-screen chart where the page's has none yet.
-const QSize kChartPageSize(780, 500);
 
 bool HasPoints(const ChartView *chart)
 {
@@ -99,8 +94,6 @@ JournalLink::~JournalLink()
 {
     // A window of its own, not a child of the main window: it goes with it.
     delete journal_.data();
-    for (ChartView *chart : redrawn_)
-        delete chart;
 }
 
 void JournalLink::sweepTicked(int graph, const SweepInputs &inputs)
@@ -129,104 +122,27 @@ void JournalLink::keepRunSweeps()
     }
 }
 
-ChartView *JournalLink::redrawn(int graph, const SweepInputs &inputs)
-{
-    ChartView *chart = redrawn_[std::size_t(graph)];
-    if (!chart)
-        return nullptr;  // no journal window, no protocol
-    const QList<ChartView *> pages = charts_();
-    const ChartView *page = graph < pages.size() ? pages[graph] : nullptr;
-    // As the page's chart would show it: its size and the looks chosen in this run.
-    const QSize size = page && !page->size().isEmpty() ? page->size() : kChartPageSize;
-    if (chart->size() != size)
-        chart->resize(size);
-    if (page) {
-        chart->setView3D(page->view3D());
-        chart->setGradientVisible(page->gradientVisible());
-        chart->setBackgroundColour(page->backgroundColour());
-    }
-    if (redrawnFrom_[std::size_t(graph)] != inputs) {
-        const QList<LineSeries *> series = chart->series();
-        for (LineSeries *s : series)
-            s->clear();
-        const std::vector<SweepPoint> points = SweepCurves(graph + 1, inputs);
-        // Each tick's points in series order: three currents on graph 1, one curve on the others.
-        for (std::size_t i = 0; i < points.size(); ++i)
-            series[qsizetype(i % std::size_t(series.size()))]->addXY(
-                points[i].x, points[i].y, CurveQColour(points[i].colour));
-        redrawnFrom_[std::size_t(graph)] = inputs;
-    }
-    chart->setVerticalMarker(marker_, markerLabel_);
-    QList<ChartView *> atItsGraph(3, nullptr);
-    atItsGraph[graph] = chart;
-    ShowMeasuredPoints(atItsGraph, measured_);
-    return chart;
-}
-
-ProtocolCharts JournalLink::protocolCharts()
-{
-    const QList<ChartView *> pages = charts_();
-    const JournalModel &journal = document_->model();
-    bool drawnInThisRun = false;
-    for (const ChartView *chart : pages)
-        drawnInThisRun = drawnInThisRun || HasPoints(chart);
-    std::optional<WorkedOutSweep> worked;
-    if (!drawnInThisRun && !journal.hasSweeps())
-        worked = WorkedOutSweepOf(journal);
-
-    ProtocolCharts shown;
-    shown.workedOut = worked.has_value();
-    for (int i = 0; i < int(redrawn_.size()); ++i) {
-        ChartView *page = i < pages.size() ? pages[i] : nullptr;
-        if (HasPoints(page)) {
-            shown.charts.append(page);
-        } else if (const std::optional<SweepInputs> kept = journal.sweep(i + 1)) {
-            shown.charts.append(redrawn(i, *kept));
-        } else if (worked) {
-            SweepInputs inputs = worked->inputs;
-            if (i == 2)
-                inputs.U = 0;  // as the phase graph's ticks read it
-            shown.charts.append(redrawn(i, inputs));
-        }
-        if (page)
-            shown.followed.append(page);
-        shown.followed.append(redrawn_[std::size_t(i)]);
-    }
-    return shown;
-}
-
 JournalWindow *JournalLink::open()
 {
     if (!journal_) {
-        // The charts of sweeps drawn in another run, made before the protocol follows them.
-        for (int graph = 0; graph < int(redrawn_.size()); ++graph) {
-            redrawn_[std::size_t(graph)] = MakeGraphChart(graph + 1, nullptr);
-            redrawn_[std::size_t(graph)]->setAttribute(Qt::WA_DontShowOnScreen);
-        }
         auto *journal = new JournalWindow(document_);
         journal->setVoltageText(voltage_->text());
-        journal->setCharts([this] { return protocolCharts(); });
+        journal->setCharts([this] {
+            QList<const ChartView *> charts;
+            for (ChartView *chart : charts_())
+                charts.append(chart);
+            return charts;
+        });
         connect(journal, &JournalWindow::classViewRequested, journal,
                 [] { ClassWindow::showWindow(); });
         connect(journal, &JournalWindow::resonanceMarkerChanged, window_,
                 [this](std::optional<double> microfarads, const QString &label) {
-                    marker_ = microfarads;
-                    markerLabel_ = label;
                     for (ChartView *chart : charts_())
                         chart->setVerticalMarker(microfarads, label);
-                    for (ChartView *chart : redrawn_)
-                        if (chart)
-                            chart->setVerticalMarker(microfarads, label);
                 });
-        connect(journal, &JournalWindow::measuredPointsChanged, window_,
-                [this](const MeasuredChartPoints &points) {
-                    measured_ = points;
-                    ShowMeasuredPoints(charts_(), points);
-                    QList<ChartView *> redrawn;
-                    for (ChartView *chart : redrawn_)
-                        redrawn.append(chart);
-                    ShowMeasuredPoints(redrawn, points);
-                });
+        connect(
+            journal, &JournalWindow::measuredPointsChanged, window_,
+            [this](const MeasuredChartPoints &points) { ShowMeasuredPoints(charts_(), points); });
         journal_ = journal;
         journal->lookForLeftJournal();
     }

@@ -11,9 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "lab/graphs/measured_points.h"
 #include "lab/graphs/sweep.h"
-#include "lab/protocol/qt/protocol_document.h"
 
 class ChartView;
 class JournalDocument;
@@ -38,12 +36,6 @@ public:
     // message, and the journal as it was).
     void openFile(const QString &path);
 
-    // The charts of the protocol, graph by graph: the main window's where this run drew it,
-    // else the chart of the sweep the journal keeps for that graph, else (where the journal
-    // keeps none at all and this run drew nothing) the chart worked out from the journal. The
-    // last two are the pages' own charts, drawn off the screen.
-    ProtocolCharts protocolCharts();
-
 private:
     // A sweep of this run: the values of its first tick, and whether every tick since read the
     // same (only then can it be drawn again from them).
@@ -56,8 +48,6 @@ private:
     // After a journal was opened or recovered: the sweeps of this run's charts go into it, as
     // those charts are what the protocol shows.
     void keepRunSweeps();
-    // The off-screen chart of `graph` (0-based) showing the sweep from `inputs`.
-    ChartView *redrawn(int graph, const SweepInputs &inputs);
 
     TForm1 *window_;
     SpinEdit *voltage_;
@@ -65,12 +55,6 @@ private:
     JournalDocument *document_;
     QPointer<JournalWindow> journal_;
     std::array<RunSweep, 3> runSweeps_;
-    std::array<ChartView *, 3> redrawn_{};
-    std::array<std::optional<SweepInputs>, 3> redrawnFrom_;
-    // What the journal window lays on the charts, for the off-screen ones too.
-    std::optional<double> marker_;
-    QString markerLabel_;
-    MeasuredChartPoints measured_;
 };
 
 // The link of a main window; none before BuildJournal.

@@ -293,7 +293,7 @@ void TestJournalDocument::restoredJournalIsAsItWasLeft()
     QVERIFY(journal->findChild<QCheckBox *>("measuredPointsBox")->isChecked());
     // No chart was drawn before: the protocol's charts are worked out from the coil test and
     // the rows, and say so.
-    const ProtocolCharts charts = JournalLinkOf(*window.form())->protocolCharts();
+    const ProtocolCharts charts = FindJournal()->protocolCharts();
     QCOMPARE(charts.charts.size(), 3);
     QVERIFY(charts.workedOut);
     QVERIFY(ProtocolTexts().contains(QStringLiteral("тож їх розраховано за журналом")));
@@ -627,7 +627,7 @@ void TestJournalDocument::chartsComeBackWithTheJournal()
     DoExperiment(window, QStringLiteral("200"), QStringLiteral("16"));  // unsaved: recovered
 
     const auto protocolHasTheCharts = [&] {
-        const ProtocolCharts charts = JournalLinkOf(*window.form())->protocolCharts();
+        const ProtocolCharts charts = FindJournal()->protocolCharts();
         QVERIFY(!charts.workedOut);
         QCOMPARE(charts.charts.size(), 3);
         for (const ChartView *chart : charts.charts)
@@ -657,7 +657,7 @@ void TestJournalDocument::chartsComeBackWithTheJournal()
     DrawGraph(window, 3);
     const ChartView *phase = window.find<ChartView>("Chart3");
     QCOMPARE(phase->series()[0]->count(), 91);
-    const ProtocolCharts charts = JournalLinkOf(*window.form())->protocolCharts();
+    const ProtocolCharts charts = FindJournal()->protocolCharts();
     QCOMPARE(charts.charts.size(), 3);
     QCOMPARE(charts.charts[2], phase);
     QVERIFY(PointsOf({charts.charts[0]}) == points.mid(0, 3));
@@ -674,7 +674,7 @@ void TestJournalDocument::olderJournalsChartsAreWorkedOut()
     JournalLinkOf(*window.form())
         ->openFile(QStringLiteral(REZONANS_JOURNAL_FILES) + "/first-journal.json");
     QCOMPARE(int(FindJournal()->model().rows().size()), 2);
-    const ProtocolCharts charts = JournalLinkOf(*window.form())->protocolCharts();
+    const ProtocolCharts charts = FindJournal()->protocolCharts();
     QVERIFY(charts.workedOut);
     QCOMPARE(charts.charts.size(), 3);
     // The coil's C₀ 12,73 мкФ and the rows at 10 and 14 мкФ: 5 to 21 мкФ in steps of 0,1.
@@ -693,7 +693,7 @@ void TestJournalDocument::olderJournalsChartsAreWorkedOut()
     JournalModel noCoil;
     noCoil.setFields({"Петренко Іван", "ЕА-21", "", "", ""});
     FindJournal()->document()->restore(noCoil);
-    QVERIFY(JournalLinkOf(*window.form())->protocolCharts().charts.isEmpty());
+    QVERIFY(FindJournal()->protocolCharts().charts.isEmpty());
     QVERIFY(
         ProtocolTexts()
             .replace(u'\n', u' ')
