@@ -144,6 +144,8 @@ JournalWindow *JournalLink::open()
             journal, &JournalWindow::measuredPointsChanged, window_,
             [this](const MeasuredChartPoints &points) { ShowMeasuredPoints(charts_(), points); });
         journal_ = journal;
+        // The journal may already hold the coil test and rows of this run.
+        journal->sayChartMarks();
         journal->lookForLeftJournal();
     }
     journal_->showBeside(window_);

@@ -127,6 +127,7 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
             });
     connect(this, &JournalWindow::measuredPointsChanged, this,
             [this](const MeasuredChartPoints &points) { keptCharts_->setMeasured(points); });
+    sayChartMarks();
     connect(experiments_, &ExperimentsBox::rowsChanged, this, &JournalWindow::fitTable);
     connect(document_, &JournalDocument::fileStateChanged, this, &JournalWindow::refreshTitle);
     connect(document_, &JournalDocument::changed, this, [this](unsigned parts) {
@@ -444,6 +445,11 @@ bool JournalWindow::openFile(const QString &path)
 }
 
 // The journal a program left ---------------------------------------------------------------------
+
+void JournalWindow::sayChartMarks()
+{
+    coilBox_->sayChartMarks();
+}
 
 void JournalWindow::lookForLeftJournal()
 {

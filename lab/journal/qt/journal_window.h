@@ -77,6 +77,9 @@ public:
 
     // Looks for a journal a program left unsaved when it ended, and offers it at the top.
     void lookForLeftJournal();
+    // Says the resonance line and the measured points as they stand now (the two signals below),
+    // for charts connected after the journal was filled.
+    void sayChartMarks();
     void restoreLeftJournal();
     void discardLeftJournal();
 

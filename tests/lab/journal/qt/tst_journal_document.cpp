@@ -27,6 +27,7 @@
 #include "lab/journal/qt/journal_link.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/journal/qt/journal_recovery.h"
+#include "lab/journal/qt/journal_settings.h"
 #include "lab/journal/qt/journal_window.h"
 #include "lab/protocol/qt/protocol_document.h"
 #include "lab/protocol/qt/protocol_page.h"
@@ -161,6 +162,7 @@ private slots:
     void fileGivenToTheProgram();
     void chartsComeBackWithTheJournal();
     void olderJournalsChartsAreWorkedOut();
+    void journalOpenedLateMarksTheCharts();
 
 private:
     QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
@@ -700,6 +702,33 @@ void TestJournalDocument::olderJournalsChartsAreWorkedOut()
             .contains(QStringLiteral(
                 "Графіків у цьому запуску програми ще не побудовано. У журналі немає ні збережених "
                 "графіків, ні випробування котушки з дослідами, за якими їх можна розрахувати.")));
+}
+
+// The journal window opened only after the coil test and a row: the page's charts and the
+// protocol's worked-out ones have the line at C₀ and the measured point at once, not only after
+// the next change of the journal.
+void TestJournalDocument::journalOpenedLateMarksTheCharts()
+{
+    SeparatorGuard guard(U',');
+    RememberMarksResonance(true);
+    RememberShowsMeasuredPoints(true);
+    TestWorkedCoil(window);
+    DoExperiment(window, QStringLiteral("200"), QStringLiteral("10"));
+    JournalModel &model = JournalLinkOf(*window.form())->document()->model();
+    const int row = model.rows().back().number;
+    model.setMeasured(row, MeasuredQuantity::I, "0,5");
+    QVERIFY(!FindJournal());
+
+    OpenJournal(window);
+    const ChartView *page = window.find<ChartView>("Chart1");
+    QVERIFY(page->verticalMarker().has_value());
+    const ProtocolCharts charts = FindJournal()->protocolCharts();
+    QVERIFY(charts.workedOut);
+    QCOMPARE(charts.charts.size(), 3);
+    for (const ChartView *chart : charts.charts)
+        QCOMPARE(chart->verticalMarker(), page->verticalMarker());
+    QCOMPARE(charts.charts[0]->measuredPoints().size(), 1);
+    QCOMPARE(charts.charts[0]->measuredPoints()[0].points.size(), 1);
 }
 
 int main(int argc, char **argv)
