@@ -318,7 +318,7 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
     c.blocks.push_back(Block(Kind::Heading, "Схеми дослідів"));
     c.blocks.push_back(Block(Kind::Circuits));
     c.blocks.push_back(Block(Kind::Heading, "Розрахункові формули"));
-    c.blocks.push_back(FormulasBlock(ProtocolFormulas()));
+    c.blocks.push_back(FormulasBlock(ProtocolFormulas(separator)));
     if (c.usesInstruments) {
         c.blocks.push_back(Block(Kind::Heading, "Оцінка похибок"));
         c.blocks.push_back(FormulasBlock(UncertaintyFormulas()));

@@ -216,9 +216,10 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
           "Схема випробування котушки", "Схема дослідження резонансу струмів",
           "Розрахункові формули"})
         QVERIFY2(next(QString::fromUtf8(expected)), expected);
-    // Every formula, as the pure code writes it; they stand in columns, so in any order.
+    // Every formula, as the pure code writes it with the separator of the run (the lab's π
+    // too); they stand in columns, so in any order.
     const qsizetype formulas = at;
-    for (const FormulaGroup &group : ProtocolFormulas())
+    for (const FormulaGroup &group : ProtocolFormulas(separator))
         for (const FormulaLine &line : group.lines)
             QVERIFY2(text.indexOf(QStringFromUtf8(line.formula), formulas) > 0,
                      line.formula.c_str());
