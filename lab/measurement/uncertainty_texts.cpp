@@ -63,6 +63,12 @@ const char *UncertaintySumName(UncertaintySum sum)
     return sum == UncertaintySum::Limiting ? "граничні" : "середньоквадратичні";
 }
 
+const char *PhiBeyondOneText()
+{
+    return "не визначити: cos φ за модулем більший за 1 понад свою похибку, тобто покази P, U "
+           "та I суперечать один одному — перевірте їх";
+}
+
 std::string MissingRangesText(const std::vector<MeterRole> &missing)
 {
     if (missing.empty())

@@ -168,7 +168,8 @@ std::optional<std::vector<std::string>> RowCheckCells(const JournalEntry &entry,
                            check.phiDelta ? std::vector<MeterRole>{} : check.cosPhi->missing, 4},
                           "°", {}, separator)),
                       "φ")
-                : "—");
+            : check.cosPhiBeyondOne ? PhiBeyondOneText()
+                                    : "—");
     } else {
         cells.push_back(power ? "без виміряного I не визначено" : "—");
         cells.push_back("—");
