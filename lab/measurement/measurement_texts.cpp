@@ -120,7 +120,7 @@ std::vector<std::string> RowComparisonLines(const RowCheck &check, const Measure
                          check.phiDelta ? std::vector<MeterRole>{} : check.cosPhi->missing, 4},
                         "°", {}, separator)));
             else if (check.cosPhiBeyondOne)
-                lines.push_back(std::string("Виміряний φ ") + PhiBeyondOneText());
+                lines.push_back(std::string("Виміряного φ ") + PhiBeyondOneText());
         }
     }
     if (check.kirchhoff)

@@ -523,7 +523,7 @@ void TestUncertainty::comparisonCellsAndPhiAtOne()
     QVERIFY(!beyond.phiDegrees && !beyond.phiDelta);
     const std::vector<std::string> lines = RowComparisonLines(beyond, contradicting, U',');
     QVERIFY(std::find(lines.begin(), lines.end(),
-                      std::string("Виміряний φ ") + PhiBeyondOneText()) != lines.end());
+                      std::string("Виміряного φ ") + PhiBeyondOneText()) != lines.end());
 }
 
 // A cell's note says the measured value also where no meter's range is set (there is no
