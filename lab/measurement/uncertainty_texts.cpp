@@ -65,8 +65,7 @@ const char *UncertaintySumName(UncertaintySum sum)
 
 const char *PhiBeyondOneText()
 {
-    return "не визначити: cos φ за модулем більший за 1 понад свою похибку, тобто покази P, U "
-           "та I суперечать один одному — перевірте їх";
+    return "не визначити: |cos φ| > 1 понад похибку";
 }
 
 std::string MissingRangesText(const std::vector<MeterRole> &missing)

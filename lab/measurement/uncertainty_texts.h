@@ -50,7 +50,7 @@ std::string DeviationText(std::optional<double> percent, char32_t separator);
 const char *UncertaintySumName(UncertaintySum sum);
 
 // What stands for the measured φ where cos φ = P / (U·I) lies beyond 1 by more than its
-// uncertainty: "не визначити: …", the readings named to check.
+// uncertainty, short enough for a table's cell: "не визначити: |cos φ| > 1 понад похибку".
 const char *PhiBeyondOneText();
 
 // The table of measured against calculated currents, shared by the window, the protocol and

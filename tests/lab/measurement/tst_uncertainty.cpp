@@ -523,7 +523,9 @@ void TestUncertainty::comparisonCellsAndPhiAtOne()
     QVERIFY(!beyond.phiDegrees && !beyond.phiDelta);
     const std::vector<std::string> lines = RowComparisonLines(beyond, contradicting, U',');
     QVERIFY(std::find(lines.begin(), lines.end(),
-                      std::string("Виміряного φ ") + PhiBeyondOneText()) != lines.end());
+                      std::string("Виміряного φ ") + PhiBeyondOneText() +
+                          " — покази P, U та I суперечать один одному, перевірте їх") !=
+            lines.end());
 }
 
 // A cell's note says the measured value also where no meter's range is set (there is no
