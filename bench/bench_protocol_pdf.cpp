@@ -26,6 +26,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/result_caption.h"
 #include "toolkit/save_file.h"
+#include "timing_figures.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ double ClockMs(clockid_t clock)
     timespec t{};
     clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace
