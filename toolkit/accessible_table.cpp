@@ -343,6 +343,41 @@ private:
     QPersistentModelIndex index_;
 };
 
+// Counts the changes of a model's rows and columns (their order included), so that the children
+// a table knows are put under new numbers only after one.
+class ShapeWatch : public QObject {
+public:
+    // Whether the model has changed its shape since `seen` (or is another model); `seen` then
+    // takes the count of now.
+    bool changedSince(const QAbstractItemModel *model, int *seen)
+    {
+        if (model != model_) {
+            if (model_)
+                QObject::disconnect(model_, nullptr, this, nullptr);
+            model_ = model;
+            if (model) {
+                const auto count = [this] { ++changes_; };
+                connect(model, &QAbstractItemModel::rowsInserted, this, count);
+                connect(model, &QAbstractItemModel::rowsRemoved, this, count);
+                connect(model, &QAbstractItemModel::rowsMoved, this, count);
+                connect(model, &QAbstractItemModel::columnsInserted, this, count);
+                connect(model, &QAbstractItemModel::columnsRemoved, this, count);
+                connect(model, &QAbstractItemModel::columnsMoved, this, count);
+                connect(model, &QAbstractItemModel::modelReset, this, count);
+                connect(model, &QAbstractItemModel::layoutChanged, this, count);
+            }
+            ++changes_;
+        }
+        const bool changed = *seen != changes_;
+        *seen = changes_;
+        return changed;
+    }
+
+private:
+    QPointer<const QAbstractItemModel> model_;
+    int changes_ = 0;
+};
+
 // The table. Its children are numbered as Qt numbers those of a table: a row of headings (the
 // corner first), then each row with its heading first and its cells in the model's order, since
 // the view's own events name a cell by that number. Everything else it tells is in the order of
@@ -380,9 +415,11 @@ public:
             return known;
         // Rows may have come or gone untold (while no assistive technology listened): the
         // interfaces known are put under their numbers of now before one is made anew.
-        renumber();
-        if (QAccessibleInterface *known = knownChild(number))
-            return known;
+        if (shape_.changedSince(view()->model(), &numberedShape_)) {
+            renumber();
+            if (QAccessibleInterface *known = knownChild(number))
+                return known;
+        }
         const int stride = view()->model()->columnCount(view()->rootIndex()) + 1;
         const int row = number / stride - 1;
         const int column = number % stride - 1;
@@ -394,6 +431,10 @@ public:
         else
             made = new TableCellAccessible(
                 view(), view()->model()->index(row, column, view()->rootIndex()));
+        // What was known under the number stands elsewhere now, or is gone.
+        if (const auto stale = children_.constFind(number); stale != children_.constEnd())
+            if (QAccessible::accessibleInterface(*stale))
+                QAccessible::deleteAccessibleInterface(*stale);
         children_.insert(number, QAccessible::registerAccessibleInterface(made));
         return made;
     }
@@ -613,6 +654,8 @@ private:
     }
 
     mutable QHash<int, QAccessible::Id> children_;
+    mutable ShapeWatch shape_;
+    mutable int numberedShape_ = -1;  // the model's shape the children were numbered by
 };
 
 QAccessibleInterface *ScreenOrderInterface(const QString &key, QObject *object)
