@@ -170,7 +170,8 @@ def exercise(s):
 def journal_table(s):
     """The journal's table as a listener meets it, just entered by Tab: the experiment's row read
     in the order of the screen (the measured columns after U and C), the arrows along it, "where
-    am I" counting the columns as the screen shows them, and a measured value typed and taken."""
+    am I" counting the columns as the screen shows them, a measured value typed and taken, and one
+    refused."""
     row = []
     while not row or not re.match(r"^3,877\.?$", row[-1]):
         row.append(s.expect(r".", what="the experiment's row, read up to I = 3,877"))
@@ -191,6 +192,13 @@ def journal_table(s):
     s.keys("Return")
     s.expect(r"^виміряний струм і, дослід № 1: 3,9 ампер, прийнято",
              what="the reading typed into I вим. confirmed")
+    # One the journal cannot take is refused with its reason.
+    s.keys("Right")
+    s.expect(r"^Iк вим\., А заголовок стовпчика", what="the next measured cell")
+    s.type("4x")
+    s.keys("Return")
+    s.expect(r"^виміряний струм котушки і ка, дослід № 1: 4x, не прийнято: не число",
+             what="a reading that is no number, typed into Iк вим., refused")
 
 
 def tab_until(s, pattern, most, what, key="Tab"):
