@@ -58,11 +58,11 @@ constexpr double kCircuitsGap = 8 * kMm;
 
 ProtocolDocument::ProtocolDocument(const ProtocolContent &content,
                                    const QList<DiagramTexts> &diagrams,
-                                   const QList<const ChartView *> &charts, bool chartsAsOnScreen)
-    : diagrams_(diagrams), chartsAsOnScreen_(chartsAsOnScreen),
+                                   const ProtocolCharts &charts, bool chartsAsOnScreen)
+    : diagrams_(diagrams), chartsAsOnScreen_(chartsAsOnScreen), chartsWorkedOut_(charts.workedOut),
       pages_(QMarginsF(kLeft, kTop, kRight, kBottom))
 {
-    for (const ChartView *chart : charts)
+    for (const ChartView *chart : charts.charts)
         if (HasPoints(chart))
             charts_.append(chart);
     title_ = QStringFromUtf8(content.work) + QStringLiteral(". ") + QStringFromUtf8(content.title);
@@ -330,6 +330,8 @@ void ProtocolDocument::addBlock(const ProtocolContent &c, const ProtocolBlock &b
                            QStringFromUtf8(SpeltRight(Utf8FromQString(chart->title()))), true});
             pages_.skip(height + 3 * kMm);
         }
+        if (!charts_.isEmpty() && chartsWorkedOut_ && !block.note.empty())
+            addParagraphs(block.note, Font(10));
         break;
     }
     if (block.setApart)

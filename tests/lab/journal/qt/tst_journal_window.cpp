@@ -22,6 +22,7 @@
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "support/error_box_catcher.h"
 #include "support/journal_steps.h"
+#include "support/same_number.h"
 #include "support/separator_guard.h"
 #include "support/type_text.h"
 #include "support/window_fixture.h"
@@ -54,6 +55,16 @@ void AnswerQuestionWith(const QString &button)
                 return b->click();
         QFAIL("no such button");
     });
+}
+
+// An exploring line ("Iк = 0,75 А", as the caption writes it) of the cell's number: the cell
+// keeps the trailing zeros ("0,7500").
+bool ReadsAsCell(const QString &line, int quantity, const QString &cell)
+{
+    const QString named = QString::fromUtf8(kExperimentQuantities[quantity].name) + " = ";
+    const QChar sep(DecimalSeparator());
+    return line.startsWith(named) &&
+           SameNumberAsPrecise(cell, LeadingNumber(line.mid(named.size()), sep), sep);
 }
 
 }  // namespace
@@ -231,12 +242,16 @@ void TestJournalWindow::cellsAreTheCaptionsNumbers()
     QCOMPARE(cell(0, 2), QStringLiteral("230"));
     QCOMPARE(cell(0, 3), QStringLiteral("7"));
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
-        // The caption is the quantity's name, "=", the very number of the cell, then its unit.
+        // The caption is the quantity's name, "=", the cell's number (which keeps the trailing
+        // zeros the caption drops), then its unit.
         const QString caption = window.find<StaticText>(kCaptionNames[i])->text();
         const QString number = cell(0, 4 + i);
-        const QString named = QString::fromUtf8(kExperimentQuantities[i].name) + '=' + number;
-        QVERIFY2(caption.startsWith(named) && !caption.at(named.size()).isDigit(),
-                 qPrintable(caption + " / " + number));
+        const QString named = QString::fromUtf8(kExperimentQuantities[i].name) + '=';
+        const QChar sep(separator);
+        QVERIFY2(
+            caption.startsWith(named) &&
+                SameNumberAsPrecise(number, LeadingNumber(caption.mid(named.size()), sep), sep),
+            qPrintable(caption + " / " + number));
         QVERIFY(!number.contains(separator == U',' ? '.' : ','));
     }
     // The heading of a column names its unit, in Cyrillic letters.
@@ -358,11 +373,8 @@ void TestJournalWindow::exploringGivesTheExperimentsTexts()
     QCOMPARE(Journal()->findChild<QLineEdit *>("capacitanceField")->text(),
              QStringLiteral("12,00"));
     QVERIFY(pointText().startsWith(QStringLiteral("Точка повзунка: U = 150 В, C = 12 мкФ")));
-    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
-        const QString expected =
-            QString::fromUtf8(kExperimentQuantities[i].name) + " = " + cell(0, 4 + i);
-        QVERIFY2(exploring(i).startsWith(expected), qPrintable(exploring(i)));
-    }
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
+        QVERIFY2(ReadsAsCell(exploring(i), i, cell(0, 4 + i)), qPrintable(exploring(i)));
     // The field moves the slider too.
     auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
     field->setText("3,5");
@@ -545,9 +557,7 @@ void TestJournalWindow::selectedRowIsTheExploringPoint()
     QVERIFY(QString::fromStdString(diagram->content().caption)
                 .startsWith(QStringLiteral("Дослід № 1: U = 150 В")));
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
-        QVERIFY2(exploring(i).startsWith(QString::fromUtf8(kExperimentQuantities[i].name) + " = " +
-                                         cell(0, 4 + i)),
-                 qPrintable(exploring(i)));
+        QVERIFY2(ReadsAsCell(exploring(i), i, cell(0, 4 + i)), qPrintable(exploring(i)));
     QCOMPARE(QString::fromStdString(diagram->content().I), cell(0, 4) + QStringLiteral(" А"));
 
     // The delete button and the row as the view paints it agree with the selection: the view

@@ -351,9 +351,11 @@ void TestProtocol::longTableGoesOnUnderItsHeading()
             QVERIFY2(headingAt >= 0 && headingAt < i, qPrintable(texts[i]));
             QVERIFY(!seen.contains(texts[i]));
             seen.insert(texts[i]);
-            // The whole row is on this page: its last cell follows its U.
+            // The whole row is on this page: its last cell follows its U (as its column writes
+            // it, with the trailing zero of four digits).
             QCOMPARE(texts.value(i + 1 + 1 + ExperimentRecord::kQuantities - 1),
-                     QString::fromStdString(RoundedNumberText(value - 300 + 14 / 100.0, 4)));
+                     QString::fromStdString(
+                         WithSignificantDigits(RoundedNumberText(value - 300 + 14 / 100.0, 4), 4)));
         }
         tablePages += hasRows;
     }
