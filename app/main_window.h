@@ -28,6 +28,7 @@ struct CircuitResults;
 struct CoilParameters;
 struct CoilStore;
 struct CoilTestRecord;
+struct SweepInputs;
 struct ExperimentRecord;
 // Controls of the graph settings and chart pages.
 class ChartView;
@@ -43,6 +44,7 @@ class TForm1 : public QWidget {
     // The records of the signals below, for the generated code only: the window's header names
     // them without reaching into lab/.
     Q_MOC_INCLUDE("lab/records.h")
+    Q_MOC_INCLUDE("lab/graphs/sweep.h")
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -54,6 +56,11 @@ signals:
     // its value (not after an Abort, a failure or an edit during the reveal).
     void coilTestFinished(const CoilTestRecord &record);
     void experimentRevealed(const ExperimentRecord &record);
+    // A start button has cleared the chart of `graph` (1, 2 or 3) for a new sweep; then each of
+    // its ticks says what it read, before it makes its points (a tick whose texts are not read
+    // says nothing).
+    void sweepStarted(int graph);
+    void sweepTicked(int graph, const SweepInputs &inputs);
 
 private slots:
     // Closes the window if a close request arrived during a reveal that has now ended.

@@ -29,6 +29,7 @@
 #include "bench/chart_curves.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/colours.h"
+#include "timing_figures.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ struct Times {
     double cpu = 0;  // the process's processor time, all its threads
     double wall = 0;
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 Times Run(const std::function<void(QImage &)> &paint, QImage &image)
 {

@@ -19,25 +19,9 @@
 #include "lab/class_view/qt/class_reader.h"
 #include "lab/journal/qt/journal_file.h"
 #include "support/class_journals.h"
+#include "timing_figures.h"
 
 namespace {
-
-struct Spread {
-    double median, least, most;
-};
-
-Spread Measure(int runs, const std::function<void()> &work)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
 
 // A group of `count` hand-ins: every tenth doctored, every 25th a copy of its neighbour's, every
 // 50th cut short.

@@ -18,25 +18,9 @@
 #include "core/number_text.h"
 #include "lab/journal/qt/journal_file.h"
 #include "lab/journal/journal_recompute.h"
+#include "timing_figures.h"
 
 namespace {
-
-struct Spread {
-    double median, least, most;
-};
-
-Spread Measure(int runs, const std::function<void()> &work)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
 
 // A journal of `rows` experiments at 200 В from 1 µF up in steps of 0,01 µF, with the worked
 // coil and a page of conclusions.

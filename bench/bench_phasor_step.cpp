@@ -20,6 +20,7 @@
 #include "app/application_setup.h"
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "toolkit/colours.h"
+#include "timing_figures.h"
 
 namespace {
 
@@ -40,12 +41,6 @@ double ClockMs(clockid_t clock)
 struct Times {
     double cpu = 0, wall = 0;
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 QString Number(double v, int decimals)
 {

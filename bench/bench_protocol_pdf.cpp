@@ -4,6 +4,8 @@
 // (7 with the first coil, 6 with the second), three of them with diagrams (the rows around
 // resonance), and each chart a sweep of 151 points (graph 1 three series). Prints the median and
 // the spread of the wall and processor times, the pages and the file's size.
+// Then the same for a journal opened in another run: the charts drawn again from the sweeps the
+// journal keeps (each 1 to 16 мкФ by 0,1, a new sweep every run so none is drawn from before).
 // `bench_protocol_pdf FILE` also leaves the protocol in FILE, to be looked at.
 
 #include <QApplication>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "lab/coil/coil_parameters.h"
+#include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/journal_window.h"
 #include "lab/protocol/qt/protocol_document.h"
 #include "lab/protocol/qt/protocol_page.h"
@@ -26,6 +30,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/result_caption.h"
 #include "toolkit/save_file.h"
+#include "timing_figures.h"
 
 namespace {
 
@@ -36,12 +41,6 @@ double ClockMs(clockid_t clock)
     timespec t{};
     clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -99,5 +98,34 @@ int main(int argc, char **argv)
                 QFileInfo(path).size() / 1024.0);
     if (argc > 1 && !QFile::copy(path, QString::fromLocal8Bit(argv[1])))
         return 1;
+
+    // This run's charts emptied: the protocol draws the kept sweeps.
+    for (const char *name : {"Chart1", "Chart2", "Chart3"})
+        for (LineSeries *series : window.find<ChartView>(name)->series())
+            series->clear();
+    const CoilParameters &coil = journal->model().coilTest(1)->parameters;
+    wall.clear();
+    cpu.clear();
+    for (int run = 0; run < kRuns; ++run) {
+        for (int graph = 1; graph <= 3; ++graph)
+            journal->document()->model().setSweep(
+                graph, SweepInputs{50, coil.Zk, coil.Rk, coil.Xk, coil.Yk, coil.gk, coil.bk,
+                                   graph == 3 ? 0.0 : 200.0, 1, 16 + run % 2 * 0.01, 0.1, 1});
+        const double w0 = ClockMs(CLOCK_MONOTONIC), c0 = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+        const auto document = protocol->document();
+        QString failure;
+        if (!SaveFileAtomically(path, document->pdf(), &failure))
+            return 1;
+        wall.push_back(ClockMs(CLOCK_MONOTONIC) - w0);
+        cpu.push_back(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - c0);
+        pages = document->pageCount();
+    }
+    if (journal->protocolCharts().charts.size() != 3)
+        return 1;
+    std::printf("the same with the charts drawn again from the journal's sweeps (%d pages)\n",
+                pages);
+    std::printf("  wall %.1f ms median (%.1f to %.1f), processor %.1f ms median\n", Median(wall),
+                *std::min_element(wall.begin(), wall.end()),
+                *std::max_element(wall.begin(), wall.end()), Median(cpu));
     return 0;
 }

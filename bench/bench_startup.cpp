@@ -38,6 +38,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "toolkit/fonts.h"
+#include "timing_figures.h"
 
 namespace {
 
@@ -177,12 +178,6 @@ Sample RunOnce(const QString &self, const char *kind)
     sample.phases[0] = sample.paintedMs - inside;
     sample.readyMs = sample.paintedMs + sample.phases[5];
     return sample;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Kind {

@@ -35,6 +35,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "core/number_text.h"
+#include "timing_figures.h"
 
 namespace {
 
@@ -98,12 +99,6 @@ void RunEventLoop(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void Pace(TForm1 &form)

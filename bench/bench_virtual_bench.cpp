@@ -19,14 +19,9 @@
 #include "app/application_setup.h"
 #include "lab/virtual_bench/qt/analog_meter.h"
 #include "lab/virtual_bench/qt/virtual_bench_window.h"
+#include "timing_figures.h"
 
 namespace {
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double ProcessorSeconds()
 {

@@ -2,7 +2,7 @@
 // What two benchmarks measure on: a long journal of the worked coil (U~ 100 В, I~ 0,5 А, f 50 Гц,
 // U= 120 В, I= 1 А), `rows` experiments at 200 В from 2 to 21 мкФ, each with its four values
 // measured a little off the calculation, every meter of class 1,0 on its 250 range and the
-// capacitors' tolerance 2 %; and the median of a benchmark's rounds. Written with the comma.
+// capacitors' tolerance 2 %. Written with the comma.
 
 #include <algorithm>
 #include <string>
@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "lab/journal/journal_model.h"
 #include "lab/journal/journal_recompute.h"
+#include "timing_figures.h"
 
 inline JournalModel MeasuredJournal(int rows)
 {
@@ -32,10 +33,4 @@ inline JournalModel MeasuredJournal(int rows)
         journal.setMeasured(number, MeasuredQuantity::P, FullNumberText(e.values[4]));
     }
     return journal;
-}
-
-inline double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }

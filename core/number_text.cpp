@@ -307,3 +307,25 @@ std::string FullNumberText(double value)
 {
     return RoundedNumberText(value, 15);
 }
+
+std::string WithSignificantDigits(const std::string &text, int digits)
+{
+    return WithSignificantDigits(text, digits, DecimalSeparator());
+}
+
+std::string WithSignificantDigits(const std::string &text, int digits, char32_t separator)
+{
+    const std::size_t first = text.find_first_of("123456789");
+    if (first == std::string::npos || text.find_first_of("Ee") != std::string::npos)
+        return text;
+    int has = 0;
+    for (std::size_t at = first; at < text.size(); ++at)
+        has += text[at] >= '0' && text[at] <= '9';
+    if (has >= digits)
+        return text;
+    std::string out = text;
+    const std::string written = SeparatorText(separator);
+    if (out.find(written) == std::string::npos)
+        out += written;
+    return out + std::string(std::size_t(digits - has), '0');
+}

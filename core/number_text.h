@@ -42,3 +42,10 @@ std::string RoundedNumberText(double value, int precision);
 // out in place with the same digits ("-0,000012"), for the texts a student reads beside a
 // quantity's name; what has no exponent is left as it is.
 std::string WithoutExponent(const std::string &text);
+
+// A number text without an exponent given trailing zeros (and `separator` where it has none)
+// until it has `digits` significant digits, so that numbers rounded alike read as equally
+// precise: "2,78" → "2,780", "200" → "200,0" at 4. A text with as many or more, or with no digit
+// but zeros ("0,000": rounding noise written as 0), or with an exponent, stays as it is.
+std::string WithSignificantDigits(const std::string &text, int digits);
+std::string WithSignificantDigits(const std::string &text, int digits, char32_t separator);

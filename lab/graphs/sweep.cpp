@@ -16,29 +16,47 @@ const char *const kStepNotPositive = "Крок зміни ємності має 
 
 }  // namespace
 
-SweepTickResult SweepTick(int graph, const SweepTexts &texts, WorkingValues &working)
+SweepInputs ReadSweepInputs(int graph, const SweepTexts &texts, WorkingValues &working)
 {
     if (graph < 1 || graph > 3)
         throw std::invalid_argument("SweepTick: graph must be 1, 2 or 3");
 
     // Every input is read anew, in this order, at every tick; the phase graph does not read
     // the voltage at all.
-    const double f = ReadNumberText(texts.f);
-    working.Zk = ReadNumberText(texts.Zk);
-    working.Rk = ReadNumberText(texts.Rk);
-    working.Xk = ReadNumberText(texts.Xk);
-    working.Yk = ReadNumberText(texts.Yk);
-    const double gk = ReadNumberText(texts.gk);
-    const double bk = ReadNumberText(texts.bk);
-    const double U = graph == 3 ? 0 : ReadNumberText(texts.U);
-    const double Cs = ReadNumberText(texts.Cs);
-    const double Ce = ReadNumberText(texts.Ce);
-    const double h = ReadNumberText(texts.h);
-    const double C = ReadNumberText(texts.C);
+    SweepInputs in;
+    in.f = ReadNumberText(texts.f);
+    in.Zk = working.Zk = ReadNumberText(texts.Zk);
+    in.Rk = working.Rk = ReadNumberText(texts.Rk);
+    in.Xk = working.Xk = ReadNumberText(texts.Xk);
+    in.Yk = working.Yk = ReadNumberText(texts.Yk);
+    in.gk = ReadNumberText(texts.gk);
+    in.bk = ReadNumberText(texts.bk);
+    in.U = graph == 3 ? 0 : ReadNumberText(texts.U);
+    in.Cs = ReadNumberText(texts.Cs);
+    in.Ce = ReadNumberText(texts.Ce);
+    in.h = ReadNumberText(texts.h);
+    in.C = ReadNumberText(texts.C);
+    return in;
+}
+
+SweepTickResult SweepTick(int graph, const SweepTexts &texts, WorkingValues &working)
+{
+    return SweepTickOf(graph, ReadSweepInputs(graph, texts, working), working);
+}
+
+SweepTickResult SweepTickOf(int graph, const SweepInputs &in, WorkingValues &working)
+{
+    if (graph < 1 || graph > 3)
+        throw std::invalid_argument("SweepTick: graph must be 1, 2 or 3");
+    working.Zk = in.Zk;
+    working.Rk = in.Rk;
+    working.Xk = in.Xk;
+    working.Yk = in.Yk;
+    const double f = in.f, gk = in.gk, bk = in.bk, U = in.U, Cs = in.Cs, Ce = in.Ce, h = in.h,
+                 C = in.C;
 
     if (!(h > 0))
         throw Failure(Failure::Kind::Other, kStepNotPositive);
-
     SweepTickResult result;
     // The start is always drawn, even when it lies above the end.
     if (!(C == Cs || C <= Ce)) {
@@ -79,4 +97,25 @@ SweepTickResult SweepTick(int graph, const SweepTexts &texts, WorkingValues &wor
     result.nextC = FullNumberText(next);
     result.stop = next > Ce;
     return result;
+}
+
+std::vector<SweepPoint> SweepCurves(int graph, const SweepInputs &first)
+{
+    std::vector<SweepPoint> curves;
+    SweepInputs in = first;
+    WorkingValues working;
+    for (int tick = 0; tick < kMostRedrawnTicks; ++tick) {
+        SweepTickResult result;
+        try {
+            result = SweepTickOf(graph, in, working);
+        } catch (const Failure &) {
+            break;
+        }
+        curves.insert(curves.end(), result.points.begin(), result.points.end());
+        if (result.stop || !result.nextC)
+            break;
+        // The next tick reads the capacitance from the text this one wrote, as on the page.
+        in.C = ReadNumberText(*result.nextC);
+    }
+    return curves;
 }

@@ -306,6 +306,32 @@ const CoilAnswers &JournalModel::coilAnswers(int number) const
     return at == content_.coilAnswers.end() ? none : at->second;
 }
 
+void JournalModel::setSweep(int graph, const std::optional<SweepInputs> &sweep)
+{
+    if (graph < 1 || graph > int(content_.sweeps.size()))
+        return;
+    std::optional<SweepInputs> &kept = content_.sweeps[std::size_t(graph - 1)];
+    if (kept == sweep)
+        return;
+    kept = sweep;
+    changed(kJournalSweeps);
+}
+
+std::optional<SweepInputs> JournalModel::sweep(int graph) const
+{
+    if (graph < 1 || graph > int(content_.sweeps.size()))
+        return std::nullopt;
+    return content_.sweeps[std::size_t(graph - 1)];
+}
+
+bool JournalModel::hasSweeps() const
+{
+    for (const std::optional<SweepInputs> &kept : content_.sweeps)
+        if (kept)
+            return true;
+    return false;
+}
+
 void JournalModel::setSelfCheckTolerance(double percent)
 {
     const double within = TolerancePercentWithin(percent);

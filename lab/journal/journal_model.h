@@ -11,6 +11,7 @@
 //   journal.deleteRows({1});                       // row № 1 goes; the next is still № 2
 //   journal.undo();                                // row № 1 is back
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/graphs/sweep.h"
 #include "lab/measurement/instruments.h"
 #include "lab/journal/journal_table.h"
 #include "lab/records.h"
@@ -87,6 +89,10 @@ struct JournalContent {
     std::map<int, CoilAnswers> coilAnswers;
     // The teacher's tolerance of the self-check, in per cent (0,1 … 10).
     double selfCheckTolerance = kDefaultTolerancePercent;
+    // The sweeps that drew the charts of graphs 1, 2 and 3, by the values of their first ticks,
+    // so that a journal opened in another run still has its charts; none: that chart was not
+    // drawn, or not from values the journal could keep.
+    std::array<std::optional<SweepInputs>, 3> sweeps = {};
     char32_t separator = U'.';
 
     bool operator==(const JournalContent &) const = default;
@@ -101,7 +107,8 @@ enum JournalPart : unsigned {
     kJournalInstruments = 1u << 4,
     kJournalMeasured = 1u << 5,   // a row's measured values (the rows themselves stay)
     kJournalSelfCheck = 1u << 6,  // the student's own values or the tolerance they are judged by
-    kJournalEverything = (1u << 7) - 1,
+    kJournalSweeps = 1u << 7,     // the sweeps that drew the charts
+    kJournalEverything = (1u << 8) - 1,
 };
 
 class JournalModel {
@@ -182,6 +189,14 @@ public:
     void forgetUndo();
 
     void setFields(const ProtocolFields &fields);
+
+    // The sweep that drew the chart of `graph` (1, 2 or 3), or none to forget it; another graph
+    // number is passed over. Not undoable: the charts are drawn anew, not taken back.
+    void setSweep(int graph, const std::optional<SweepInputs> &sweep);
+    // That sweep; none where the journal keeps none (or for another graph number).
+    std::optional<SweepInputs> sweep(int graph) const;
+    // Whether the journal keeps the sweep of any graph.
+    bool hasSweeps() const;
 
     // The instruments the values are read on (the table "Прилади").
     void setInstruments(const Instruments &instruments);

@@ -69,10 +69,17 @@ std::vector<std::string> JournalCells(int number, const JournalRow &row)
     std::vector<std::string> cells = {std::to_string(number),
                                       row.coilTest > 0 ? std::to_string(row.coilTest) : "—",
                                       row.experiment.U, row.experiment.C};
-    // Written out as the diagram's labels are (the file keeps the caption's own texts).
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
-        cells.push_back(WithoutExponent(QuantityText(row.experiment, i)));
+        cells.push_back(ColumnText(row.experiment, i));
     return cells;
+}
+
+std::string ColumnText(const ExperimentRecord &experiment, int quantity)
+{
+    // Written out as the diagram's labels are (the file keeps the caption's own texts), with the
+    // digits RoundedNumberText rounds to.
+    const int digits = std::clamp(experiment.precisions[quantity], 2, 18);
+    return WithSignificantDigits(WithoutExponent(QuantityText(experiment, quantity)), digits);
 }
 
 std::string CoilReadingsText(const CoilTestRecord &coil)

@@ -23,9 +23,15 @@ std::vector<std::string> JournalHeadings();
 inline constexpr int kJournalColumns = 4 + ExperimentRecord::kQuantities;
 
 // The cells of the row at 1-based position `number`: the number, the coil test's number ("—"
-// for none), U and C as typed, and each quantity rounded as its caption rounds it, written out
-// without an exponent ("0,000012", not "1,2E-5").
+// for none), U and C as typed, and each quantity as its column writes it (ColumnText).
 std::vector<std::string> JournalCells(int number, const JournalRow &row);
+
+// A quantity's value as the tables write it, one rule for a whole column: the caption's number
+// (QuantityText) with its trailing zeros kept, so that every value of a column shows the
+// caption's significant digits ("2,780", "0,5811", "0,1440" under I; "-36,870" and "-0,98528"
+// under the angle), written out without an exponent ("0,000012", not "1,2E-5"). It is the
+// caption's number, never less precise; a rounding-noise 0 stays as QuantityText writes it.
+std::string ColumnText(const ExperimentRecord &experiment, int quantity);
 
 // A quantity's value as its caption writes the number (no prefix, no unit), except that a value
 // that is only rounding noise around 0 is written 0 (NumberBeside): the reactive power Q beside

@@ -32,18 +32,57 @@ bool Inside(const DiagramBox &inner, const DiagramBox &outer)
            inner.top + inner.height <= outer.top + outer.height;
 }
 
-bool Free(const LabelPlacement &p, const DiagramBox &box)
+// From a point to the nearest point of a segment.
+double DistanceTo(const DiagramSegment &s, DiagramPoint p)
+{
+    const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y, length = dx * dx + dy * dy;
+    const double t =
+        length > 0 ? std::clamp(((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / length, 0.0, 1.0)
+                   : 0;
+    return std::hypot(s.from.x + t * dx - p.x, s.from.y + t * dy - p.y);
+}
+
+// From a box to the nearest point of a segment: 0 where the segment crosses it.
+double DistanceTo(const DiagramSegment &s, const DiagramBox &b)
+{
+    if (SegmentCrossesBox(s, b))
+        return 0;
+    const auto fromBox = [&](DiagramPoint p) {
+        return std::hypot(std::max({b.left - p.x, 0.0, p.x - b.left - b.width}),
+                          std::max({b.top - p.y, 0.0, p.y - b.top - b.height}));
+    };
+    double d = std::min(fromBox(s.from), fromBox(s.to));
+    for (const DiagramPoint corner :
+         {DiagramPoint{b.left, b.top}, DiagramPoint{b.left + b.width, b.top},
+          DiagramPoint{b.left, b.top + b.height}, DiagramPoint{b.left + b.width, b.top + b.height}})
+        d = std::min(d, DistanceTo(s, corner));
+    return d;
+}
+
+// Nearer by less is as near: a box at the corner of two sides stands as near to either.
+constexpr double kEqualDistance = 0.5;  // px
+
+// A line covers another when both ends of the other lie on it, within about the width of its pen
+// and a half: no label could be told nearer the one than the other (I along U·gк near resonance).
+constexpr double kOnTheLine = 3;  // px
+bool Covers(const DiagramSegment &line, const DiagramSegment &other)
+{
+    return DistanceTo(line, other.from) <= kOnTheLine && DistanceTo(line, other.to) <= kOnTheLine;
+}
+
+bool Free(const LabelPlacement &p, const DiagramBox &box, int own)
 {
     if (!Inside(box, p.bounds))
         return false;
     const DiagramBox grown = Grown(box, p.clearance);
-    for (const DiagramSegment &s : p.segments)
-        if (SegmentCrossesBox(s, grown))
-            return false;
     for (const DiagramBox &b : p.placed)
         if (Overlap(grown, b))
             return false;
-    return true;
+    for (const DiagramSegment &s : p.segments)
+        if (SegmentCrossesBox(s, grown))
+            return false;
+    // Last, as it takes the longest.
+    return ReadsAsItsOwn(p.owners, own, box);
 }
 
 // The box whose edge nearest the anchor lies `distance` from it along the unit vector (ux, uy).
@@ -55,6 +94,27 @@ DiagramBox BoxAt(DiagramPoint anchor, double ux, double uy, double distance, dou
 
 }  // namespace
 
+bool ReadsAsItsOwn(const std::vector<DiagramSegment> &owners, int own, const DiagramBox &box)
+{
+    if (own < 0 || own >= int(owners.size()))
+        return true;
+    const DiagramPoint centre{box.left + box.width / 2, box.top + box.height / 2};
+    const DiagramSegment &mine = owners[std::size_t(own)];
+    const double edge = DistanceTo(mine, box), middle = DistanceTo(mine, centre);
+    for (int i = 0; i < int(owners.size()); ++i) {
+        const DiagramSegment &other = owners[std::size_t(i)];
+        if (i == own || Covers(other, mine))
+            continue;
+        const double otherEdge = DistanceTo(other, box);
+        if (edge < otherEdge - kEqualDistance)
+            continue;
+        if (std::abs(edge - otherEdge) <= kEqualDistance && middle < DistanceTo(other, centre))
+            continue;
+        return false;
+    }
+    return true;
+}
+
 bool SegmentCrossesBox(const DiagramSegment &s, const DiagramBox &box)
 {
     return ClipSegmentRange(s.from.x, s.from.y, s.to.x - s.from.x, s.to.y - s.from.y, box.left,
@@ -63,7 +123,7 @@ bool SegmentCrossesBox(const DiagramSegment &s, const DiagramBox &box)
 }
 
 PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, DiagramPoint anchor,
-                       DiagramPoint direction, double gap, double turnCost)
+                       DiagramPoint direction, double gap, double turnCost, int own)
 {
     PlacedLabel out;
     const double w = std::max(0.0, width), h = std::max(0.0, height);
@@ -108,7 +168,7 @@ PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, D
                 continue;
             const DiagramBox box =
                 BoxAt(anchor, std::cos(angles[i]), std::sin(angles[i]), distance, w, h);
-            if (Free(placement, box)) {
+            if (Free(placement, box, own)) {
                 out.box = box;
                 out.free = true;
                 best = c;

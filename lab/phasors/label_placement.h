@@ -17,6 +17,10 @@ struct LabelPlacement {
     std::vector<DiagramSegment> segments;  // no label crosses one
     std::vector<DiagramBox> placed;        // no label overlaps one (titles may be put here too)
     double clearance = 2;                  // free pixels kept around a label
+    // The lines the labels name (a phasor, a side of a triangle), at the positions PlaceLabel
+    // is given as `own`: a label stands nearer its own line than any other line named here, so
+    // that it reads as its own.
+    std::vector<DiagramSegment> owners;
 };
 
 struct PlacedLabel {
@@ -34,8 +38,17 @@ struct PlacedLabel {
 // counts as `turnCost` pixels of distance a radian (0: the nearest ring wins, and within it the
 // least turn): a label of an angle keeps to its angle, a label of a tip may go round it. When no
 // box is free, the label goes to the first place tried, moved into the bounds as far as it fits.
+// With `own`, the position of the label's line in placement.owners, a box is free only where its
+// box lies nearer that line than every other line of `owners` (ReadsAsItsOwn).
 PlacedLabel PlaceLabel(LabelPlacement &placement, double width, double height, DiagramPoint anchor,
-                       DiagramPoint direction, double gap, double turnCost = 0);
+                       DiagramPoint direction, double gap, double turnCost = 0, int own = -1);
+
+// Whether a label in `box` reads as the line owners[own]: the box lies nearer that line than
+// every other of `owners`, or as near (within half a pixel) with its centre nearer; those other
+// lines that run along the whole of its own (U·gк on U, I along U·gк near resonance: within
+// 3 px) are left out, as no place could be told nearer the one than the other. A label under
+// the corner of two sides reads as neither.
+bool ReadsAsItsOwn(const std::vector<DiagramSegment> &owners, int own, const DiagramBox &box);
 
 // Whether a segment passes through the box (touching its edge counts).
 bool SegmentCrossesBox(const DiagramSegment &segment, const DiagramBox &box);

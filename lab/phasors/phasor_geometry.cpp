@@ -214,14 +214,18 @@ std::vector<DiagramPoint> ArcPoints(DiagramPoint centre, double radius, double d
     return points;
 }
 
-DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight)
+DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight, double leastTrianglesWidth)
 {
     DiagramPanels out;
     const double top = inner.top + headerHeight + (headerHeight > 0 ? kHeaderGap : 0);
     const double height = inner.top + inner.height - top;
     if (height < kLeastPanelsHeight || inner.width < kLeastPanelsWidth)
         return out;
-    const double split = inner.width * kPhasorPanelShare;
+    // The triangles' share, or what they ask for up to their most.
+    const double triangles =
+        std::max(inner.width * (1 - kPhasorPanelShare),
+                 std::min(leastTrianglesWidth + kHalfPanelGap, inner.width * kMostTrianglesShare));
+    const double split = inner.width - triangles;
     out.fits = true;
     out.phasors = {inner.left, top, split - kHalfPanelGap, height};
     out.triangles = {inner.left + split + kHalfPanelGap, top, inner.width - split - kHalfPanelGap,
@@ -295,10 +299,16 @@ PhasorPanel LayOutPhasorPanel(const PhasorInput &input, const DiagramBox &conten
     return out;
 }
 
-TriangleCells SplitTrianglePanel(const DiagramBox &panel)
+TriangleCells SplitTrianglePanel(const DiagramBox &panel, double leastCellWidth,
+                                 double leastCellHeight)
 {
     TriangleCells out;
-    out.stacked = panel.height >= panel.width * kStackedShare;
+    // Side by side the cells are half as wide: where that is too narrow for a triangle between
+    // its labels, one above the other, if that leaves each cell tall enough.
+    const double sideBySideWidth = (panel.width - kSideBySideGap) / 2;
+    const double stackedHeight = (panel.height - kStackedGap) / 2;
+    out.stacked = panel.height >= panel.width * kStackedShare ||
+                  (sideBySideWidth < leastCellWidth && stackedHeight >= leastCellHeight);
     if (out.stacked) {
         const double h = (panel.height - kStackedGap) / 2;
         out.cells[0] = {panel.left, panel.top, panel.width, h};
@@ -344,14 +354,61 @@ PlacedTriangle Placed(const ConductanceTriangle &t, DiagramPoint shift)
 
 }  // namespace
 
+namespace {
+
+// Where a label of width × height goes first by its spot: its nearest edge kLabelGap from the
+// anchor in its direction, as PlaceLabel tries it first.
+DiagramBox FirstPlace(const LabelSpot &spot, double width, double height)
+{
+    const double length = std::hypot(spot.direction.x, spot.direction.y);
+    if (!(length > 0))
+        return {spot.anchor.x, spot.anchor.y, width, height};
+    const double ux = spot.direction.x / length, uy = spot.direction.y / length;
+    const double reach = kLabelGap + std::abs(ux) * width / 2 + std::abs(uy) * height / 2;
+    return {spot.anchor.x + ux * reach - width / 2, spot.anchor.y + uy * reach - height / 2, width,
+            height};
+}
+
+}  // namespace
+
 TrianglePanel LayOutTrianglePanel(const PhasorInput &input, const TriangleCells &cells,
                                   const DiagramBox (&contents)[2], double bLabelWidth,
-                                  double labelHeight)
+                                  double labelHeight, double yLabelWidth)
+{
+    // Room on the left for the Y labels beside their hypotenuses: a label's height and two gaps
+    // where it stands under a flat one; more where a steep one puts it to the left, as much as
+    // its first place reaches past the cell, found in a few turns (the room makes the triangle
+    // smaller, which moves its hypotenuse's middle to the left).
+    const DiagramBox &first = contents[0];
+    double left = std::min(2 * kLabelGap + labelHeight, first.width * kTriangleLeftShare);
+    TrianglePanel out =
+        LayOutTrianglePanel(input, cells, contents, bLabelWidth, labelHeight, yLabelWidth, left);
+    for (int turn = 0; out.fits && turn < kRoomTurns; ++turn) {
+        double lacking = 0;
+        for (int i = 0; i < 2; ++i) {
+            const PlacedTriangle &t = i == 0 ? out.coil : out.circuit;
+            lacking = std::max(lacking, contents[i].left -
+                                            FirstPlace(t.labelY, yLabelWidth, labelHeight).left);
+        }
+        if (!(lacking > kOnePixel) || left + lacking > first.width * kTriangleLeftMostShare)
+            break;
+        left += lacking;
+        const TrianglePanel roomier = LayOutTrianglePanel(input, cells, contents, bLabelWidth,
+                                                          labelHeight, yLabelWidth, left);
+        if (!roomier.fits)
+            break;
+        out = roomier;
+    }
+    return out;
+}
+
+TrianglePanel LayOutTrianglePanel(const PhasorInput &input, const TriangleCells &cells,
+                                  const DiagramBox (&contents)[2], double bLabelWidth,
+                                  double labelHeight, double, double left)
 {
     TrianglePanel out;
     const DiagramBox &first = contents[0];
     const double right = std::min(bLabelWidth + 2 * kLabelGap, first.width * kBLabelShare);
-    const double left = std::min(2 * kLabelGap + labelHeight, first.width * kTriangleLeftShare);
     const double vertical =
         std::min(labelHeight + 2 * kLabelGap, first.height * kTriangleLinesShare);
     const double w = first.width - left - right,

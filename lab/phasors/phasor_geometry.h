@@ -100,6 +100,9 @@ inline constexpr double kHeaderGap = 10;
 inline constexpr double kLeastPanelsWidth = 160, kLeastPanelsHeight = 80;
 // The phasor diagram's share of the width: it has eight labels to the triangles' three each.
 inline constexpr double kPhasorPanelShare = 0.6;
+// The triangles' panel may take up to this share where its labels need it: a low diagram's
+// phasors are as long as its height lets them be, not its width.
+inline constexpr double kMostTrianglesShare = 0.6;
 // Half the space between the two panels, px.
 inline constexpr double kHalfPanelGap = 6;
 // Under a panel's title, px.
@@ -160,6 +163,11 @@ inline constexpr double kStackedShare = 0.9, kStackedGap = 8, kSideBySideGap = 1
 inline constexpr double kBLabelShare = 0.45, kTriangleLeftShare = 0.1, kTriangleLinesShare = 0.25;
 // The least box a triangle is drawn in, px.
 inline constexpr double kLeastTriangleBox = 10;
+// The room left of a triangle for its Y label grows at most to this share of a cell's width, in
+// at most so many turns, and only by more than a pixel at a time.
+inline constexpr double kTriangleLeftMostShare = 0.5;
+inline constexpr int kRoomTurns = 4;
+inline constexpr double kOnePixel = 1;
 // Each triangle's share of its half of the geometry's box: the rest keeps the two apart.
 inline constexpr double kTriangleShare = 0.9;
 // The right angle's mark, px; shown where both of its sides are longer than three marks.
@@ -192,7 +200,10 @@ struct DiagramPanels {
     bool fits = false;
     DiagramBox phasors, triangles;
 };
-DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight);
+// The triangles' panel is `leastTrianglesWidth` wide where its share would be narrower, within
+// kMostTrianglesShare of the width.
+DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight,
+                           double leastTrianglesWidth = 0);
 
 // The sizes of the labels the phasors leave room for, measured by the caller, px.
 struct PhasorLabelSizes {
@@ -231,7 +242,10 @@ struct TriangleCells {
     bool stacked = false;  // one above the other; side by side otherwise
     DiagramBox cells[2];
 };
-TriangleCells SplitTrianglePanel(const DiagramBox &panel);
+// Side by side unless the panel is tall (kStackedShare), or a cell side by side would be narrower
+// than `leastCellWidth` while one above the other is at least `leastCellHeight` tall.
+TriangleCells SplitTrianglePanel(const DiagramBox &panel, double leastCellWidth = 0,
+                                 double leastCellHeight = 0);
 
 // One triangle in its cell, with the right angle's mark and the places of its labels.
 struct PlacedTriangle {
@@ -244,9 +258,14 @@ struct TrianglePanel {
     bool fits = false;  // false: too little room, or nothing to draw
     PlacedTriangle coil, circuit;
 };
-// `contents`: the two cells below their titles; `bLabelWidth`: the wider of the two b labels.
-// Both triangles at one scale, centred across the width the labels leave; down the height each
-// in its own cell when they are stacked, the two together when side by side.
+// `contents`: the two cells below their titles; `bLabelWidth`, `yLabelWidth`: the wider of the
+// two b labels, of the two Y labels. Both triangles at one scale, centred across the width the
+// labels leave, with room on the left for a Y label beside a steep hypotenuse; down the height
+// each in its own cell when they are stacked, the two together when side by side.
 TrianglePanel LayOutTrianglePanel(const PhasorInput &input, const TriangleCells &cells,
                                   const DiagramBox (&contents)[2], double bLabelWidth,
-                                  double labelHeight);
+                                  double labelHeight, double yLabelWidth = 0);
+// The same with `left` px of each cell kept free on the left.
+TrianglePanel LayOutTrianglePanel(const PhasorInput &input, const TriangleCells &cells,
+                                  const DiagramBox (&contents)[2], double bLabelWidth,
+                                  double labelHeight, double yLabelWidth, double left);

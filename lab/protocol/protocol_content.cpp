@@ -8,6 +8,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "lab/course_texts.h"
+#include "lab/journal/journal_charts.h"
 #include "lab/journal/journal_table.h"
 #include "lab/protocol/uncertainty_formulas.h"
 #include "lab/virtual_bench/bench_texts.h"
@@ -168,7 +169,8 @@ std::optional<std::vector<std::string>> RowCheckCells(const JournalEntry &entry,
                            check.phiDelta ? std::vector<MeterRole>{} : check.cosPhi->missing, 4},
                           "°", {}, separator)),
                       "φ")
-                : "—");
+            : check.cosPhiBeyondOne ? PhiBeyondOneText()
+                                    : "—");
     } else {
         cells.push_back(power ? "без виміряного I не визначено" : "—");
         cells.push_back("—");
@@ -318,7 +320,7 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
     c.blocks.push_back(Block(Kind::Heading, "Схеми дослідів"));
     c.blocks.push_back(Block(Kind::Circuits));
     c.blocks.push_back(Block(Kind::Heading, "Розрахункові формули"));
-    c.blocks.push_back(FormulasBlock(ProtocolFormulas()));
+    c.blocks.push_back(FormulasBlock(ProtocolFormulas(separator)));
     if (c.usesInstruments) {
         c.blocks.push_back(Block(Kind::Heading, "Оцінка похибок"));
         c.blocks.push_back(FormulasBlock(UncertaintyFormulas()));
@@ -374,14 +376,20 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
         c.blocks.push_back(Block(Kind::Paragraph, "Для протоколу не вибрано жодного досліду."));
 
     c.blocks.push_back(Block(Kind::Heading, "Графіки"));
-    // The charts are the main window's, drawn in this run: a journal opened or recovered has
-    // none until they are drawn again, and the protocol says so rather than leave them out.
-    c.blocks.push_back(Block(
+    // The charts are the main window's where this run drew them, else those of the sweeps the
+    // journal keeps, else worked out from the journal's own coil test and rows.
+    ProtocolBlock charts = Block(
         Kind::Charts,
-        "Графіків у цьому запуску програми ще не побудовано. Щоб вони були в протоколі, "
-        "побудуйте їх: прапорець «Відобразити результати досліду у вигляді графіків» на сторінці "
-        "«Дослідження резонансу струмів», тоді кнопки «Графік 1», «Графік 2» і «Графік 3» на "
-        "сторінці «Параметри графіків»."));
+        "Графіків у цьому запуску програми ще не побудовано. У журналі немає ні збережених "
+        "графіків, ні випробування котушки з дослідами, за якими їх можна розрахувати. Щоб "
+        "вони були в протоколі, побудуйте їх: "
+        "прапорець «Відобразити результати досліду у вигляді графіків» на сторінці «Дослідження "
+        "резонансу струмів», тоді кнопки «Графік 1», «Графік 2» і «Графік 3» на сторінці "
+        "«Параметри графіків».");
+    if (!journal.hasSweeps())
+        if (const std::optional<WorkedOutSweep> worked = WorkedOutSweepOf(journal))
+            charts.note = WorkedOutChartsNote(*worked, separator);
+    c.blocks.push_back(charts);
 
     c.blocks.push_back(Block(Kind::Heading, kQuestionsHeading));
     for (std::size_t i = 0; i < std::size(kControlQuestions); ++i)

@@ -50,11 +50,13 @@ struct ProtocolBlock {
         CoilTest,   // ProtocolContent::coilTests[index]
         Table,      // `table`
         Diagram,    // the diagram of ProtocolContent::diagramRows[index]
-        Charts,     // the charts that have points (the document has them); `text` where none has
+        Charts,     // the charts that have points (the document has them); `text` where none has,
+                    // `note` under charts worked out from the journal
         SelfCheck,  // ProtocolContent::selfChecks[index]: the student's own values judged
     };
     Kind kind = Kind::Paragraph;
     std::string text;
+    std::string note;
     ProtocolTable table;
     std::vector<FormulaGroup> formulas;
     int index = 0;

@@ -154,7 +154,7 @@ def exercise(s):
     s.keys("ctrl+j")
     s.expect(r"Журнал лабораторної роботи №1\.7 \(не збережено\) рамка", 30, "the journal window")
     tab_until(s, r"^Таблиця дослідів", 40, "the journal's table")
-    s.expect(r"^3,877\.?$", what="the table entered at a cell of the experiment's row")
+    journal_table(s)
     tab_until(s, r"^Векторна діаграма і трикутники провідностей", 40, "the phasor diagram")
     s.expect(r"U = 200 В", what="the phasor diagram's description")
 
@@ -215,6 +215,40 @@ def diagram_list_of_the_protocol(s):
     s.expect(r"^Номер залікової книжки текст")
     s.keys("Tab")
     s.expect(r"^Дослід № 1: U = 200 В, C = 2 мкФ позначено", what="the same item, alive")
+
+
+def journal_table(s):
+    """The journal's table as a listener meets it, just entered by Tab: the experiment's row read
+    in the order of the screen (the measured columns after U and C), the arrows along it, "where
+    am I" counting the columns as the screen shows them, a measured value typed and taken, and one
+    refused."""
+    row = []
+    while not row or not re.match(r"^3,877\.?$", row[-1]):
+        row.append(s.expect(r".", what="the experiment's row, read up to I = 3,877"))
+    measured = [i for i, line in enumerate(row) if line.startswith("I вим., А")]
+    if not measured or not re.match(r"^2\.?$", row[measured[0] - 1]):
+        raise Timeout("the row was not read as the screen shows it (I вим. after C): %r" % row)
+    # Along the row from its first cell, each cell under its column's heading: the coil test's
+    # number, U, C, then the measured I.
+    for heading, cell in (("Котушка №", "1"), ("U, В", "200"), ("C, мкФ", "2"),
+                          ("I вим., А", "I вим., А: не виміряно")):
+        s.keys("Right")
+        s.expect(r"^%s заголовок стовпчика %s\.?$" % (re.escape(heading), re.escape(cell)),
+                 what="the next cell on the screen, %s" % heading)
+    s.keys("KP_Enter")
+    s.expect(r"стовпчик 5 з 23", what="where am I: the fifth column on the screen")
+    # A reading typed into the cell and Enter: the journal's confirmation.
+    s.type("3,9")
+    s.keys("Return")
+    s.expect(r"^виміряний струм і, дослід № 1: 3,9 ампер, прийнято",
+             what="the reading typed into I вим. confirmed")
+    # One the journal cannot take is refused with its reason.
+    s.keys("Right")
+    s.expect(r"^Iк вим\., А заголовок стовпчика", what="the next measured cell")
+    s.type("4x")
+    s.keys("Return")
+    s.expect(r"^виміряний струм котушки і ка, дослід № 1: 4x, не прийнято: не число",
+             what="a reading that is no number, typed into Iк вим., refused")
 
 
 def tab_until(s, pattern, most, what, key="Tab"):

@@ -8,7 +8,10 @@
 //   JournalWindow *journal = OpenJournal(window);
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "lab/journal/qt/journal_window.h"
 #include "support/window_fixture.h"
@@ -49,4 +52,23 @@ inline void DoExperiment(const WindowFixture &window, const QString &U, const QS
     window.find<SpinEdit>("SpinEdit1")->setText(U);
     window.find<SpinEdit>("SpinEdit2")->setText(C);
     window.find<BitBtn>("BitBtn4")->click();
+}
+
+// The sweep of graph `graph` (1 to 3) with the graph settings as they stand, its page shown by
+// its check boxes and its start button pressed; its ticks come at once instead of every 100 ms,
+// at most a thousand.
+inline void DrawGraph(const WindowFixture &window, int graph)
+{
+    const auto tick = [&window](const char *name) {
+        auto *box = window.find<QCheckBox>(name);
+        if (!box->isChecked())
+            box->click();
+    };
+    const char *boxes[] = {"CheckBox2", "CheckBox3", "CheckBox4"};
+    tick("CheckBox1");
+    tick(boxes[graph - 1]);
+    window.find<QPushButton>(qPrintable(QStringLiteral("Button%1").arg(graph)))->click();
+    auto *timer = window.find<QTimer>(qPrintable(QStringLiteral("Timer%1").arg(graph)));
+    for (int ticks = 0; ticks < 1000 && timer->isActive(); ++ticks)
+        QMetaObject::invokeMethod(timer, "timeout");
 }

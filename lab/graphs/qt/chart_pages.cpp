@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "lab/graphs/qt/graph_chart.h"
 #include "lab/course_texts.h"
 #include "lab/coil/coil_parameters.h"
 #include "lab/graphs/sweep.h"
@@ -31,66 +32,6 @@ namespace {
 // the pace at which the student watches the curves grow.
 constexpr int kSweepTickMs = 100;
 
-const QString kCapacitanceAxisTitle = QStringLiteral("Ємність конденсатора С (мкФ)");
-
-ChartView *MakeChart(QWidget *page, const char *name, const char *title, const char *leftTitle,
-                     double leftMinimum, double leftMaximum, bool leftAutomatic)
-{
-    auto *chart = new ChartView(page);
-    chart->setObjectName(QLatin1String(name));
-    FillParent(chart);
-    chart->setTitle(QString::fromUtf8(title));
-    chart->setFileTitle(QString::fromUtf8(SpeltRight(title)));
-    chart->setTitleFont(ArialFont(-13), clBlue);
-    chart->setBackgroundColour(clBtnFace);
-    chart->setView3D(false);
-    chart->setGradientVisible(false);
-    chart->setGradientColours(FromBgr(0xFFFF80), clSilver);
-
-    ChartAxisSettings bottom;
-    bottom.title = kCapacitanceAxisTitle;
-    bottom.minimum = 0;
-    bottom.automaticMaximum = true;
-    chart->setBottomAxis(bottom);
-
-    ChartAxisSettings left;
-    left.title = QString::fromUtf8(leftTitle);
-    left.minimum = leftMinimum;
-    left.maximum = leftMaximum;
-    left.automaticMaximum = leftAutomatic;
-    chart->setLeftAxis(left);
-    return chart;
-}
-
-LineSeries *MakeSeries(ChartView *chart, const char *name, const QColor &colour)
-{
-    return chart->addSeries(QLatin1String(name), colour);
-}
-
-// A legend entry laid on the chart: a raised square in the curve's colour and its label.
-void MakeLegendEntry(ChartView *chart, Panel *&panel, const char *panelName, QPoint panelPlace,
-                     const QColor &colour, QLabel *&label, const char *labelName, QPoint labelPlace,
-                     const char *text)
-{
-    panel = new Panel(chart);
-    panel->setObjectName(QLatin1String(panelName));
-    panel->setGeometry(QRect(panelPlace, QSize(17, 17)));
-    panel->setOuterBevel(Panel::Edge::Raised);
-    panel->setBackgroundColour(colour);
-
-    label = new QLabel(QString::fromUtf8(text), chart);
-    label->setObjectName(QLatin1String(labelName));
-    label->setFont(LayoutFont(-13));
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, clBlack);
-    label->setPalette(palette);
-    label->adjustSize();
-    label->move(labelPlace);
-}
-
 QTimer *MakeTimer(QObject *owner, const char *name)
 {
     auto *timer = new QTimer(owner);
@@ -100,62 +41,35 @@ QTimer *MakeTimer(QObject *owner, const char *name)
     return timer;
 }
 
-QColor ColourOf(CurveColour colour)
-{
-    switch (colour) {
-    case CurveColour::Red: return clRed;
-    case CurveColour::Green: return clGreen;
-    case CurveColour::Blue: return clBlue;
-    case CurveColour::Navy: return clNavy;
-    case CurveColour::Fuchsia: return clFuchsia;
-    }
-    return clBlack;
-}
-
 }  // namespace
 
 void TForm1::BuildChartPages()
 {
-    Chart1 = MakeChart(TabSheet6, "Chart1",
-                       "Графік залежності струмів І, Ік, Іс електричного кола від величини ємності "
-                       "конденсатора С",
-                       "Струми І, Ік, Іс (А)", 0, 0, true);
-    Chart2 = MakeChart(TabSheet7, "Chart2",
-                       "Графік залежності коефіцієнта потужності електричного кола від зміни "
-                       "величини емності конденсатора С",
-                       "Коефіцієнт потужності   cos ф", 0, 1, false);
-    Chart3 = MakeChart(TabSheet8, "Chart3",
-                       "Графік залежності кута (ф) у електричному колі від зміни величини емності "
-                       "конденсатора С",
-                       "Кут (ф)", -90, 90, false);
-
-    // The power factor reads off a finer grid: nine dotted lines between two major marks.
-    ChartAxisSettings powerFactor = Chart2->leftAxis();
-    powerFactor.minorGridCount = 9;
-    powerFactor.minorGridColour = clSilver;
-    Chart2->setLeftAxis(powerFactor);
-
-    Series1 = MakeSeries(Chart1, "Series1", clRed);
-    Series2 = MakeSeries(Chart1, "Series2", clGreen);
-    Series3 = MakeSeries(Chart1, "Series3", clBlue);
-    Series4 = MakeSeries(Chart2, "Series4", clNavy);
-    Series5 = MakeSeries(Chart3, "Series5", clFuchsia);
-    // The three currents share one axis; saved points name each by its legend. The other two
-    // series are named by their axes.
-    Series1->setTitle(QStringLiteral("I (А)"));
-    Series2->setTitle(QStringLiteral("Iк (А)"));
-    Series3->setTitle(QStringLiteral("Iс (А)"));
-
-    MakeLegendEntry(Chart1, Panel13, "Panel13", {8, 472}, clRed, Label27, "Label27", {32, 472},
-                    "I");
-    MakeLegendEntry(Chart1, Panel14, "Panel14", {48, 472}, clGreen, Label28, "Label28", {73, 472},
-                    "Iк");
-    MakeLegendEntry(Chart1, Panel15, "Panel15", {88, 472}, clBlue, Label29, "Label29", {113, 472},
-                    "Iс");
-    MakeLegendEntry(Chart2, Panel16, "Panel16", {8, 472}, clNavy, Label30, "Label30", {34, 472},
-                    "cosф");
-    MakeLegendEntry(Chart3, Panel17, "Panel17", {8, 472}, clFuchsia, Label31, "Label31", {31, 472},
-                    "кут (ф)");
+    Chart1 = MakeGraphChart(1, TabSheet6);
+    Chart2 = MakeGraphChart(2, TabSheet7);
+    Chart3 = MakeGraphChart(3, TabSheet8);
+    const auto seriesOf = [](ChartView *chart, int i) { return chart->series()[i]; };
+    Series1 = seriesOf(Chart1, 0);
+    Series2 = seriesOf(Chart1, 1);
+    Series3 = seriesOf(Chart1, 2);
+    Series4 = seriesOf(Chart2, 0);
+    Series5 = seriesOf(Chart3, 0);
+    const auto panel = [](ChartView *chart, const char *name) {
+        return chart->findChild<Panel *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    const auto label = [](ChartView *chart, const char *name) {
+        return chart->findChild<QLabel *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    Panel13 = panel(Chart1, "Panel13");
+    Panel14 = panel(Chart1, "Panel14");
+    Panel15 = panel(Chart1, "Panel15");
+    Panel16 = panel(Chart2, "Panel16");
+    Panel17 = panel(Chart3, "Panel17");
+    Label27 = label(Chart1, "Label27");
+    Label28 = label(Chart1, "Label28");
+    Label29 = label(Chart1, "Label29");
+    Label30 = label(Chart2, "Label30");
+    Label31 = label(Chart3, "Label31");
 
     // A listener reaches each chart with Tab and hears its description.
     for (ChartView *chart : {Chart1, Chart2, Chart3})
@@ -179,6 +93,7 @@ void TForm1::StartSweep(int graph)
         g.timer->start();
     for (LineSeries *series : g.series)
         series->clear();
+    emit sweepStarted(graph);
     // Shown even while its tab is hidden; then no tab is selected.
     PageControl1->setCurrentPage(g.page);
     for (QPushButton *start : {Button1, Button2, Button3})
@@ -221,7 +136,9 @@ void TForm1::SweepStep(int graph)
 
     SweepTickResult tick;
     try {
-        tick = SweepTick(graph, texts, working);
+        const SweepInputs inputs = ReadSweepInputs(graph, texts, working);
+        emit sweepTicked(graph, inputs);
+        tick = SweepTickOf(graph, inputs, working);
     } catch (...) {
         // A failing tick ends the sweep before the error box opens, so no further tick comes
         // while the box is open and no box follows another; the points drawn so far stay.
@@ -231,7 +148,7 @@ void TForm1::SweepStep(int graph)
 
     for (std::size_t i = 0; i < tick.points.size(); ++i) {
         const SweepPoint &point = tick.points[i];
-        g.series[int(i)]->addXY(point.x, point.y, ColourOf(point.colour));
+        g.series[int(i)]->addXY(point.x, point.y, CurveQColour(point.colour));
     }
     if (tick.nextC)
         StaticText35->setText(QStringFromUtf8(*tick.nextC));

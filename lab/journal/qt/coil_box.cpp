@@ -173,6 +173,12 @@ void CoilBox::refreshMarker()
         emit resonanceMarkerChanged(std::nullopt, {});
 }
 
+void CoilBox::sayChartMarks()
+{
+    refreshMarker();
+    emit measuredPointsChanged(shownPoints_);
+}
+
 void CoilBox::refreshMeasuredPoints()
 {
     MeasuredChartPoints points;

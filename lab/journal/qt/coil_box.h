@@ -19,6 +19,10 @@ class CoilBox : public QGroupBox {
 public:
     explicit CoilBox(JournalDocument *document, QWidget *parent = nullptr);
 
+    // Says both signals again with what they stand at now, for charts that start listening
+    // after the journal already holds a coil test and rows.
+    void sayChartMarks();
+
 signals:
     // The line at C₀ on the charts: a capacitance and its label while "Позначати резонанс на
     // графіках" is ticked and a coil test gives C₀, none otherwise.

@@ -11,6 +11,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -352,6 +353,65 @@ VirtualBenchUse VirtualBenchOf(const Node &bench)
     return {fingerprint};
 }
 
+// The values of a sweep by their keys, in the order a tick reads them.
+struct SweepKey {
+    const char *key;
+    double SweepInputs::*value;
+};
+const SweepKey kSweepKeys[] = {
+    {"f", &SweepInputs::f},   {"Zk", &SweepInputs::Zk}, {"Rk", &SweepInputs::Rk},
+    {"Xk", &SweepInputs::Xk}, {"Yk", &SweepInputs::Yk}, {"gk", &SweepInputs::gk},
+    {"bk", &SweepInputs::bk}, {"U", &SweepInputs::U},   {"Cs", &SweepInputs::Cs},
+    {"Ce", &SweepInputs::Ce}, {"h", &SweepInputs::h},   {"C", &SweepInputs::C},
+};
+// Far beyond any coil, voltage or capacitance of the exercise: a larger value is not a sweep's.
+constexpr double kMostSweepValue = 1e12;
+
+// The sweeps that drew the charts; a graph's sweep at most once. A journal written before they
+// were kept has none.
+std::array<std::optional<SweepInputs>, 3> SweepsOf(const Node &root)
+{
+    std::array<std::optional<SweepInputs>, 3> sweeps;
+    if (!root.has("sweeps"))
+        return sweeps;
+    const QJsonArray list = root.array("sweeps");
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString where = QStringLiteral("у рядку %1 списку «sweeps»").arg(i + 1);
+        if (!list[i].isObject())
+            Refuse(QStringLiteral("у журналі побудова графіка в рядку %1 списку «sweeps» має "
+                                  "бути набором полів.")
+                       .arg(i + 1));
+        const Node node(list[i].toObject(), where);
+        const double graph = node.number("graph", 1, 3);
+        if (graph != std::floor(graph))
+            node.wrongType("graph", QStringLiteral("цілим числом від 1 до 3"));
+        std::optional<SweepInputs> &kept = sweeps[std::size_t(graph) - 1];
+        if (kept)
+            Refuse(QStringLiteral("у журналі побудову графіка %1 записано двічі.").arg(graph));
+        SweepInputs inputs;
+        for (const SweepKey &k : kSweepKeys)
+            inputs.*k.value = node.number(k.key, -kMostSweepValue, kMostSweepValue);
+        // A step that is not positive never ends a sweep.
+        inputs.h = node.number("h", 0, kMostSweepValue, true);
+        kept = inputs;
+    }
+    return sweeps;
+}
+
+QJsonArray SweepsArray(const std::array<std::optional<SweepInputs>, 3> &sweeps)
+{
+    QJsonArray list;
+    for (std::size_t i = 0; i < sweeps.size(); ++i) {
+        if (!sweeps[i])
+            continue;
+        QJsonObject sweep{{QStringLiteral("graph"), int(i + 1)}};
+        for (const SweepKey &k : kSweepKeys)
+            sweep.insert(Latin(k.key), *sweeps[i].*k.value);
+        list.append(sweep);
+    }
+    return list;
+}
+
 JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
 {
     const Node root(object, QStringLiteral("у журналі"));
@@ -447,6 +507,7 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
     if (root.has("selfCheckTolerance"))
         content.selfCheckTolerance =
             root.number("selfCheckTolerance", kLeastTolerancePercent, kMostTolerancePercent);
+    content.sweeps = SweepsOf(root);
     return content;
 }
 
@@ -598,6 +659,9 @@ QByteArray JournalFileBytes(const JournalModel &journal)
     // before.
     if (journal.selfCheckTolerance() != kDefaultTolerancePercent)
         root.insert(QStringLiteral("selfCheckTolerance"), journal.selfCheckTolerance());
+    // Only where a chart was drawn, so a journal without charts is written as before.
+    if (journal.hasSweeps())
+        root.insert(QStringLiteral("sweeps"), SweepsArray(journal.content().sweeps));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

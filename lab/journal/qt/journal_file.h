@@ -26,6 +26,14 @@
 // the first journals: a file without them is read as before (it keeps the instruments of the
 // journal it is opened into), and a reader of those days passes them over.
 //
+// A journal whose charts were drawn keeps the sweeps that drew them, by the values their first
+// ticks read (written as JSON numbers, which give back the very doubles):
+//
+//    "sweeps": [{"graph": 1, "f": 50, "Zk": 200, …, "bk": 0.0011, "U": 100, "Cs": 1,
+//                "Ce": 16, "h": 0.1, "C": 1}]
+//
+// A journal without charts has no "sweeps" and is written as before.
+//
 // Reading takes only the typed inputs as they are: every coil test and row is worked out
 // again with the pages' own calculations, after the texts are put into the current separator;
 // the stored texts are only compared with what the pages would show. Nothing is half read: a

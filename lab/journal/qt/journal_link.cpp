@@ -21,6 +21,23 @@ namespace {
 // The main window's property that holds a journal file to open until the link is built.
 constexpr char kFileToOpen[] = "journalFileToOpen";
 
+bool HasPoints(const ChartView *chart)
+{
+    if (!chart)
+        return false;
+    for (const LineSeries *series : chart->series())
+        if (series->count() > 0)
+            return true;
+    return false;
+}
+
+// Two ticks of one sweep: the same values but the sweep capacitance.
+bool SameSweep(SweepInputs a, const SweepInputs &b)
+{
+    a.C = b.C;
+    return a == b;
+}
+
 }  // namespace
 
 void TForm1::BuildJournal(QWidget *page)
@@ -53,6 +70,15 @@ JournalLink::JournalLink(TForm1 *window, SpinEdit *voltage, Charts charts)
             [this](const CoilTestRecord &record) { document_->model().addCoilTest(record); });
     connect(window, &TForm1::experimentRevealed, document_,
             [this](const ExperimentRecord &record) { document_->model().addExperiment(record); });
+    connect(window, &TForm1::sweepStarted, this,
+            [this](int graph) { runSweeps_[std::size_t(graph - 1)] = RunSweep(); });
+    connect(window, &TForm1::sweepTicked, this, &JournalLink::sweepTicked);
+    connect(document_, &JournalDocument::changed, this, [this](unsigned parts) {
+        // Only a journal taken whole (opened or recovered) changes everything at once; once it
+        // is in, this run's charts go into it.
+        if (parts == kJournalEverything)
+            QTimer::singleShot(0, this, &JournalLink::keepRunSweeps);
+    });
     const QString file = window->property(kFileToOpen).toString();
     if (!file.isEmpty()) {
         window->setProperty(kFileToOpen, QVariant());
@@ -68,6 +94,32 @@ JournalLink::~JournalLink()
 {
     // A window of its own, not a child of the main window: it goes with it.
     delete journal_.data();
+}
+
+void JournalLink::sweepTicked(int graph, const SweepInputs &inputs)
+{
+    if (graph < 1 || graph > int(runSweeps_.size()))
+        return;
+    RunSweep &run = runSweeps_[std::size_t(graph - 1)];
+    if (!run.first) {
+        run.first = inputs;
+        document_->model().setSweep(graph, inputs);
+    } else if (run.same && !SameSweep(*run.first, inputs)) {
+        // An input changed during the sweep: its chart cannot be drawn again from the first
+        // tick, so the journal keeps none rather than a chart that is not the one drawn.
+        run.same = false;
+        document_->model().setSweep(graph, std::nullopt);
+    }
+}
+
+void JournalLink::keepRunSweeps()
+{
+    const QList<ChartView *> charts = charts_();
+    for (int i = 0; i < int(runSweeps_.size()); ++i) {
+        const RunSweep &run = runSweeps_[std::size_t(i)];
+        if (run.first && i < charts.size() && HasPoints(charts[i]))
+            document_->model().setSweep(i + 1, run.same ? run.first : std::nullopt);
+    }
 }
 
 JournalWindow *JournalLink::open()
@@ -92,6 +144,8 @@ JournalWindow *JournalLink::open()
             journal, &JournalWindow::measuredPointsChanged, window_,
             [this](const MeasuredChartPoints &points) { ShowMeasuredPoints(charts_(), points); });
         journal_ = journal;
+        // The journal may already hold the coil test and rows of this run.
+        journal->sayChartMarks();
         journal->lookForLeftJournal();
     }
     journal_->showBeside(window_);

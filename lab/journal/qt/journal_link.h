@@ -7,7 +7,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
+
+#include "lab/graphs/sweep.h"
 
 class ChartView;
 class JournalDocument;
@@ -33,11 +37,24 @@ public:
     void openFile(const QString &path);
 
 private:
+    // A sweep of this run: the values of its first tick, and whether every tick since read the
+    // same (only then can it be drawn again from them).
+    struct RunSweep {
+        std::optional<SweepInputs> first;
+        bool same = true;
+    };
+
+    void sweepTicked(int graph, const SweepInputs &inputs);
+    // After a journal was opened or recovered: the sweeps of this run's charts go into it, as
+    // those charts are what the protocol shows.
+    void keepRunSweeps();
+
     TForm1 *window_;
     SpinEdit *voltage_;
     Charts charts_;
     JournalDocument *document_;
     QPointer<JournalWindow> journal_;
+    std::array<RunSweep, 3> runSweeps_;
 };
 
 // The link of a main window; none before BuildJournal.

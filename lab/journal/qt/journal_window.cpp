@@ -27,6 +27,7 @@
 #include "lab/journal/qt/instruments_page.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/journal_settings.h"
+#include "lab/journal/qt/kept_charts.h"
 #include "lab/journal/qt/notice_banner.h"
 #include "lab/journal/qt/recovery_banner.h"
 #include "lab/journal/qt/replace_question.h"
@@ -95,6 +96,8 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
 
     protocol_ = new ProtocolPage(document_, tabs_);
     tabs_->addTab(protocol_, QStringLiteral("Протокол"));
+    keptCharts_ = std::make_unique<KeptCharts>();
+    protocol_->setCharts([this] { return protocolCharts(); });
     resize(kFirstSize);
 
     // The keys of the window, wherever the focus is in it.
@@ -117,6 +120,14 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     connect(coilBox_, &CoilBox::resonanceMarkerChanged, this,
             &JournalWindow::resonanceMarkerChanged);
     connect(coilBox_, &CoilBox::measuredPointsChanged, this, &JournalWindow::measuredPointsChanged);
+    // The charts drawn off the screen show what the pages' charts show.
+    connect(this, &JournalWindow::resonanceMarkerChanged, this,
+            [this](std::optional<double> microfarads, const QString &label) {
+                keptCharts_->setMarker(microfarads, label);
+            });
+    connect(this, &JournalWindow::measuredPointsChanged, this,
+            [this](const MeasuredChartPoints &points) { keptCharts_->setMeasured(points); });
+    sayChartMarks();
     connect(experiments_, &ExperimentsBox::rowsChanged, this, &JournalWindow::fitTable);
     connect(document_, &JournalDocument::fileStateChanged, this, &JournalWindow::refreshTitle);
     connect(document_, &JournalDocument::changed, this, [this](unsigned parts) {
@@ -223,9 +234,16 @@ std::optional<double> JournalWindow::resonanceMicrofarads() const
     return model().resonanceMicrofarads();
 }
 
+ProtocolCharts JournalWindow::protocolCharts() const
+{
+    return keptCharts_->charts(model(), pageCharts_ ? pageCharts_() : QList<const ChartView *>());
+}
+
 void JournalWindow::setCharts(std::function<QList<const ChartView *>()> charts)
 {
-    protocol_->setCharts(std::move(charts));
+    pageCharts_ = std::move(charts);
+    // Followed anew: the page's charts come with them.
+    protocol_->setCharts([this] { return protocolCharts(); });
 }
 
 void JournalWindow::setVoltageText(const QString &text)
@@ -427,6 +445,11 @@ bool JournalWindow::openFile(const QString &path)
 }
 
 // The journal a program left ---------------------------------------------------------------------
+
+void JournalWindow::sayChartMarks()
+{
+    coilBox_->sayChartMarks();
+}
 
 void JournalWindow::lookForLeftJournal()
 {

@@ -10,12 +10,15 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "lab/graphs/measured_points.h"
 #include "lab/journal/journal_model.h"
+#include "lab/protocol/qt/protocol_document.h"
 
 class ChartView;
+class KeptCharts;
 class CoilBox;
 class ExperimentsBox;
 class ExploringPanel;
@@ -53,8 +56,11 @@ public:
     // The resonance capacitance of the latest coil test, in microfarads.
     std::optional<double> resonanceMicrofarads() const;
 
-    // Where the protocol finds the charts it shows: asked each time the protocol is made.
+    // The main window's three charts, which the protocol shows where they have points: asked
+    // each time the protocol is made. Without them the protocol draws the journal's own.
     void setCharts(std::function<QList<const ChartView *>()> charts);
+    // The charts the protocol shows now (KeptCharts).
+    ProtocolCharts protocolCharts() const;
 
     // What the buttons and keys do. Saving asks for a name the first time, then saves to the
     // same file; opening asks first when the journal has something in it.
@@ -71,6 +77,9 @@ public:
 
     // Looks for a journal a program left unsaved when it ended, and offers it at the top.
     void lookForLeftJournal();
+    // Says the resonance line and the measured points as they stand now (the two signals below),
+    // for charts connected after the journal was filled.
+    void sayChartMarks();
     void restoreLeftJournal();
     void discardLeftJournal();
 
@@ -115,4 +124,6 @@ private:
     PhasorDiagram *diagram_ = nullptr;
     ExploringPanel *exploring_ = nullptr;
     VirtualBenchLink *virtualBench_ = nullptr;
+    std::unique_ptr<KeptCharts> keptCharts_;
+    std::function<QList<const ChartView *>()> pageCharts_;
 };

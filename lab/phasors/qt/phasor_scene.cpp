@@ -38,6 +38,9 @@ constexpr double kMeasuredWidth = 2;  // the measured currents, dashed
 constexpr double kNoteGap = 4;
 // A label's box is its text's advance and this much, px: two pixels free on either side.
 constexpr double kLabelMargin = 4;
+// The triangles' titles, the coil's first.
+const char *const kTriangleTitles[2] = {"Трикутник провідностей котушки",
+                                        "Трикутник провідностей кола"};
 // Rounds of placing the labels: one may shorten the labels that found no place, the next let
 // those that still found none go anywhere, and each places all of them again around the rest.
 constexpr int kPlacementRounds = 4;
@@ -90,6 +93,9 @@ private:
         LabelSpot spot;
         DiagramBox bounds;
         QColor colour;
+        // The phasor or side it names, which it must read as; none for an angle's, which its
+        // arc shows.
+        std::optional<DiagramSegment> own;
     };
 
     // Wrapped text centred in a width; returns its height.
@@ -102,6 +108,13 @@ private:
                   bool dashed, double head, bool openHead = false);
     void addArc(DiagramPoint centre, const AngleArc &arc, const QColor &colour);
     bool composePhasors(const QRectF &panel);
+    // The triangles' labels and the least cell that holds a triangle between them.
+    struct TriangleNeeds {
+        QString names[2][3], texts[2][3];  // gк, bк, Yк; g, b, Y
+        double bWidth = 0, yWidth = 0;     // the wider of the b labels, of the Y labels
+        double cellWidth = 0, cellHeight = 0;
+    };
+    TriangleNeeds triangleNeeds(double panelWidth) const;
     bool composeTriangles(const QRectF &panel);
     void placeLabels();
     double labelWidth(const QString &text) const
@@ -256,36 +269,63 @@ bool Composer::composePhasors(const QRectF &panel)
 
     // The order is the order of importance: a later label gives way to an earlier one.
     const DiagramBox bounds = Box(content);
-    pending_.push_back({U, nameU, p.labelU, bounds, kVoltage});
-    pending_.push_back({shownI, nameI, p.labelI, bounds, kTotal});
-    pending_.push_back({Ik, nameIk, p.labelIk, bounds, kCoil});
-    pending_.push_back({Ic, nameIc, p.labelIc, bounds, kCapacitor});
-    pending_.push_back({phi, namePhi, p.phi.label, bounds, kTotal});
-    pending_.push_back({phik, namePhik, p.phik.label, bounds, kCoil});
-    pending_.push_back({active, nameActive, p.labelActive, bounds, kCoil});
-    pending_.push_back({reactive, nameReactive, p.labelReactive, bounds, kCoil});
+    const DiagramPoint o = p.origin;
+    pending_.push_back({U, nameU, p.labelU, bounds, kVoltage, DiagramSegment{o, p.U}});
+    pending_.push_back({shownI, nameI, p.labelI, bounds, kTotal, DiagramSegment{o, p.I}});
+    pending_.push_back({Ik, nameIk, p.labelIk, bounds, kCoil, DiagramSegment{o, p.Ik}});
+    pending_.push_back({Ic, nameIc, p.labelIc, bounds, kCapacitor, DiagramSegment{o, p.Ic}});
+    pending_.push_back({phi, namePhi, p.phi.label, bounds, kTotal, std::nullopt});
+    pending_.push_back({phik, namePhik, p.phik.label, bounds, kCoil, std::nullopt});
+    pending_.push_back(
+        {active, nameActive, p.labelActive, bounds, kCoil, DiagramSegment{o, p.IkActive}});
+    pending_.push_back(
+        {reactive, nameReactive, p.labelReactive, bounds, kCoil, DiagramSegment{o, p.IkReactive}});
     return true;
+}
+
+Composer::TriangleNeeds Composer::triangleNeeds(double panelWidth) const
+{
+    TriangleNeeds needs;
+    const QString names[2][3] = {{QStringLiteral("gк"), QStringLiteral("bк"), QStringLiteral("Yк")},
+                                 {QStringLiteral("g"), QStringLiteral("b"), QStringLiteral("Y")}};
+    const std::string *values[2][3] = {{&pic_.gk, &pic_.bk, &pic_.Yk}, {&pic_.g, &pic_.b, &pic_.Y}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) {
+            needs.names[i][j] = names[i][j];
+            needs.texts[i][j] = Titled(names[i][j], *values[i][j]);
+        }
+    needs.bWidth = std::max(labelWidth(needs.texts[0][1]), labelWidth(needs.texts[1][1]));
+    needs.yWidth = std::max(labelWidth(needs.texts[0][2]), labelWidth(needs.texts[1][2]));
+    // A cell holds a triangle between its b label and its Y label, and under its title (as wide
+    // as the panel where the two stand one above the other) between a line of labels above and
+    // below.
+    const double h = labels_.height();
+    const double titleHeight =
+        Metrics(titleFont_, device_)
+            .boundingRect(QRectF(0, 0, panelWidth, 1e6), Qt::AlignHCenter | Qt::TextWordWrap,
+                          QString::fromUtf8(kTriangleTitles[0]))
+            .height();
+    needs.cellWidth = needs.bWidth + needs.yWidth + 4 * kLabelGap + kLeastTriangleBox;
+    needs.cellHeight = titleHeight + kPanelTitleGap + 2 * (h + 2 * kLabelGap) + kLeastTriangleBox;
+    return needs;
 }
 
 bool Composer::composeTriangles(const QRectF &panel)
 {
-    const TriangleCells split = SplitTrianglePanel(Box(panel));
-    const char *titles[2] = {"Трикутник провідностей котушки", "Трикутник провідностей кола"};
+    const TriangleNeeds needs = triangleNeeds(panel.width());
+    const auto &names = needs.names;
+    const auto &texts = needs.texts;
+    const double h = labels_.height();
+    const TriangleCells split = SplitTrianglePanel(Box(panel), needs.cellWidth, needs.cellHeight);
     DiagramBox contents[2];
     for (int i = 0; i < 2; ++i) {
         const QRectF cell = Rect(split.cells[i]);
-        const double h = addText(QString::fromUtf8(titles[i]), titleFont_, kText, cell.left(),
-                                 cell.top(), cell.width());
-        contents[i] = Box(cell.adjusted(0, h + kPanelTitleGap, 0, 0));
+        const double titled = addText(QString::fromUtf8(kTriangleTitles[i]), titleFont_, kText,
+                                      cell.left(), cell.top(), cell.width());
+        contents[i] = Box(cell.adjusted(0, titled + kPanelTitleGap, 0, 0));
     }
-    const QString names[2][3] = {{QStringLiteral("gк"), QStringLiteral("bк"), QStringLiteral("Yк")},
-                                 {QStringLiteral("g"), QStringLiteral("b"), QStringLiteral("Y")}};
-    const QString texts[2][3] = {
-        {Titled(names[0][0], pic_.gk), Titled(names[0][1], pic_.bk), Titled(names[0][2], pic_.Yk)},
-        {Titled(names[1][0], pic_.g), Titled(names[1][1], pic_.b), Titled(names[1][2], pic_.Y)}};
-    const TrianglePanel t = LayOutTrianglePanel(
-        pic_.input, split, contents, std::max(labelWidth(texts[0][1]), labelWidth(texts[1][1])),
-        labels_.height());
+    const TrianglePanel t =
+        LayOutTrianglePanel(pic_.input, split, contents, needs.bWidth, h, needs.yWidth);
     if (!t.fits)
         return false;
 
@@ -299,9 +339,12 @@ bool Composer::composeTriangles(const QRectF &panel)
         addSide(triangle.origin, triangle.Y, c);
         if (triangle.marksRightAngle)
             addPolyline({triangle.mark[0], triangle.mark[1], triangle.mark[2]}, c, kMarkWidth);
-        pending_.push_back({texts[i][0], names[i][0], triangle.labelG, contents[i], c});
-        pending_.push_back({texts[i][1], names[i][1], triangle.labelB, contents[i], c});
-        pending_.push_back({texts[i][2], names[i][2], triangle.labelY, contents[i], c});
+        pending_.push_back({texts[i][0], names[i][0], triangle.labelG, contents[i], c,
+                            DiagramSegment{triangle.origin, triangle.g}});
+        pending_.push_back({texts[i][1], names[i][1], triangle.labelB, contents[i], c,
+                            DiagramSegment{triangle.g, triangle.Y}});
+        pending_.push_back({texts[i][2], names[i][2], triangle.labelY, contents[i], c,
+                            DiagramSegment{triangle.origin, triangle.Y}});
     }
     return true;
 }
@@ -309,16 +352,31 @@ bool Composer::composeTriangles(const QRectF &panel)
 void Composer::placeLabels()
 {
     // A label that finds no free place by its anchor is shortened to its name, which the table
-    // beside gives the value of; if even that does not fit, it may go anywhere in the diagram.
-    // Each round places all labels again, so that the shorter ones make room for the rest.
+    // beside gives the value of; if even that does not fit, it may go anywhere in the diagram
+    // where it still reads as its own line, and only in a diagram too small even for that,
+    // anywhere free. Each round places all labels again, so that the shorter ones make room for
+    // the rest.
     const size_t n = pending_.size();
-    std::vector<bool> shortened(n, false), anywhere(n, false);
+    std::vector<bool> shortened(n, false), anywhere(n, false), astray(n, false);
     const DiagramBox whole =
         Box(area_.adjusted(kDiagramPadding, kDiagramPadding, -kDiagramPadding, -kDiagramPadding));
     const double h = labels_.height();
+    // Every label reads as its own line, nearer it than any other line a label names.
+    std::vector<DiagramSegment> owners;
+    std::vector<int> own(n, -1);
+    for (size_t i = 0; i < n; ++i)
+        if (pending_[i].own) {
+            own[i] = int(owners.size());
+            owners.push_back(*pending_[i].own);
+        }
+    scene_.owners.assign(n, QLineF());
+    for (size_t i = 0; i < n; ++i)
+        if (pending_[i].own)
+            scene_.owners[i] = QLineF(Point(pending_[i].own->from), Point(pending_[i].own->to));
     for (int round = 0; round < kPlacementRounds; ++round) {
         LabelPlacement placement;
         placement.segments = obstacles_;
+        placement.owners = owners;
         for (const PhasorText &t : scene_.texts)
             placement.placed.push_back(Box(t.rect));
         scene_.labels.clear();
@@ -327,11 +385,14 @@ void Composer::placeLabels()
             const PendingLabel &p = pending_[i];
             placement.bounds = anywhere[i] ? whole : p.bounds;
             const QString &text = shortened[i] ? p.name : p.text;
-            const PlacedLabel placed = PlaceLabel(placement, labelWidth(text), h, p.spot.anchor,
-                                                  p.spot.direction, kLabelGap, p.spot.turnCost);
+            const PlacedLabel placed =
+                PlaceLabel(placement, labelWidth(text), h, p.spot.anchor, p.spot.direction,
+                           kLabelGap, p.spot.turnCost, astray[i] ? -1 : own[i]);
             scene_.labels.push_back({text, Rect(placed.box), textFont_, p.colour, Qt::AlignCenter});
             if (!placed.free) {
                 allFree = false;
+                if (anywhere[i])
+                    astray[i] = true;
                 if (shortened[i])
                     anywhere[i] = true;
                 shortened[i] = true;
@@ -369,7 +430,16 @@ PhasorScene Composer::compose()
         return headerOnly();
 
     addHeader(inner.top());
-    const DiagramPanels panels = SplitDiagram(Box(inner), headerHeight_);
+    // A low diagram whose triangles' cells would be too narrow side by side for their labels
+    // gives the triangles more of its width.
+    DiagramPanels panels = SplitDiagram(Box(inner), headerHeight_);
+    if (panels.fits) {
+        const TriangleNeeds needs = triangleNeeds(panels.triangles.width);
+        const TriangleCells cells =
+            SplitTrianglePanel(panels.triangles, needs.cellWidth, needs.cellHeight);
+        if (!cells.stacked && cells.cells[0].width < needs.cellWidth)
+            panels = SplitDiagram(Box(inner), headerHeight_, 2 * needs.cellWidth + kSideBySideGap);
+    }
     if (!panels.fits || !composePhasors(Rect(panels.phasors)) ||
         !composeTriangles(Rect(panels.triangles)))
         return headerOnly();
@@ -398,8 +468,9 @@ PhasorDiagramLayout LayOutPhasorDiagram(const QRectF &area, const DiagramTexts &
     out.current = scene.current;
     for (const QLineF &line : scene.measured)
         out.measured << line;
-    for (const PhasorText &t : scene.labels)
-        out.labels << PhasorLabel{t.text, t.rect};
+    for (std::size_t i = 0; i < scene.labels.size(); ++i)
+        out.labels << PhasorLabel{scene.labels[i].text, scene.labels[i].rect,
+                                  i < scene.owners.size() ? scene.owners[i] : QLineF()};
     for (const PhasorText &t : scene.texts)
         out.texts << t.rect;
     return out;

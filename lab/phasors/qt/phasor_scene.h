@@ -46,6 +46,7 @@ struct PhasorScene {
     std::vector<PhasorText> labels;  // placed by their anchors
     QLineF current;                  // the total current I, where drawn
     std::vector<QLineF> measured;    // the measured polygon's sides
+    std::vector<QLineF> owners;      // each label's phasor or side; null for an angle's
 };
 
 // The diagram of `texts` in `area`, measured with the fonts of `device` (the screen's without
@@ -60,6 +61,7 @@ PhasorScene ComposePhasorScene(const QRectF &area, const DiagramTexts &texts,
 struct PhasorLabel {
     QString text;  // e.g. "Iк = 0,8862 А", "φк = 53,13°", "bк = 0,004 См"
     QRectF rect;
+    QLineF own;  // the phasor or the side it names; null for an angle's
 };
 struct PhasorDiagramLayout {
     bool drawsPhasors = false;  // false: only the caption and the note, centred

@@ -23,6 +23,15 @@ class ChartView;
 class QPagedPaintDevice;
 class QPainter;
 
+// The charts a protocol shows, in the graphs' order, and whether they were worked out from the
+// journal (then the note of the content's charts stands under them); `followed` every chart
+// whose changes the protocol follows, those not shown now included.
+struct ProtocolCharts {
+    QList<const ChartView *> charts;
+    bool workedOut = false;
+    QList<const ChartView *> followed;
+};
+
 class ProtocolDocument {
 public:
     // `diagrams` are the pictures of content.diagramRows, in their order; `charts` the charts
@@ -30,7 +39,7 @@ public:
     // The charts are drawn for paper (white, flat, each series in a line style and marks of its
     // own), or with `asOnScreen` as the student sees them.
     ProtocolDocument(const ProtocolContent &content, const QList<DiagramTexts> &diagrams,
-                     const QList<const ChartView *> &charts, bool chartsAsOnScreen = false);
+                     const ProtocolCharts &charts, bool chartsAsOnScreen = false);
 
     static QSizeF pageSize();  // A4 in 1/1200 inch
     int pageCount() const { return pages_.pageCount(); }
@@ -69,6 +78,7 @@ private:
     QList<DiagramTexts> diagrams_;
     QList<const ChartView *> charts_;
     bool chartsAsOnScreen_ = false;
+    bool chartsWorkedOut_ = false;
     QString title_;
     PagedDocument pages_;
 };

@@ -259,9 +259,15 @@ void ProtocolPage::followCharts()
     for (const QMetaObject::Connection &connection : chartConnections_)
         disconnect(connection);
     chartConnections_.clear();
-    for (const ChartView *chart : charts())
-        chartConnections_.append(
-            connect(chart, &ChartView::changed, this, &ProtocolPage::chartChanged));
+    const ProtocolCharts shown = charts_ ? charts_() : ProtocolCharts();
+    QList<const ChartView *> followed = shown.followed;
+    for (const ChartView *chart : shown.charts)
+        if (!followed.contains(chart))
+            followed.append(chart);
+    for (const ChartView *chart : followed)
+        if (chart)
+            chartConnections_.append(
+                connect(chart, &ChartView::changed, this, &ProtocolPage::chartChanged));
 }
 
 void ProtocolPage::chartChanged()
@@ -270,13 +276,10 @@ void ProtocolPage::chartChanged()
         chartsFollow_->start();
 }
 
-QList<const ChartView *> ProtocolPage::charts() const
+ProtocolCharts ProtocolPage::charts() const
 {
-    QList<const ChartView *> charts;
-    if (charts_)
-        for (const ChartView *chart : charts_())
-            if (chart)
-                charts.append(chart);
+    ProtocolCharts charts = charts_ ? charts_() : ProtocolCharts();
+    charts.charts.removeAll(nullptr);
     return charts;
 }
 
@@ -536,7 +539,7 @@ std::string ProtocolPage::csvText() const
     if (!c.selfChecks.empty())
         sections.push_back(
             {"Самоперевірка розрахунків", SelfCheckCsvTable(journal, journal_->checks())});
-    for (const ChartView *chart : charts()) {
+    for (const ChartView *chart : charts().charts) {
         const QList<LineSeries *> series = chart->series();
         if (std::any_of(series.begin(), series.end(),
                         [](const LineSeries *s) { return s->count() > 0; }))

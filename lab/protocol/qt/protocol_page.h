@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lab/protocol/protocol_content.h"
+#include "lab/protocol/qt/protocol_document.h"
 
 class ChartView;
 class JournalDocument;
@@ -50,7 +51,7 @@ class ProtocolPage : public QWidget {
     Q_OBJECT
 
 public:
-    using ChartsSource = std::function<QList<const ChartView *>()>;
+    using ChartsSource = std::function<ProtocolCharts()>;
 
     explicit ProtocolPage(JournalDocument *journal, QWidget *parent = nullptr);
     ~ProtocolPage() override;
@@ -87,7 +88,7 @@ private:
     void diagramRowTicked(QListWidgetItem *item);
     void scheduleRefresh();
     void refresh();
-    QList<const ChartView *> charts() const;
+    ProtocolCharts charts() const;
     QString suggestedName(const QString &suffix) const;
     // The protocol's PDF written to `path`, a failure said in a box; the folder remembered.
     bool writePdf(const QString &path);

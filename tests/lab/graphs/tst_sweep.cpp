@@ -61,6 +61,7 @@ private slots:
     void failures();
     void wholeSweep_data();
     void wholeSweep();
+    void redrawnSweepEnds();
 };
 
 void TestSweep::tick_data()
@@ -236,10 +237,15 @@ void TestSweep::wholeSweep()
     for (int graph = 1; graph <= 3; ++graph) {
         SweepTexts texts = Texts("Cs=" + start + " Ce=" + end + " h=" + step + " C=" + start);
         WorkingValues working;
+        // The same sweep drawn again at once from the values its first tick read.
+        const std::vector<SweepPoint> redrawn =
+            SweepCurves(graph, ReadSweepInputs(graph, texts, working));
+        std::vector<SweepPoint> drawn;
         int ticks = 0;
         bool stopped = false;
         while (!stopped && ticks < 1000) {
             const SweepTickResult r = SweepTick(graph, texts, working);
+            drawn.insert(drawn.end(), r.points.begin(), r.points.end());
             // Every tick of a sweep draws; the one that draws the last point also stops it.
             QCOMPARE(r.points.size(), std::size_t(graph == 1 ? 3 : 1));
             QVERIFY(r.nextC);
@@ -255,7 +261,24 @@ void TestSweep::wholeSweep()
         }
         QVERIFY(stopped);
         QCOMPARE(ticks, points);
+        QCOMPARE(PointsText(redrawn), PointsText(drawn));
+        QVERIFY(std::equal(redrawn.begin(), redrawn.end(), drawn.begin(), drawn.end(),
+                           [](const SweepPoint &a, const SweepPoint &b) {
+                               return ExactDouble{a.x} == ExactDouble{b.x} &&
+                                      ExactDouble{a.y} == ExactDouble{b.y};
+                           }));
     }
+}
+
+// A sweep drawn again ends where the page's would: at a tick that fails (here the first, cos φ
+// of no voltage being 0/0), and at the most ticks it is drawn with (a step far finer than any).
+void TestSweep::redrawnSweepEnds()
+{
+    SeparatorGuard guard(U',');
+    WorkingValues working;
+    QVERIFY(SweepCurves(2, ReadSweepInputs(2, Texts("U=0"), working)).empty());
+    const SweepInputs fine = ReadSweepInputs(3, Texts("h=0,000000001 C=1 Cs=1"), working);
+    QCOMPARE(SweepCurves(3, fine).size(), std::size_t(kMostRedrawnTicks));
 }
 
 QTEST_GUILESS_MAIN(TestSweep)

@@ -7,6 +7,7 @@
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/journal/journal_table.h"
+#include "support/same_number.h"
 #include "support/separator_guard.h"
 
 namespace {
@@ -70,11 +71,17 @@ void TestJournalDiagrams::rowReadsAsItsCells()
     const DiagramTexts texts = RowDiagram(entry, &coil);
     const std::vector<std::string> cells = JournalCells(7, entry.row());
     QCOMPARE(texts.U, std::string("230 В"));
-    QCOMPARE(texts.I, cells[4 + qI] + " А");
-    QCOMPARE(texts.Ik, cells[4 + qIk] + " А");
-    QCOMPARE(texts.Ic, cells[4 + qIc] + " А");
-    QCOMPARE(texts.phi, cells[4 + qPhi] + "°");
-    QCOMPARE(texts.Y, cells[4 + qY] + " См");
+    // The labels write the captions' numbers, the cells the same with their trailing zeros.
+    const std::pair<const std::string *, int> labels[] = {
+        {&texts.I, qI}, {&texts.Ik, qIk}, {&texts.Ic, qIc}, {&texts.phi, qPhi}, {&texts.Y, qY}};
+    for (const auto &[label, quantity] : labels) {
+        const QString text = QString::fromStdString(*label);
+        const QString unit = QString::fromUtf8(kExperimentQuantities[quantity].unit);
+        QVERIFY2(text.endsWith(unit), qPrintable(text));
+        QVERIFY2(SameNumberAsPrecise(QString::fromStdString(cells[4 + quantity]),
+                                     LeadingNumber(text, u','), u','),
+                 qPrintable(text));
+    }
     QCOMPARE(texts.gk, std::string("0,003 См"));
     QCOMPARE(texts.bk, std::string("0,004 См"));
     QCOMPARE(texts.input.bc, entry.experiment.values[qBc]);

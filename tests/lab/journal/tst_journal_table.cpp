@@ -31,6 +31,8 @@ private slots:
     void quantityTexts_data();
     void quantityTexts();
     void cellsWrittenWithoutExponent();
+    void columnKeepsTheCaptionsDigits_data();
+    void columnKeepsTheCaptionsDigits();
     void hundredthsAreExactTexts_data();
     void hundredthsAreExactTexts();
     void exploringRange_data();
@@ -96,6 +98,67 @@ void TestJournalTable::cellsWrittenWithoutExponent()
     QCOMPARE(QString::fromStdString(QuantityText(row.experiment, qBc)), QStringLiteral("1,2E-5"));
     for (const std::string &cell : cells)
         QVERIFY2(cell.find('E') == std::string::npos, cell.c_str());
+}
+
+// Each column writes its values with the caption's significant digits, trailing zeros kept, so
+// that one column reads as equally precise throughout: the caption's own number, never fewer
+// digits, under either separator. Rounding noise around 0 stays 0 as precise as its neighbours.
+void TestJournalTable::columnKeepsTheCaptionsDigits_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("I, a zero the caption drops") << int(qI) << 2.78 << "2,780";
+    QTest::newRow("I, four digits") << int(qI) << 0.581149 << "0,5811";
+    QTest::newRow("I, small") << int(qI) << 0.144 << "0,1440";
+    QTest::newRow("I, whole") << int(qI) << 2.0 << "2,000";
+    QTest::newRow("S, hundreds") << int(qS) << 200.0 << "200,0";
+    QTest::newRow("S, beyond four digits") << int(qS) << 12345.6 << "12350";
+    QTest::newRow("Xc, five digits") << int(qXc) << 250.0 << "250,00";
+    QTest::newRow("cos φ, at resonance") << int(qCosPhi) << 1.0 << "1,00";
+    QTest::newRow("cos φ, three digits") << int(qCosPhi) << 0.98528 << "0,985";
+    QTest::newRow("angle, far") << int(qPhi) << -36.869897645 << "-36,870";
+    QTest::newRow("angle, near resonance") << int(qPhi) << -0.985277 << "-0,98528";
+    QTest::newRow("angle, a few degrees") << int(qPhi) << 3.1 << "3,1000";
+    QTest::newRow("angle, noise") << int(qPhi) << 1.1e-14 << "0,0000";
+    QTest::newRow("bc, two digits") << int(qBc) << 0.004 << "0,0040";
+    QTest::newRow("bc, tiny") << int(qBc) << 1.2e-5 << "0,000012";
+    QTest::newRow("Q, noise beside Qк, Qс") << int(qQ) << -2.8421709430404007e-14 << "0,0";
+}
+
+void TestJournalTable::columnKeepsTheCaptionsDigits()
+{
+    QFETCH(int, quantity);
+    QFETCH(double, value);
+    QFETCH(QString, cell);
+    for (char32_t separator : {U',', U'.'}) {
+        SeparatorGuard guard(separator);
+        JournalRow row;
+        row.experiment.U = "200";
+        row.experiment.C = "12";
+        for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
+            row.experiment.precisions[i] = kExperimentQuantities[i].precision;
+        row.experiment.values[qQk] = 159.9;
+        row.experiment.values[qQc] = 160.0;
+        row.experiment.values[quantity] = value;
+        QString expected = cell;
+        expected.replace(u',', QChar(separator));
+        QCOMPARE(QString::fromStdString(JournalCells(1, row)[4 + quantity]), expected);
+        // The caption's number with nothing but zeros after it.
+        const QString caption =
+            QString::fromStdString(WithoutExponent(QuantityText(row.experiment, quantity)));
+        QVERIFY2(expected.startsWith(caption), qPrintable(caption));
+        for (const QChar c : expected.mid(caption.size()))
+            QVERIFY2(c == u'0' || c == QChar(separator), qPrintable(caption));
+        QCOMPARE(ReadNumberText(expected.toStdString()),
+                 ReadNumberText(WithoutExponent(QuantityText(row.experiment, quantity))));
+    }
+    // Texts that have their digits, or none to count, stay as they are.
+    SeparatorGuard guard(U',');
+    for (const char *text : {"0,000", "0", "1,2E-5", "12350", "NAN", ""})
+        QCOMPARE(WithSignificantDigits(text, 4), std::string(text));
+    QCOMPARE(WithSignificantDigits("-0,5", 4), std::string("-0,5000"));
+    QCOMPARE(WithSignificantDigits("7", 3, U'.'), std::string("7.00"));
 }
 
 void TestJournalTable::hundredthsAreExactTexts_data()

@@ -147,7 +147,7 @@ void TestLabelPlacement::placesByTheRules()
     QFETCH(double, left);
     QFETCH(double, top);
     QFETCH(bool, free);
-    LabelPlacement p{input.bounds, input.segments, input.placed, 2};
+    LabelPlacement p{input.bounds, input.segments, input.placed, 2, {}};
     const PlacedLabel l = PlaceLabel(p, input.width, input.height, input.anchor, input.direction,
                                      input.gap, input.turnCost);
     QCOMPARE(l.free, free);
@@ -180,7 +180,7 @@ void TestLabelPlacement::farAnchorFindsTheNearestEdge_data()
 void TestLabelPlacement::farAnchorFindsTheNearestEdge()
 {
     QFETCH(DiagramPoint, direction);
-    LabelPlacement p{{0, 0, 400, 300}, {}, {}, 2};
+    LabelPlacement p{{0, 0, 400, 300}, {}, {}, 2, {}};
     const PlacedLabel l = PlaceLabel(p, 40, 12, {1e9, 150}, direction, 3);
     QVERIFY(l.free);
     const double right = l.box.left + l.box.width;
@@ -212,7 +212,7 @@ void TestLabelPlacement::searchEndsWhateverTheInput()
     QFETCH(DiagramBox, bounds);
     QFETCH(DiagramPoint, anchor);
     QFETCH(double, width);
-    LabelPlacement p{bounds, {}, {}, 2};
+    LabelPlacement p{bounds, {}, {}, 2, {}};
     const PlacedLabel l = PlaceLabel(p, width, 12, anchor, {-1, 0}, 3);
     const QRectF box(l.box.left, l.box.top, l.box.width, l.box.height);
     const QRectF in(bounds.left, bounds.top, bounds.width, bounds.height);

@@ -24,6 +24,7 @@
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/journal_recovery.h"
 #include "lab/journal/qt/journal_window.h"
+#include "toolkit/chart_view.h"
 #include "support/journal_steps.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
@@ -326,6 +327,11 @@ void TestClassWindow::journalShownViewOnly()
     for (const char *name : {"saveButton", "saveAsButton", "openButton", "deleteButton"})
         QVERIFY2(!journal->findChild<QPushButton *>(name)->isVisible(), name);
     QVERIFY(journal->findChild<QLineEdit *>("studentNameField")->isReadOnly());
+    // The teacher reads the protocol with its charts, worked out from the student's rows (no
+    // sweep kept in these hand-ins).
+    const ProtocolCharts charts = journal->protocolCharts();
+    QCOMPARE(charts.charts.size(), 3);
+    QVERIFY(charts.workedOut && charts.charts[0]->series()[0]->count() > 0);
     // Delete on a selected row, and a measured value typed: the journal stays as it was.
     auto *table = journal->findChild<QTableView *>("measurementTable");
     table->setFocus();

@@ -27,6 +27,7 @@
 #include "lab/journal/qt/journal_link.h"
 #include "lab/journal/journal_recompute.h"
 #include "lab/journal/qt/journal_recovery.h"
+#include "lab/journal/qt/journal_settings.h"
 #include "lab/journal/qt/journal_window.h"
 #include "lab/protocol/qt/protocol_document.h"
 #include "lab/protocol/qt/protocol_page.h"
@@ -37,6 +38,7 @@
 #include "support/modal_watchdog.h"
 #include "support/separator_guard.h"
 #include "support/window_fixture.h"
+#include "toolkit/chart_view.h"
 #include "toolkit/result_caption.h"
 #include "toolkit/save_file.h"
 
@@ -158,6 +160,9 @@ private slots:
     void instrumentsAreRememberedBetweenRuns();
     void fileGivenToTheProgram_data();
     void fileGivenToTheProgram();
+    void chartsComeBackWithTheJournal();
+    void olderJournalsChartsAreWorkedOut();
+    void journalOpenedLateMarksTheCharts();
 
 private:
     QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
@@ -270,7 +275,7 @@ void TestJournalDocument::closedWithoutSavingIsOfferedAndDiscarded()
 }
 
 // A journal restored in the next run: its title says it is not saved, the charts' check boxes
-// are as they were left, the protocol says why it has no charts yet, and the coil tested again
+// are as they were left, the protocol has charts worked out from it, and the coil tested again
 // with the same readings is coil test № 1 again, not a new one.
 void TestJournalDocument::restoredJournalIsAsItWasLeft()
 {
@@ -288,7 +293,13 @@ void TestJournalDocument::restoredJournalIsAsItWasLeft()
              QStringLiteral("Журнал лабораторної роботи №1.7 (не збережено)"));
     QVERIFY(journal->findChild<QCheckBox *>("resonanceMarkerBox")->isChecked());
     QVERIFY(journal->findChild<QCheckBox *>("measuredPointsBox")->isChecked());
-    QVERIFY(ProtocolTexts().contains(
+    // No chart was drawn before: the protocol's charts are worked out from the coil test and
+    // the rows, and say so.
+    const ProtocolCharts charts = FindJournal()->protocolCharts();
+    QCOMPARE(charts.charts.size(), 3);
+    QVERIFY(charts.workedOut);
+    QVERIFY(ProtocolTexts().contains(QStringLiteral("тож їх розраховано за журналом")));
+    QVERIFY(!ProtocolTexts().contains(
         QStringLiteral("Графіків у цьому запуску програми ще не побудовано.")));
 
     TestWorkedCoil(window);
@@ -577,6 +588,147 @@ void TestJournalDocument::fileGivenToTheProgram()
         QTRY_COMPARE(boxes.count(), 1);
         QVERIFY(boxes.text().contains(QStringLiteral("не відкрито")));
     }
+}
+
+// The points of every series of `charts`, as the protocol draws them: "x y colour" each, to 17
+// digits, a list per series.
+QList<QStringList> PointsOf(const QList<const ChartView *> &charts)
+{
+    QList<QStringList> points;
+    for (const ChartView *chart : charts)
+        for (const LineSeries *series : chart->series()) {
+            QStringList texts;
+            for (const ChartPoint &p : series->points())
+                texts.append(QStringLiteral("%1 %2 %3")
+                                 .arg(p.x, 0, 'g', 17)
+                                 .arg(p.y, 0, 'g', 17)
+                                 .arg(p.colour.name()));
+            points.append(texts);
+        }
+    return points;
+}
+
+// Charts drawn, the journal saved and left: the recovered journal and the saved file, each in a
+// fresh window, draw the very same curves in the protocol, and a chart drawn anew wins.
+void TestJournalDocument::chartsComeBackWithTheJournal()
+{
+    SeparatorGuard guard(U',');
+    DoTheExercise(window, 3);
+    window.find<SpinEdit>("SpinEdit5")->setText(QStringLiteral("20"));
+    for (int graph = 1; graph <= 3; ++graph)
+        DrawGraph(window, graph);
+    const QList<const ChartView *> drawn{window.find<ChartView>("Chart1"),
+                                         window.find<ChartView>("Chart2"),
+                                         window.find<ChartView>("Chart3")};
+    const QList<QStringList> points = PointsOf(drawn);
+    QCOMPARE(points.size(), 5);
+    QCOMPARE(points[0].size(), 191);  // 1 to 20 мкФ in steps of 0,1
+    const QString path = dir.filePath(QStringLiteral("з графіками.rezonans"));
+    QString failure;
+    QVERIFY2(JournalLinkOf(*window.form())->document()->save(path, &failure), qPrintable(failure));
+    DoExperiment(window, QStringLiteral("200"), QStringLiteral("16"));  // unsaved: recovered
+
+    const auto protocolHasTheCharts = [&] {
+        const ProtocolCharts charts = FindJournal()->protocolCharts();
+        QVERIFY(!charts.workedOut);
+        QCOMPARE(charts.charts.size(), 3);
+        for (const ChartView *chart : charts.charts)
+            QVERIFY(!drawn.contains(chart));  // this window's own are empty
+        QVERIFY(PointsOf(charts.charts) == points);
+        const QString texts = ProtocolTexts();
+        QVERIFY(texts.contains(QStringLiteral("Графік залежності кута (ф) у електричному колі від "
+                                              "зміни величини ємності конденсатора С")));
+        QVERIFY(!texts.contains(QStringLiteral("розраховано за журналом")));
+    };
+    window.close();
+    QVERIFY(window.open());
+    OpenJournal(window)->findChild<QPushButton *>("restoreButton")->click();
+    QCOMPARE(int(FindJournal()->model().rows().size()), 4);
+    protocolHasTheCharts();
+
+    window.close();
+    QVERIFY(window.open());
+    OpenJournal(window)->findChild<QPushButton *>("discardButton")->click();
+    JournalLinkOf(*window.form())->openFile(path);
+    QCOMPARE(int(FindJournal()->model().rows().size()), 3);
+    protocolHasTheCharts();
+
+    // The phase graph drawn again over another range: this run's chart is shown and kept.
+    TestWorkedCoil(window);
+    window.find<SpinEdit>("SpinEdit5")->setText(QStringLiteral("10"));
+    DrawGraph(window, 3);
+    const ChartView *phase = window.find<ChartView>("Chart3");
+    QCOMPARE(phase->series()[0]->count(), 91);
+    const ProtocolCharts charts = FindJournal()->protocolCharts();
+    QCOMPARE(charts.charts.size(), 3);
+    QCOMPARE(charts.charts[2], phase);
+    QVERIFY(PointsOf({charts.charts[0]}) == points.mid(0, 3));
+    QCOMPARE(FindJournal()->model().sweep(3)->Ce, 10.0);
+    QVERIFY(FindJournal()->document()->modified());
+}
+
+// A journal saved before the charts were kept: charts worked out from its coil test and rows,
+// with the line under them that says so; a journal without a coil test keeps the sentence.
+void TestJournalDocument::olderJournalsChartsAreWorkedOut()
+{
+    SeparatorGuard guard(U',');
+    OpenJournal(window);
+    JournalLinkOf(*window.form())
+        ->openFile(QStringLiteral(REZONANS_JOURNAL_FILES) + "/first-journal.json");
+    QCOMPARE(int(FindJournal()->model().rows().size()), 2);
+    const ProtocolCharts charts = FindJournal()->protocolCharts();
+    QVERIFY(charts.workedOut);
+    QCOMPARE(charts.charts.size(), 3);
+    // The coil's C₀ 12,73 мкФ and the rows at 10 and 14 мкФ: 5 to 21 мкФ in steps of 0,1.
+    const LineSeries *current = charts.charts[0]->series()[0];
+    QCOMPARE(current->count(), 161);
+    QCOMPARE(current->points().first().x, 5.0);
+    QCOMPARE(current->points().last().x, 21.0);
+    // The lines of the page as one text.
+    QVERIFY(ProtocolTexts()
+                .replace(u'\n', u' ')
+                .contains(QStringLiteral(
+                    "У цьому запуску програми графіків не будували, тож їх розраховано за "
+                    "журналом: котушка з випробування № 1, U = 200 В, ємність C від 5 до 21 "
+                    "мкФ із кроком 0,1 мкФ, щоб охопити всі досліди з цією котушкою і C₀.")));
+
+    JournalModel noCoil;
+    noCoil.setFields({"Петренко Іван", "ЕА-21", "", "", ""});
+    FindJournal()->document()->restore(noCoil);
+    QVERIFY(FindJournal()->protocolCharts().charts.isEmpty());
+    QVERIFY(
+        ProtocolTexts()
+            .replace(u'\n', u' ')
+            .contains(QStringLiteral(
+                "Графіків у цьому запуску програми ще не побудовано. У журналі немає ні збережених "
+                "графіків, ні випробування котушки з дослідами, за якими їх можна розрахувати.")));
+}
+
+// The journal window opened only after the coil test and a row: the page's charts and the
+// protocol's worked-out ones have the line at C₀ and the measured point at once, not only after
+// the next change of the journal.
+void TestJournalDocument::journalOpenedLateMarksTheCharts()
+{
+    SeparatorGuard guard(U',');
+    RememberMarksResonance(true);
+    RememberShowsMeasuredPoints(true);
+    TestWorkedCoil(window);
+    DoExperiment(window, QStringLiteral("200"), QStringLiteral("10"));
+    JournalModel &model = JournalLinkOf(*window.form())->document()->model();
+    const int row = model.rows().back().number;
+    model.setMeasured(row, MeasuredQuantity::I, "0,5");
+    QVERIFY(!FindJournal());
+
+    OpenJournal(window);
+    const ChartView *page = window.find<ChartView>("Chart1");
+    QVERIFY(page->verticalMarker().has_value());
+    const ProtocolCharts charts = FindJournal()->protocolCharts();
+    QVERIFY(charts.workedOut);
+    QCOMPARE(charts.charts.size(), 3);
+    for (const ChartView *chart : charts.charts)
+        QCOMPARE(chart->verticalMarker(), page->verticalMarker());
+    QCOMPARE(charts.charts[0]->measuredPoints().size(), 1);
+    QCOMPARE(charts.charts[0]->measuredPoints()[0].points.size(), 1);
 }
 
 int main(int argc, char **argv)

@@ -42,8 +42,13 @@ JournalModel Afternoon(bool chosen = true)
     journal.setFields({"Петренко Іван", "ЕА-21",
                        "Резонанс настав при C ≈ 12,7 мкФ.\n\"Лапки\", \\ і табуляція\tтеж.", "", "",
                        "petrenko@example.org"});
-    if (chosen)
+    if (chosen) {
         journal.setDiagramChoice({false, {1, 4}});
+        // Charts drawn: values whose 15-digit texts would not give the doubles back.
+        journal.setSweep(
+            1, SweepInputs{50, 200, 120, 160, 0.005, 0.003, 0.004, 200, 1, 16, 0.1 + 0.2, 1.0 / 3});
+        journal.setSweep(3, SweepInputs{60, 1, 2, 3, 4, 5, 6, 0, 2, 30, 0.25, 2});
+    }
     // The instruments and what was read with them: a number typed with the other separator, a slip
     // of the keyboard kept as typed, a row measured in part.
     Instruments instruments;
@@ -352,6 +357,17 @@ void TestJournalFile::fixedFilesOfEveryVersion()
         QVERIFY2(instruments.meters[m].accuracyClass == meters[m].first, MeterKey(MeterRole(m)));
         QVERIFY2(instruments.meters[m].range == meters[m].second, MeterKey(MeterRole(m)));
     }
+    QVERIFY(!b.hasSweeps());
+
+    // Version 1 with the sweeps that drew the charts: graphs 1 and 3 drawn, 2 not.
+    const JournalFileReading drawn = ReadJournalFileAt(folder + "/with-sweeps.json");
+    QVERIFY2(drawn.opened, qPrintable(drawn.failure));
+    const JournalModel &c = drawn.opened->journal;
+    QVERIFY(c.sweep(1) ==
+            (SweepInputs{50, 200, 120, 160, 0.005, 0.003, 0.004, 200, 1, 16, 0.1, 1}));
+    QVERIFY(!c.sweep(2));
+    QVERIFY(c.sweep(3) ==
+            (SweepInputs{50, 200, 120, 160, 0.005, 0.003, 0.004, 0, 5, 30, 0.5, 5.5}));
 }
 
 void TestJournalFile::storedNumbersThatDifferAreListed()
@@ -579,6 +595,35 @@ void TestJournalFile::brokenFiles_data()
     QTest::newRow("a measured value in numbers")
         << Changed("rows/0/measured", QJsonObject{{"I", 0.6}})
         << "у досліді № 1 поле «measured.I» має бути текстом.";
+    // The sweeps that drew the charts: a graph of the three, once each, a step that ends.
+    QJsonObject sweep{{"graph", 1},  {"f", 50},     {"Zk", 200},   {"Rk", 120}, {"Xk", 160},
+                      {"Yk", 0.005}, {"gk", 0.003}, {"bk", 0.004}, {"U", 200},  {"Cs", 1},
+                      {"Ce", 16},    {"h", 0.1},    {"C", 1}};
+    const auto with = [&sweep](const char *key, const QJsonValue &value) {
+        QJsonObject changed = sweep;
+        changed.insert(QLatin1String(key), value);
+        return changed;
+    };
+    QTest::newRow("a sweep") << Changed("sweeps", QJsonArray{sweep}) << "";
+    QTest::newRow("a graph drawn twice") << Changed("sweeps", QJsonArray{sweep, sweep})
+                                         << "у журналі побудову графіка 1 записано двічі.";
+    QTest::newRow("a fourth graph") << Changed("sweeps", QJsonArray{with("graph", 4)})
+                                    << "у рядку 1 списку «sweeps» поле «graph» має бути числом "
+                                       "від 1 до 3.";
+    QTest::newRow("half a graph") << Changed("sweeps", QJsonArray{with("graph", 1.5)})
+                                  << "у рядку 1 списку «sweeps» поле «graph» має бути цілим "
+                                     "числом від 1 до 3.";
+    QTest::newRow("a step of nothing")
+        << Changed("sweeps", QJsonArray{with("h", 0)})
+        << "у рядку 1 списку «sweeps» поле «h» має бути числом, більшим за 0 і не більшим за "
+           "1000000000000.";
+    QTest::newRow("a voltage in words")
+        << Changed("sweeps", QJsonArray{with("U", "200")})
+        << "у рядку 1 списку «sweeps» поле «U» має бути числом від -1000000000000 до "
+           "1000000000000.";
+    QTest::newRow("a sweep that is no object")
+        << Changed("sweeps", QJsonArray{1})
+        << "у журналі побудова графіка в рядку 1 списку «sweeps» має бути набором полів.";
 }
 
 void TestJournalFile::brokenFiles()

@@ -2,6 +2,7 @@
 // as the captions, delete and clear, the exploring point, the diagram it is given, bad input,
 // and the resonance line on the charts.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "support/error_box_catcher.h"
 #include "support/journal_steps.h"
+#include "support/same_number.h"
 #include "support/separator_guard.h"
 #include "support/type_text.h"
 #include "support/window_fixture.h"
@@ -55,6 +57,16 @@ void AnswerQuestionWith(const QString &button)
     });
 }
 
+// An exploring line ("Iк = 0,75 А", as the caption writes it) of the cell's number: the cell
+// keeps the trailing zeros ("0,7500").
+bool ReadsAsCell(const QString &line, int quantity, const QString &cell)
+{
+    const QString named = QString::fromUtf8(kExperimentQuantities[quantity].name) + " = ";
+    const QChar sep(DecimalSeparator());
+    return line.startsWith(named) &&
+           SameNumberAsPrecise(cell, LeadingNumber(line.mid(named.size()), sep), sep);
+}
+
 }  // namespace
 
 class TestJournalWindow : public QObject {
@@ -75,6 +87,7 @@ private slots:
     void rowOnlyAfterAFullReveal();
     void cellsAreTheCaptionsNumbers_data();
     void cellsAreTheCaptionsNumbers();
+    void tableHeardAsShown();
     void newCoilTestKeepsTheRows();
     void deleteAndClear();
     void exploringGivesTheExperimentsTexts();
@@ -229,12 +242,16 @@ void TestJournalWindow::cellsAreTheCaptionsNumbers()
     QCOMPARE(cell(0, 2), QStringLiteral("230"));
     QCOMPARE(cell(0, 3), QStringLiteral("7"));
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
-        // The caption is the quantity's name, "=", the very number of the cell, then its unit.
+        // The caption is the quantity's name, "=", the cell's number (which keeps the trailing
+        // zeros the caption drops), then its unit.
         const QString caption = window.find<StaticText>(kCaptionNames[i])->text();
         const QString number = cell(0, 4 + i);
-        const QString named = QString::fromUtf8(kExperimentQuantities[i].name) + '=' + number;
-        QVERIFY2(caption.startsWith(named) && !caption.at(named.size()).isDigit(),
-                 qPrintable(caption + " / " + number));
+        const QString named = QString::fromUtf8(kExperimentQuantities[i].name) + '=';
+        const QChar sep(separator);
+        QVERIFY2(
+            caption.startsWith(named) &&
+                SameNumberAsPrecise(number, LeadingNumber(caption.mid(named.size()), sep), sep),
+            qPrintable(caption + " / " + number));
         QVERIFY(!number.contains(separator == U',' ? '.' : ','));
     }
     // The heading of a column names its unit, in Cyrillic letters.
@@ -243,6 +260,28 @@ void TestJournalWindow::cellsAreTheCaptionsNumbers()
     for (int i = 0; i < CoilTestRecord::kParameters; ++i)
         QCOMPARE(Journal()->findChild<QLabel *>(QStringLiteral("coilParameter%1").arg(i))->text(),
                  window.find<StaticText>(kCoilCaptionNames[i])->text());
+}
+
+// A screen reader is told the table's columns as the header shows them, the measured ones after
+// U and C, each heading over its cells.
+void TestJournalWindow::tableHeardAsShown()
+{
+    SeparatorGuard guard(U',');
+    testCoil("0,5");
+    experiment("230", "7");
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(table());
+    QAccessibleTableInterface *cells = view ? view->tableInterface() : nullptr;
+    QVERIFY(cells);
+    QCOMPARE(cells->columnCount(), table()->model()->columnCount());
+    QStringList headings;
+    for (int c = 0; c < cells->columnCount(); ++c)
+        headings << cells->columnDescription(c);
+    QCOMPARE(headings.mid(2, 7), QStringList({"U, В", "C, мкФ", "I вим., А", "Iк вим., А",
+                                              "Iс вим., А", "P вим., Вт", "I, А"}));
+    QCOMPARE(cells->cellAt(0, 4)->text(QAccessible::Name),
+             QStringLiteral("I вим., А: не виміряно"));
+    QCOMPARE(cells->cellAt(0, 8)->text(QAccessible::Name), cell(0, 4));
+    QCOMPARE(cells->cellAt(0, 8)->tableCellInterface()->columnIndex(), 8);
 }
 
 void TestJournalWindow::newCoilTestKeepsTheRows()
@@ -334,11 +373,8 @@ void TestJournalWindow::exploringGivesTheExperimentsTexts()
     QCOMPARE(Journal()->findChild<QLineEdit *>("capacitanceField")->text(),
              QStringLiteral("12,00"));
     QVERIFY(pointText().startsWith(QStringLiteral("Точка повзунка: U = 150 В, C = 12 мкФ")));
-    for (int i = 0; i < ExperimentRecord::kQuantities; ++i) {
-        const QString expected =
-            QString::fromUtf8(kExperimentQuantities[i].name) + " = " + cell(0, 4 + i);
-        QVERIFY2(exploring(i).startsWith(expected), qPrintable(exploring(i)));
-    }
+    for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
+        QVERIFY2(ReadsAsCell(exploring(i), i, cell(0, 4 + i)), qPrintable(exploring(i)));
     // The field moves the slider too.
     auto *field = Journal()->findChild<QLineEdit *>("capacitanceField");
     field->setText("3,5");
@@ -521,9 +557,7 @@ void TestJournalWindow::selectedRowIsTheExploringPoint()
     QVERIFY(QString::fromStdString(diagram->content().caption)
                 .startsWith(QStringLiteral("Дослід № 1: U = 150 В")));
     for (int i = 0; i < ExperimentRecord::kQuantities; ++i)
-        QVERIFY2(exploring(i).startsWith(QString::fromUtf8(kExperimentQuantities[i].name) + " = " +
-                                         cell(0, 4 + i)),
-                 qPrintable(exploring(i)));
+        QVERIFY2(ReadsAsCell(exploring(i), i, cell(0, 4 + i)), qPrintable(exploring(i)));
     QCOMPARE(QString::fromStdString(diagram->content().I), cell(0, 4) + QStringLiteral(" А"));
 
     // The delete button and the row as the view paints it agree with the selection: the view

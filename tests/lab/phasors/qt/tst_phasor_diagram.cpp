@@ -110,6 +110,8 @@ private slots:
     void widgetPaintsWhatTheImageGets();
     void measuredPolygon_data();
     void measuredPolygon();
+    void labelsReadAsTheirOwn_data();
+    void labelsReadAsTheirOwn();
 };
 
 void TestPhasorDiagram::workedExperiment_data()
@@ -324,6 +326,89 @@ void TestPhasorDiagram::measuredPolygon()
         picture.measured = unusable;
         QVERIFY(LayOutPhasorDiagram(area, picture).measured.isEmpty());
         QCOMPARE(Paint(picture, size), plain);
+    }
+}
+
+void TestPhasorDiagram::labelsReadAsTheirOwn_data()
+{
+    QTest::addColumn<PhasorInput>("input");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("roomy");  // every label keeps its value beside its own line
+    struct Size {
+        QSize size;
+        bool roomy;
+    };
+    // A narrow strip, wider and lower ones, the protocol's page, a screen, and three too small
+    // for every value (the last as the journal shows it at 1366 × 768).
+    const Size sizes[] = {{{900, 300}, true},   {{1100, 300}, true}, {{1200, 350}, true},
+                          {{1366, 420}, true},  {{800, 500}, true},  {{600, 400}, true},
+                          {{1920, 1080}, true}, {{900, 260}, false}, {{400, 600}, false},
+                          {{620, 170}, false}};
+    // By C against C₀: inductive far and near, resonance, capacitive near and far.
+    const double shares[] = {0.3, 0.9, 0.98, 1, 1.02, 3};
+    for (const Size &s : sizes)
+        for (const double share : shares)
+            QTest::addRow("%dx%d, C = %g C0", s.size.width(), s.size.height(), share)
+                << PhasorInput{kU, kGk, kBk, share * kBk} << s.size << s.roomy;
+}
+
+// Each label stands beside the phasor or side it names: its box nearer that line than any other
+// named line (or as near with its middle nearer, as a label over a corner's side) and with its
+// value; in a picture too small for that, at least inside it and clear of every other label.
+void TestPhasorDiagram::labelsReadAsTheirOwn()
+{
+    QFETCH(PhasorInput, input);
+    QFETCH(QSize, size);
+    QFETCH(bool, roomy);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QRectF area(QPointF(0, 0), size);
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, Content(input), &image);
+    QVERIFY(layout.drawsPhasors);
+    QCOMPARE(layout.labels.size(), 14);
+
+    // From a box to a segment, sampled at a tenth of a pixel.
+    const auto distance = [](const QLineF &line, const QRectF &box) {
+        double d = HUGE_VAL;
+        const int steps = std::max(10, int(line.length() * 10));
+        for (int i = 0; i <= steps; ++i) {
+            const QPointF p = line.pointAt(double(i) / steps);
+            const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
+            const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
+            d = std::min(d, std::hypot(dx, dy));
+        }
+        return d;
+    };
+    const auto toCentre = [&](const QLineF &line, const QRectF &box) {
+        return distance(line, QRectF(box.center(), QSizeF(0, 0)));
+    };
+    // A line along the whole of another, within 3 px, cannot be told from it.
+    const auto along = [&](const QLineF &line, const QLineF &other) {
+        return distance(line, QRectF(other.p1(), QSizeF())) <= 3 &&
+               distance(line, QRectF(other.p2(), QSizeF())) <= 3;
+    };
+    for (const PhasorLabel &label : layout.labels) {
+        QVERIFY2(area.contains(label.rect), qPrintable(label.text));
+        QVERIFY2(!roomy || label.text.contains(u'='), qPrintable(label.text));
+        for (const PhasorLabel &other : layout.labels)
+            QVERIFY2(&other == &label || !label.rect.intersects(other.rect),
+                     qPrintable(label.text + " / " + other.text));
+        if (label.own.isNull() || !roomy)
+            continue;
+        const double mine = distance(label.own, label.rect);
+        for (const PhasorLabel &other : layout.labels) {
+            if (&other == &label || other.own.isNull() || along(other.own, label.own))
+                continue;
+            const double theirs = distance(other.own, label.rect);
+            // Sampling makes a distance up to 0.05 px long.
+            QVERIFY2(mine < theirs - 0.4 ||
+                         (mine < theirs + 0.6 &&
+                          toCentre(label.own, label.rect) < toCentre(other.own, label.rect) + 0.1),
+                     qPrintable(QString("%1 is %2 px from its line, %3 from %4's")
+                                    .arg(label.text)
+                                    .arg(mine)
+                                    .arg(theirs)
+                                    .arg(other.text)));
+        }
     }
 }
 
