@@ -16,6 +16,7 @@
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/journal_file.h"
 #include "toolkit/accessible_names.h"
+#include "toolkit/spoken_text.h"
 #include "toolkit/utf8_text.h"
 
 namespace {
@@ -38,6 +39,26 @@ void WriteText(QLineEdit *field, const QString &text)
 {
     if (field->text() != text)
         field->setText(text);
+}
+
+// A meter as a listener hears it: an experiment's meter by its symbol as a teacher says it and
+// by the quantity it reads ("Амперметр Iк" is "Амперметр і ка, струм котушки індуктивності");
+// the coil test's meters are named in words already.
+QString HeardMeterName(MeterRole role)
+{
+    const QString written = QString::fromUtf8(MeterName(role));
+    const char16_t *read = nullptr;
+    switch (role) {
+    case MeterRole::Voltage: read = u"вхідна напруга"; break;
+    case MeterRole::Current: read = u"струм у електричному колі"; break;
+    case MeterRole::CoilCurrent: read = u"струм котушки індуктивності"; break;
+    case MeterRole::CapacitorCurrent: read = u"струм конденсатора"; break;
+    case MeterRole::Power: read = u"активна потужність електричного кола"; break;
+    default: return written;
+    }
+    const qsizetype space = written.indexOf(u' ');
+    return written.left(space) + u' ' + SpokenSymbol(written.mid(space + 1)) +
+           QStringLiteral(", ") + QString::fromUtf16(read);
 }
 
 QString NumberText(double value)
@@ -124,7 +145,8 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
         // (an editable list is spoken by its text); the arrow in it offers the series.
         row.accuracyClass = new QLineEdit(box);
         row.accuracyClass->setObjectName(key + QStringLiteral("ClassField"));
-        row.accuracyClass->setAccessibleName(QStringLiteral("Клас точності: ") + name);
+        const QString heard = HeardMeterName(role);
+        row.accuracyClass->setAccessibleName(QStringLiteral("Клас точності: ") + heard);
         row.accuracyClass->setAccessibleDescription(
             QStringLiteral("Введіть клас точності або виберіть його зі стандартного ряду"));
         row.accuracyClass->setMaxLength(12);
@@ -147,7 +169,8 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
         });
         row.range = new QLineEdit(box);
         row.range->setObjectName(key + QStringLiteral("RangeField"));
-        row.range->setAccessibleName(QStringLiteral("Межа вимірювання: %1, %2").arg(name, unit));
+        row.range->setAccessibleName(
+            QStringLiteral("Межа вимірювання: %1, %2").arg(heard, SpokenUnit(unit)));
         row.range->setPlaceholderText(QStringLiteral("не задано"));
         row.range->setMaxLength(24);
         row.delta = new QLabel(box);
@@ -211,9 +234,8 @@ void InstrumentsPage::refreshDeltas()
     const Instruments &instruments = journal_->model().instruments();
     for (int m = 0; m < kMeterCount; ++m) {
         const QString text = QStringFromUtf8(MeterDeltaText(instruments, MeterRole(m)));
-        const QString name = QStringLiteral("Похибка показу: ") +
-                             QString::fromUtf8(MeterName(MeterRole(m))) + QStringLiteral(", ") +
-                             text;
+        const QString name = QStringLiteral("Похибка показу: ") + HeardMeterName(MeterRole(m)) +
+                             QStringLiteral(", ") + text;
         if (rows_[m].delta->text() != text)
             rows_[m].delta->setText(text);
         if (rows_[m].delta->accessibleName() != name)
