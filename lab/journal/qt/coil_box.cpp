@@ -32,6 +32,9 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
         label->setObjectName(QStringLiteral("coilParameter%1").arg(i));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         LetKeyboardRead(label);
+        // Heard by the quantity's name beside its symbol: "повний опір котушки індуктивності зет
+        // ка, 50 ом".
+        NameByQuantity(label, QStringFromUtf8(kCoilQuantities[i].title));
         grid->addWidget(label, i % 3, i / 3);
         parameters_.append(label);
     }
