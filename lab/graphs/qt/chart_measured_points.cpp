@@ -11,8 +11,11 @@ ChartMeasuredSeries Measured(qsizetype curve, const char *title,
     ChartMeasuredSeries series;
     series.curve = curve;
     series.title = QString::fromUtf8(title);
+    // A point beyond the chart's axes is named by its experiment beside its value.
     for (const MeasuredPoint &p : points)
-        series.points.append(ChartMeasuredPoint{p.x, p.y, p.dx, p.dy});
+        series.points.append(ChartMeasuredPoint{
+            p.x, p.y, p.dx, p.dy,
+            p.experiment > 0 ? QStringLiteral("дослід № %1").arg(p.experiment) : QString()});
     return series;
 }
 
