@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "toolkit/accessible_table.h"
 #include "toolkit/spin_edit.h"
 
 namespace {
@@ -195,6 +196,14 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
+    // The editor of a table's cell is in that cell, not in the table's viewport, which a listener
+    // does not meet.
+    QAccessibleInterface *parent() const override
+    {
+        if (QAccessibleInterface *cell = AccessibleCellOfEditor(edit()))
+            return cell;
+        return QAccessibleWidget::parent();
+    }
 
     QString text(QAccessible::Text t) const override
     {

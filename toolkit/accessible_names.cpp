@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "toolkit/accessible_interfaces.h"
+#include "toolkit/accessible_table.h"
 
 namespace {
 
@@ -61,12 +62,16 @@ private:
         const QModelIndex current = view_->currentIndex();
         if (!view_->hasFocus() || !current.isValid())
             return;
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view_);
-        if (!table || !table->tableInterface())
-            return;
-        QAccessibleInterface *cell =
-            table->tableInterface()->cellAt(current.row(), current.column());
-        const int child = cell ? table->indexOfChild(cell) : -1;
+        int child = -1;
+        if (auto *table = qobject_cast<QTableView *>(view_)) {
+            // By the number the view's own events give the cell, whatever order it is told in.
+            child = AccessibleChildOfCell(table, current);
+        } else if (QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view_);
+                   list && list->tableInterface()) {
+            QAccessibleInterface *cell =
+                list->tableInterface()->cellAt(current.row(), current.column());
+            child = cell ? list->indexOfChild(cell) : -1;
+        }
         if (child < 0)
             return;
         QAccessibleEvent focus(view_, QAccessible::Focus);

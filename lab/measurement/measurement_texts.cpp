@@ -119,6 +119,9 @@ std::vector<std::string> RowComparisonLines(const RowCheck &check, const Measure
                         {*check.phiDegrees, check.phiDelta,
                          check.phiDelta ? std::vector<MeterRole>{} : check.cosPhi->missing, 4},
                         "°", {}, separator)));
+            else if (check.cosPhiBeyondOne)
+                lines.push_back(std::string("Виміряного φ ") + PhiBeyondOneText() +
+                                " — покази P, U та I суперечать один одному, перевірте їх");
         }
     }
     if (check.kirchhoff)

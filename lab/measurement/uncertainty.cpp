@@ -287,8 +287,10 @@ RowCheck CheckRow(const CoilTestRecord &coil, const ExperimentRecord &experiment
                 return std::acos(std::clamp(cosine, -1.0, 1.0));
             };
             const double phi = angle(s.value);
-            row.phiDegrees = (inductive ? phi : -phi) * degrees;
-            if (u->delta)
+            row.cosPhiBeyondOne = u->delta && (s.value - *u->delta > 1 || s.value + *u->delta < -1);
+            if (!row.cosPhiBeyondOne)
+                row.phiDegrees = (inductive ? phi : -phi) * degrees;
+            if (u->delta && !row.cosPhiBeyondOne)
                 row.phiDelta =
                     std::max(angle(s.value - *u->delta) - phi, phi - angle(s.value + *u->delta)) *
                     degrees;

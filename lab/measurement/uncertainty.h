@@ -117,6 +117,9 @@ struct RowCheck {
     // (taken within −1…1), the limiting interval of φ made symmetric. It stays finite at
     // cos φ = 1, where Δcos φ / sin φ would not. None with cosPhi's delta none.
     std::optional<double> phiDelta;
+    // The measured cos φ lies beyond 1 (or −1) by more than its uncertainty: P and U·I contradict
+    // each other, and φ is left undetermined (none) rather than given as 0 ± 0.
+    bool cosPhiBeyondOne = false;
     // The capacitance's uncertainty C·tolerance / 100 in мкФ, for the charts' horizontal error
     // bars; 0 without a tolerance (or with a C that cannot be read).
     double capacitanceDelta = 0;

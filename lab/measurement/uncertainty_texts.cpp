@@ -63,6 +63,11 @@ const char *UncertaintySumName(UncertaintySum sum)
     return sum == UncertaintySum::Limiting ? "граничні" : "середньоквадратичні";
 }
 
+const char *PhiBeyondOneText()
+{
+    return "не визначити: |cos φ| > 1 понад похибку";
+}
+
 std::string MissingRangesText(const std::vector<MeterRole> &missing)
 {
     if (missing.empty())

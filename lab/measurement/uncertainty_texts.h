@@ -49,6 +49,10 @@ std::string DeviationText(std::optional<double> percent, char32_t separator);
 // "граничні", "середньоквадратичні".
 const char *UncertaintySumName(UncertaintySum sum);
 
+// What stands for the measured φ where cos φ = P / (U·I) lies beyond 1 by more than its
+// uncertainty, short enough for a table's cell: "не визначити: |cos φ| > 1 понад похибку".
+const char *PhiBeyondOneText();
+
 // The table of measured against calculated currents, shared by the window, the protocol and
 // the CSV: its headings, and a row's cells for the current at position `current` (0 I, 1 Iк,
 // 2 Iс): the name with its unit, the measured value ± Δ ("0,81 ± 0,01"; the text as typed

@@ -169,7 +169,8 @@ std::optional<std::vector<std::string>> RowCheckCells(const JournalEntry &entry,
                            check.phiDelta ? std::vector<MeterRole>{} : check.cosPhi->missing, 4},
                           "°", {}, separator)),
                       "φ")
-                : "—");
+            : check.cosPhiBeyondOne ? PhiBeyondOneText()
+                                    : "—");
     } else {
         cells.push_back(power ? "без виміряного I не визначено" : "—");
         cells.push_back("—");
@@ -319,7 +320,7 @@ ProtocolContent MakeProtocolContent(const JournalModel &journal, const JournalCh
     c.blocks.push_back(Block(Kind::Heading, "Схеми дослідів"));
     c.blocks.push_back(Block(Kind::Circuits));
     c.blocks.push_back(Block(Kind::Heading, "Розрахункові формули"));
-    c.blocks.push_back(FormulasBlock(ProtocolFormulas()));
+    c.blocks.push_back(FormulasBlock(ProtocolFormulas(separator)));
     if (c.usesInstruments) {
         c.blocks.push_back(Block(Kind::Heading, "Оцінка похибок"));
         c.blocks.push_back(FormulasBlock(UncertaintyFormulas()));

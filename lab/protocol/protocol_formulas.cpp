@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/number_text.h"
 #include "lab/resonance/quantities.h"
 
 namespace {
@@ -33,7 +34,7 @@ static_assert(std::size(kCircuitFormulas) == std::size(kExperimentQuantities));
 
 }  // namespace
 
-std::vector<FormulaGroup> ProtocolFormulas()
+std::vector<FormulaGroup> ProtocolFormulas(char32_t separator)
 {
     std::vector<FormulaGroup> groups;
 
@@ -42,7 +43,7 @@ std::vector<FormulaGroup> ProtocolFormulas()
                       "f — частота змінного струму, Гц; число π — із сімома знаками після коми, "
                       "як у розрахунках роботи.",
                       {
-                          {"π", "π = 3,1415926", ""},
+                          {"π", "π = 3" + SeparatorText(separator) + "1415926", ""},
                           {"ω", "ω = 2π·f", "рад/с"},
                       }});
 

@@ -32,5 +32,6 @@ struct FormulaGroup {
 // The four groups, in the order a reader needs them: the angular frequency (ω and the lab's π),
 // the coil test's nine parameters (Zк, Rк, Xк, Lк, Cрез, gк, bк, Yк, cos φк, as the coil test
 // works them out one from another), the experiment's fifteen quantities (in the order and with
-// the names of the journal's table) and the resonance capacitance C₀.
-std::vector<FormulaGroup> ProtocolFormulas();
+// the names of the journal's table) and the resonance capacitance C₀. The lab's π is written
+// with `separator`, as every other number of the protocol.
+std::vector<FormulaGroup> ProtocolFormulas(char32_t separator);

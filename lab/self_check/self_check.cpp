@@ -134,7 +134,8 @@ const Formula &FormulaOf(Symbol target)
 // The protocol's formula of a value, by its group and its name there ("Xк = √(Zк² − Rк²)").
 std::string ProtocolFormula(int group, const std::string &name)
 {
-    static const std::vector<FormulaGroup> groups = ProtocolFormulas();
+    // The formulas looked up here hold no decimal number, so either separator does.
+    static const std::vector<FormulaGroup> groups = ProtocolFormulas(U',');
     for (const FormulaLine &line : groups[group].lines)
         if (line.name == name)
             return line.formula;

@@ -19,32 +19,33 @@ from orca_session import Session, Timeout
 COIL_RESULTS = [
     "повний опір котушки індуктивності зет ка, 50 ом",
     "активний опір котушки індуктивності ер ка, 10 ом",
-    "реактивний опір котушки індуктивності ікс ка, 48,99 ом",
-    "повна провідність котушки індуктивності ігрек ка, 0,02 сименс",
-    "активна провідність котушки індуктивності же ка, 0,004 сименс",
-    "реактивна провідність котушки індуктивності бе ка, 0,02 сименс",
+    "реактивний опір котушки індуктивності ікс ка, 48,99 ома",
+    "повна провідність котушки індуктивності ігрек ка, 0,02 сименса",
+    "активна провідність котушки індуктивності же ка, 0,004 сименса",
+    "реактивна провідність котушки індуктивності бе ка, 0,02 сименса",
     "індуктивність котушки ел ка, 0,1559 генрі",
     "коефіцієнт потужності котушки косинус фі ка, 0,2",
-    "резонансна ємність це рез, 64,97 мікрофарад",
+    "резонансна ємність це рез, 64,97 мікрофарада",
 ]
 
-# The experiment's fifteen results, by the names they are announced with.
+# The experiment's fifteen results, by the names they are announced with; each unit in the
+# form its number asks for ("2,4 ампера", "200 вольт").
 EXPERIMENT_RESULTS = [
-    r"струм у електричному колі і, [\d,]+ ампер",
-    r"струм котушки індуктивності і ка, [\d,]+ ампер",
-    r"струм конденсатора і ес, [\d,]+ ампер",
-    r"повна потужність електричного кола ес, [\d,]+ вольт-ампер",
-    r"активна потужність електричного кола пе, [\d,]+ ват",
-    r"реактивна потужність котушки ку ка, [\d,]+ вар",
-    r"реактивна потужність конденсатора ку ес, [\d,]+ вар",
-    r"реактивна потужність електричного кола ку, [\d,]+ вар",
-    r"реактивний опір конденсатора ікс це, [\d,]+ ом",
-    r"провідність конденсатора бе це, [\d,]+ сименс",
-    r"повний опір електричного кола зет, [\d,]+ ом",
-    r"повна провідність електричного кола ігрек, [\d,]+ сименс",
+    r"струм у електричному колі і, [\d,]+ ампер[аи]?",
+    r"струм котушки індуктивності і ка, [\d,]+ ампер[аи]?",
+    r"струм конденсатора і ес, [\d,]+ ампер[аи]?",
+    r"повна потужність електричного кола ес, [\d,]+ вольт-ампер[аи]?",
+    r"активна потужність електричного кола пе, [\d,]+ ват[аи]?",
+    r"реактивна потужність котушки ку ка, [\d,]+ вар[аи]?",
+    r"реактивна потужність конденсатора ку ес, [\d,]+ вар[аи]?",
+    r"реактивна потужність електричного кола ку, [\d,]+ вар[аи]?",
+    r"реактивний опір конденсатора ікс це, [\d,]+ ом[аи]?",
+    r"провідність конденсатора бе це, [\d,]+ сименс[аи]?",
+    r"повний опір електричного кола зет, [\d,]+ ом[аи]?",
+    r"повна провідність електричного кола ігрек, [\d,]+ сименс[аи]?",
     r"коефіцієнт потужності електричного кола косинус фі, [\d,]+",
-    r"кут фі між векторами напруги і загального струму кут фі, -?[\d,]+ градусів",
-    r"провідність котушки індуктивності бе ка, [\d,]+ сименс",
+    r"кут фі між векторами напруги і загального струму кут фі, -?[\d,]+ градус(ів|а|и)?",
+    r"провідність котушки індуктивності бе ка, [\d,]+ сименс[аи]?",
 ]
 
 # A focus stop spoken by its role alone.
@@ -153,7 +154,7 @@ def exercise(s):
     s.keys("ctrl+j")
     s.expect(r"Журнал лабораторної роботи №1\.7 \(не збережено\) рамка", 30, "the journal window")
     tab_until(s, r"^Таблиця дослідів", 40, "the journal's table")
-    s.expect(r"^3,877\.?$", what="the table entered at a cell of the experiment's row")
+    journal_table(s)
     tab_until(s, r"^Векторна діаграма і трикутники провідностей", 40, "the phasor diagram")
     s.expect(r"U = 200 В", what="the phasor diagram's description")
 
@@ -165,6 +166,40 @@ def exercise(s):
     s.keys("Tab")
     s.expect(r"^Клас точності: Вольтметр змінного струму \(котушка\) текст",
              what="the accuracy class by its column and meter")
+
+
+def journal_table(s):
+    """The journal's table as a listener meets it, just entered by Tab: the experiment's row read
+    in the order of the screen (the measured columns after U and C), the arrows along it, "where
+    am I" counting the columns as the screen shows them, a measured value typed and taken, and one
+    refused."""
+    row = []
+    while not row or not re.match(r"^3,877\.?$", row[-1]):
+        row.append(s.expect(r".", what="the experiment's row, read up to I = 3,877"))
+    measured = [i for i, line in enumerate(row) if line.startswith("I вим., А")]
+    if not measured or not re.match(r"^2\.?$", row[measured[0] - 1]):
+        raise Timeout("the row was not read as the screen shows it (I вим. after C): %r" % row)
+    # Along the row from its first cell, each cell under its column's heading: the coil test's
+    # number, U, C, then the measured I.
+    for heading, cell in (("Котушка №", "1"), ("U, В", "200"), ("C, мкФ", "2"),
+                          ("I вим., А", "I вим., А: не виміряно")):
+        s.keys("Right")
+        s.expect(r"^%s заголовок стовпчика %s\.?$" % (re.escape(heading), re.escape(cell)),
+                 what="the next cell on the screen, %s" % heading)
+    s.keys("KP_Enter")
+    s.expect(r"стовпчик 5 з 23", what="where am I: the fifth column on the screen")
+    # A reading typed into the cell and Enter: the journal's confirmation.
+    s.type("3,9")
+    s.keys("Return")
+    s.expect(r"^виміряний струм і, дослід № 1: 3,9 ампера, прийнято",
+             what="the reading typed into I вим. confirmed")
+    # One the journal cannot take is refused with its reason.
+    s.keys("Right")
+    s.expect(r"^Iк вим\., А заголовок стовпчика", what="the next measured cell")
+    s.type("4x")
+    s.keys("Return")
+    s.expect(r"^виміряний струм котушки і ка, дослід № 1: 4x, не прийнято: не число",
+             what="a reading that is no number, typed into Iк вим., refused")
 
 
 def tab_until(s, pattern, most, what, key="Tab"):

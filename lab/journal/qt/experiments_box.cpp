@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -20,18 +21,45 @@
 #include "lab/journal/qt/journal_table_model.h"
 #include "lab/journal/qt/shown_experiment.h"
 #include "toolkit/accessible_names.h"
+#include "toolkit/accessible_table.h"
+#include "toolkit/announcement.h"
 #include "toolkit/utf8_text.h"
 
 namespace {
 
 // The editor of a measured cell: a line as long as any reading needs, named after its column.
+// It keeps the cell whose typing it handed to the model last, for the box to confirm.
 class MeasuredCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        committed_ = index;
+    }
+
+    // The editor closed is kept, hidden, until the next one opens: a screen reader that asks
+    // about the focus it had a moment ago finds it still in its cell, not a dead object.
+    void destroyEditor(QWidget *editor, const QModelIndex &) const override
+    {
+        delete closed_;
+        closed_ = editor;
+    }
+
+    // The cell last committed, once: invalid when none was since the last question.
+    QModelIndex takeCommitted() const
+    {
+        const QModelIndex index = committed_;
+        committed_ = QPersistentModelIndex();
+        return index;
+    }
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
+        delete closed_;
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             line->setObjectName(QStringLiteral("measuredCellEditor"));
@@ -44,6 +72,10 @@ public:
         }
         return editor;
     }
+
+private:
+    mutable QPersistentModelIndex committed_;
+    mutable QPointer<QWidget> closed_;
 };
 
 }  // namespace
@@ -73,7 +105,8 @@ ExperimentsBox::ExperimentsBox(JournalDocument *document, ShownExperiment *shown
     // Only the measured cells take typing: a double click, F2 or the first key typed.
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
-    table_->setItemDelegate(new MeasuredCellDelegate(table_));
+    auto *delegate = new MeasuredCellDelegate(table_);
+    table_->setItemDelegate(delegate);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setAlternatingRowColors(true);
@@ -85,6 +118,8 @@ ExperimentsBox::ExperimentsBox(JournalDocument *document, ShownExperiment *shown
     // journal; the model keeps them last, so every other column keeps its place in it.
     for (int q = 0; q < kMeasuredCount; ++q)
         table_->horizontalHeader()->moveSection(JournalTableModel::kMeasuredColumn + q, 4 + q);
+    // A listener hears the columns in that order too.
+    PresentInScreenOrder(table_);
 
     deleteButton_ = new QPushButton(QStringLiteral("Видалити вибрані"), this);
     deleteButton_->setObjectName(QStringLiteral("deleteButton"));
@@ -110,6 +145,16 @@ ExperimentsBox::ExperimentsBox(JournalDocument *document, ShownExperiment *shown
             &ExperimentsBox::selectionChanged);
     // A reset forgets the selection without a word: what is shown follows.
     connect(model_, &QAbstractItemModel::modelReset, this, &ExperimentsBox::selectionChanged);
+    // A committed edit is confirmed to a listener, as the results are announced: after the
+    // view has taken the focus back from the editor, so that what the screen reader says of
+    // the cell does not cut the confirmation short.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this, delegate] {
+        const QPersistentModelIndex committed = delegate->takeCommitted();
+        if (committed.isValid())
+            QMetaObject::invokeMethod(
+                this, [this, committed] { Announce(table_, model_->spokenEdit(committed)); },
+                Qt::QueuedConnection);
+    });
     connect(shown_, &ShownExperiment::changed, this, &ExperimentsBox::shownChanged);
     connect(document_, &JournalDocument::changed, this, &ExperimentsBox::journalChanged);
     connect(document_, &JournalDocument::textsChanged, table_,

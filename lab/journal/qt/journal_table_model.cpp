@@ -7,6 +7,7 @@
 #include "lab/measurement/measurement_texts.h"
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/journal_table.h"
+#include "toolkit/spoken_text.h"
 #include "toolkit/utf8_text.h"
 
 namespace {
@@ -125,6 +126,54 @@ bool JournalTableModel::setData(const QModelIndex &index, const QVariant &value,
     // The journal tells the document, whose checks then say how the cell is marked.
     return journal.setMeasured(number, MeasuredQuantity(index.column() - kMeasuredColumn),
                                Utf8FromQString(value.toString()));
+}
+
+QString JournalTableModel::spokenEdit(const QModelIndex &index) const
+{
+    const JournalModel &journal = document_->model();
+    if (!index.isValid() || index.column() < kMeasuredColumn ||
+        index.row() >= int(journal.rows().size()))
+        return {};
+    const auto quantity = MeasuredQuantity(index.column() - kMeasuredColumn);
+    struct Heard {
+        const char16_t *name;
+        const char16_t *symbol;
+        const char16_t *unit;
+    };
+    // Said in words, as the experiment's results are: espeak-ng would read "I" as an English
+    // letter and spell "Вт".
+    static const Heard kHeard[] = {
+        {u"виміряний струм", u"I", u"А"},
+        {u"виміряний струм котушки", u"Iк", u"А"},
+        {u"виміряний струм конденсатора", u"Iс", u"А"},
+        {u"виміряна потужність", u"P", u"Вт"},
+    };
+    const Heard &heard = kHeard[int(quantity)];
+    const JournalEntry &entry = journal.rows()[index.row()];
+    QString said =
+        QStringLiteral("%1 %2, дослід № %3: ")
+            .arg(QString::fromUtf16(heard.name), SpokenSymbol(QString::fromUtf16(heard.symbol)))
+            .arg(entry.number);
+    const QString typed = QStringFromUtf8(MeasuredText(entry.measured, quantity));
+    if (typed.isEmpty())
+        return said + QStringLiteral("не виміряно");
+    const RowCheck &check = document_->checks().rowAt(index.row());
+    switch (MeasuredCellState(check, quantity)) {
+    case MeasuredCell::Refused: {
+        // The cell's own note: "Не прийнято: " and why.
+        QString note =
+            QStringFromUtf8(MeasuredCellNote(check, quantity, entry.measured, journal.separator()));
+        if (!note.isEmpty())
+            note[0] = note[0].toLower();
+        return said + typed + QStringLiteral(", ") + note;
+    }
+    case MeasuredCell::Beyond:
+        return said + typed + u' ' + SpokenUnit(QString::fromUtf16(heard.unit), typed) +
+               QStringLiteral(", прийнято; ") + QString::fromUtf8(kBeyondMark);
+    case MeasuredCell::Plain: break;
+    }
+    return said + typed + u' ' + SpokenUnit(QString::fromUtf16(heard.unit), typed) +
+           QStringLiteral(", прийнято");
 }
 
 void JournalTableModel::rowsChanged()

@@ -37,6 +37,12 @@ public:
     // A measured cell takes what is typed into it (JournalModel::setMeasured).
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+    // What a listener hears once the student's typing into a measured cell is taken: the
+    // quantity, the experiment and the value, and whether the journal can take it as a reading
+    // ("виміряний струм котушки і ка, дослід № 1: 3,9 ампера, прийнято") or why not. Empty for
+    // any other cell.
+    QString spokenEdit(const QModelIndex &index) const;
+
 private:
     void journalChanged(unsigned parts);
     // The journal's rows changed: rows added at the end are inserted, anything else resets.

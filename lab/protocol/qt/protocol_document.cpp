@@ -107,14 +107,26 @@ void ProtocolDocument::addTitleBlock(const ProtocolContent &c)
     const double top = pages_.y(), left = pages_.left();
     const QString lines[] = {QStringFromUtf8(c.performedBy), QStringFromUtf8(c.checkedBy),
                              QStringFromUtf8(c.date)};
-    for (int i = 0; i < 3; ++i)
-        pages_.addText(QRectF(left, top + i * line, textWidth, line), lines[i], font,
-                       Qt::AlignLeft | Qt::AlignVCenter);
+    // A long name (or a teacher's) wraps beside the box instead of running into it and past
+    // the margin; a word wider than the whole width is broken where it must be.
+    const QFontMetricsF metrics(font);
+    double y = top;
+    for (const QString &text : lines) {
+        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        QRectF bounds = metrics.boundingRect(QRectF(0, 0, textWidth, 1e6), flags, text);
+        if (bounds.width() > textWidth) {
+            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
+            bounds = metrics.boundingRect(QRectF(0, 0, textWidth, 1e6), flags, text);
+        }
+        const double height = std::max(line, bounds.height() + line - metrics.lineSpacing());
+        pages_.addText(QRectF(left, y, textWidth, height), text, font, flags);
+        y += height;
+    }
     const QRectF box(left + pages_.width() - boxWidth, top, boxWidth, boxHeight);
     pages_.addFrame(box);
     pages_.addText(QRectF(box.left(), top, boxWidth, line), QStringFromUtf8(c.gradeLabel), font,
                    Qt::AlignHCenter | Qt::AlignVCenter);
-    pages_.setY(top + boxHeight);
+    pages_.setY(std::max(top + boxHeight, y));
     if (!c.virtualBench.empty()) {
         pages_.skip(2 * kMm);
         pages_.addParagraph(QStringFromUtf8(c.virtualBench), font);

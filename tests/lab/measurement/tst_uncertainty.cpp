@@ -3,6 +3,7 @@
 // of measured values, a row's checks, and the protocol's formulas evaluated as written.
 #include <QString>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -512,6 +513,19 @@ void TestUncertainty::comparisonCellsAndPhiAtOne()
     const double deltaCos = 1.0125 * (0.75 / 81 + 0.015 + 0.01 / 0.80);
     QCOMPARE(Sig3(*high.cosPhi->delta), Sig3(deltaCos));
     QCOMPARE(Sig3(*high.phiDelta), Sig3(std::acos(1.0125 - deltaCos) * 180 / M_PI));
+    QVERIFY(!high.cosPhiBeyondOne);
+
+    // cos φ = 100 / (100·0,80) = 1,25 ± 0,044: beyond 1 by more than its uncertainty, the
+    // readings contradict each other and φ is not given (it was 0 ± 0).
+    const MeasuredValues contradicting{"0,80", "2", "1,26", "100"};
+    const RowCheck beyond = CheckRow(coil, experiment, contradicting, WorkedInstruments());
+    QVERIFY(beyond.cosPhi && beyond.cosPhiBeyondOne);
+    QVERIFY(!beyond.phiDegrees && !beyond.phiDelta);
+    const std::vector<std::string> lines = RowComparisonLines(beyond, contradicting, U',');
+    QVERIFY(std::find(lines.begin(), lines.end(),
+                      std::string("Виміряного φ ") + PhiBeyondOneText() +
+                          " — покази P, U та I суперечать один одному, перевірте їх") !=
+            lines.end());
 }
 
 // A cell's note says the measured value also where no meter's range is set (there is no

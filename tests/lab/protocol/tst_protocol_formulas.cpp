@@ -57,7 +57,8 @@ std::optional<std::pair<std::u32string, double>> Evaluate(const std::string &for
 
 const FormulaGroup &Group(const std::string &heading)
 {
-    static const std::vector<FormulaGroup> groups = ProtocolFormulas();
+    // The evaluator reads a decimal comma.
+    static const std::vector<FormulaGroup> groups = ProtocolFormulas(U',');
     for (const FormulaGroup &group : groups)
         if (group.heading == heading)
             return group;

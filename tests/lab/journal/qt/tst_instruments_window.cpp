@@ -159,20 +159,36 @@ void TestInstrumentsWindow::measuredCellsAreMarked()
     for (int c = 0; c < JournalTableModel::kMeasuredColumn; ++c)
         before << model->index(0, c).data().toString();
 
+    // `spoken`: how a listener hears the edit confirmed, from its start.
     struct Case {
         MeasuredQuantity quantity;
         QString typed, shown;
         int marked;  // 1 marked, 0 plain, -1 either
         QString note;
+        QString spoken;
     };
     const Case cases[] = {
-        {MeasuredQuantity::I, "0.74", "0,74", -1, "Виміряно 0,740 ± 0,020 А"},
-        {MeasuredQuantity::I, "сорок", "сорок", 1, "Не прийнято: не число"},
-        {MeasuredQuantity::I, "-0,7", "-0,7", 1, "Не прийнято: від’ємне"},
-        {MeasuredQuantity::I, "3", "3", 1, "понад межу приладу"},
-        {MeasuredQuantity::Ik, "1,5", "1,5", 1, kBeyondMark},
-        {MeasuredQuantity::Ic, "0,75", "0,75", 0, "розраховано"},
+        {MeasuredQuantity::I, "0.74", "0,74", -1, "Виміряно 0,740 ± 0,020 А",
+         "виміряний струм і, дослід № 1: 0,74 ампера, прийнято"},
+        {MeasuredQuantity::I, "сорок", "сорок", 1, "Не прийнято: не число",
+         "виміряний струм і, дослід № 1: сорок, не прийнято: не число"},
+        {MeasuredQuantity::I, "-0,7", "-0,7", 1, "Не прийнято: від’ємне",
+         "виміряний струм і, дослід № 1: -0,7, не прийнято: від’ємне значення"},
+        {MeasuredQuantity::I, "3", "3", 1, "понад межу приладу",
+         "виміряний струм і, дослід № 1: 3, не прийнято: понад межу приладу (2 А)"},
+        {MeasuredQuantity::Ik, "1,5", "1,5", 1, kBeyondMark,
+         QStringLiteral("виміряний струм котушки і ка, дослід № 1: 1,5 ампера, прийнято; ") +
+             kBeyondMark},
+        {MeasuredQuantity::Ic, "0,75", "0,75", 0, "розраховано",
+         "виміряний струм конденсатора і ес, дослід № 1: 0,75 ампера, прийнято"},
+        {MeasuredQuantity::P, "150", "150", 0,
+         "P = ", "виміряна потужність пе, дослід № 1: 150 ват, прийнято"},
+        {MeasuredQuantity::Ic, "", "", 0, "",
+         "виміряний струм конденсатора і ес, дослід № 1: не "
+         "виміряно"},
     };
+    const auto *journalTable = qobject_cast<JournalTableModel *>(model);
+    QVERIFY(journalTable);
     ErrorBoxCatcher boxes;
     for (const Case &c : cases) {
         QVERIFY(model->setData(measuredCell(0, c.quantity), c.typed));
@@ -182,7 +198,10 @@ void TestInstrumentsWindow::measuredCellsAreMarked()
             QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), c.marked == 1);
         const QString note = cell.data(Qt::ToolTipRole).toString();
         QVERIFY2(note.contains(c.note), qPrintable(note));
+        const QString spoken = journalTable->spokenEdit(cell);
+        QVERIFY2(spoken.startsWith(c.spoken), qPrintable(spoken));
     }
+    QVERIFY(journalTable->spokenEdit(model->index(0, 4)).isEmpty());
     QCOMPARE(boxes.count(), 0);
     for (int c = 0; c < JournalTableModel::kMeasuredColumn; ++c)
         QCOMPARE(model->index(0, c).data().toString(), before[c]);

@@ -2,6 +2,7 @@
 // as the captions, delete and clear, the exploring point, the diagram it is given, bad input,
 // and the resonance line on the charts.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,7 @@ private slots:
     void rowOnlyAfterAFullReveal();
     void cellsAreTheCaptionsNumbers_data();
     void cellsAreTheCaptionsNumbers();
+    void tableHeardAsShown();
     void newCoilTestKeepsTheRows();
     void deleteAndClear();
     void exploringGivesTheExperimentsTexts();
@@ -258,6 +260,28 @@ void TestJournalWindow::cellsAreTheCaptionsNumbers()
     for (int i = 0; i < CoilTestRecord::kParameters; ++i)
         QCOMPARE(Journal()->findChild<QLabel *>(QStringLiteral("coilParameter%1").arg(i))->text(),
                  window.find<StaticText>(kCoilCaptionNames[i])->text());
+}
+
+// A screen reader is told the table's columns as the header shows them, the measured ones after
+// U and C, each heading over its cells.
+void TestJournalWindow::tableHeardAsShown()
+{
+    SeparatorGuard guard(U',');
+    testCoil("0,5");
+    experiment("230", "7");
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(table());
+    QAccessibleTableInterface *cells = view ? view->tableInterface() : nullptr;
+    QVERIFY(cells);
+    QCOMPARE(cells->columnCount(), table()->model()->columnCount());
+    QStringList headings;
+    for (int c = 0; c < cells->columnCount(); ++c)
+        headings << cells->columnDescription(c);
+    QCOMPARE(headings.mid(2, 7), QStringList({"U, В", "C, мкФ", "I вим., А", "Iк вим., А",
+                                              "Iс вим., А", "P вим., Вт", "I, А"}));
+    QCOMPARE(cells->cellAt(0, 4)->text(QAccessible::Name),
+             QStringLiteral("I вим., А: не виміряно"));
+    QCOMPARE(cells->cellAt(0, 8)->text(QAccessible::Name), cell(0, 4));
+    QCOMPARE(cells->cellAt(0, 8)->tableCellInterface()->columnIndex(), 8);
 }
 
 void TestJournalWindow::newCoilTestKeepsTheRows()

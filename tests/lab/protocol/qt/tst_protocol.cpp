@@ -146,6 +146,8 @@ private slots:
     void failedSaveKeepsTheOlderFile();
     void chartsForPaperOrAsOnScreen();
     void benchProtocolStaysWithinItsMargins();
+    void longNamesWrapBesideTheGradeBox_data();
+    void longNamesWrapBesideTheGradeBox();
 
 private:
     void testCoil(const char *current) { TestWorkedCoil(window, current); }
@@ -216,9 +218,10 @@ void TestProtocol::pdfSaysWhatTheCaptionsSay()
           "Схема випробування котушки", "Схема дослідження резонансу струмів",
           "Розрахункові формули"})
         QVERIFY2(next(QString::fromUtf8(expected)), expected);
-    // Every formula, as the pure code writes it; they stand in columns, so in any order.
+    // Every formula, as the pure code writes it with the separator of the run (the lab's π
+    // too); they stand in columns, so in any order.
     const qsizetype formulas = at;
-    for (const FormulaGroup &group : ProtocolFormulas())
+    for (const FormulaGroup &group : ProtocolFormulas(separator))
         for (const FormulaLine &line : group.lines)
             QVERIFY2(text.indexOf(QStringFromUtf8(line.formula), formulas) > 0,
                      line.formula.c_str());
@@ -665,6 +668,47 @@ void TestProtocol::benchProtocolStaysWithinItsMargins()
     const auto document = Protocol()->document();
     QVERIFY(document->pageCount() > 0);
     QVERIFY(WithinMargins(*document));
+}
+
+void TestProtocol::longNamesWrapBesideTheGradeBox_data()
+{
+    QTest::addColumn<QString>("student");
+    QTest::addColumn<QString>("teacher");
+    QTest::newRow("double-barrelled names")
+        << QStringLiteral("Коваленко-Стародубцева Олександра-Анастасія Володимирівна, залікова "
+                          "книжка № 12345678")
+        << QStringLiteral("Кривошапка-Вознесенський Мирослав-Святослав "
+                          "Олександрович, доцент кафедри");
+    QTest::newRow("one word wider than the page")
+        << QString(120, u'Ж') << QStringLiteral("Коваленко О. П.");
+}
+
+// The lines of who did the work and who checks it wrap beside the box for the grade: none of
+// their letters stands in the box or past the right margin, however long the names.
+void TestProtocol::longNamesWrapBesideTheGradeBox()
+{
+    QFETCH(QString, student);
+    QFETCH(QString, teacher);
+    OpenJournal(window);
+    Protocol()->findChild<QLineEdit *>("studentNameField")->setText(student);
+    Protocol()->findChild<QLineEdit *>("studentGroupField")->setText("ЕА-21");
+    Protocol()->findChild<QLineEdit *>("teacherField")->setText(teacher);
+    const auto document = Protocol()->document();
+    QVERIFY(WithinMargins(*document));
+
+    constexpr double mm = 1200 / 25.4;
+    const QList<QRectF> rects = document->pageRects(0);
+    const auto box = std::find_if(rects.begin(), rects.end(), [](const QRectF &r) {
+        return std::abs(r.width() - 38 * mm) < 1 && std::abs(r.right() - 195 * mm) < 1;
+    });
+    QVERIFY(box != rects.end());
+    const QStringList texts = document->pageTexts(0);
+    QVERIFY(texts.contains(QStringLiteral("Виконав(ла): студент(ка) групи ЕА-21   ") + student));
+    for (const QRectF &rect : rects)
+        if (std::abs(rect.left() - 25 * mm) < 1 && rect.top() < box->bottom() &&
+            rect.bottom() > box->top())
+            QVERIFY2(rect.right() <= box->left(),
+                     qPrintable(QStringLiteral("a line to %1 mm").arg(rect.right() / mm)));
 }
 
 QTEST_MAIN(TestProtocol)
