@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ QPointF Snapped(QPointF p)
 // vertical ones.
 struct BarLines {
     QLineF line;
-    QList<QLineF> caps;
+    QVarLengthArray<QLineF, 2> caps;
 };
 
 std::optional<BarLines> LayOutBar(QPointF from, QPointF to, const QRectF &plot)
@@ -101,7 +102,7 @@ struct OutsideMark {
 // One measured point as it is drawn.
 struct MeasuredFigure {
     const ChartMeasuredSeries *series = nullptr;
-    QList<BarLines> bars;
+    QVarLengthArray<BarLines, 2> bars;
     std::optional<QPointF> mark;  // its centre, where the point lies within the plot
     std::optional<OutsideMark> outside;
 };
@@ -182,6 +183,10 @@ QList<MeasuredFigure> MeasuredFigures(const ChartPainter &chart)
     if (model.measured.isEmpty() || l.front.isEmpty())
         return figures;
     QList<QRectF> taken;
+    qsizetype points = 0;
+    for (const ChartMeasuredSeries &s : model.measured)
+        points += s.points.size();
+    figures.reserve(points);
     for (const ChartMeasuredSeries &s : model.measured) {
         // In 3D each series stands at the front edge of its curve's ribbon, where the curve's
         // line is drawn, and is cut at the plot as that ribbon is.
@@ -306,10 +311,18 @@ void PaintMeasuredSample(QPainter &painter, ChartMarkShape shape, const QColor &
 
 QList<const ChartMeasuredSeries *> ChartPainter::shownMeasured() const
 {
+    // Every point that can be drawn shows, as a mark within the plot or an arrow at its edge.
     QList<const ChartMeasuredSeries *> shown;
-    for (const MeasuredFigure &f : MeasuredFigures(*this))
-        if ((f.mark || f.outside) && !shown.contains(f.series))
-            shown.append(f.series);
+    if (layout_.front.isEmpty())
+        return shown;
+    for (const ChartMeasuredSeries &s : model_.measured)
+        for (const ChartMeasuredPoint &p : s.points) {
+            const QPointF at = layout_.toPixel(p.x, p.y);
+            if (p.drawable() && std::isfinite(at.x()) && std::isfinite(at.y())) {
+                shown.append(&s);
+                break;
+            }
+        }
     return shown;
 }
 
