@@ -116,6 +116,7 @@ def exercise(s):
             break
     else:
         raise Timeout("flat review did not reach the experiment's captions")
+    flat_review_of_the_spin_edits(s)
 
     # The graphs: the settings page appears, a sweep of the currents, the chart by Tab.
     s.keys("Tab")
@@ -166,6 +167,55 @@ def exercise(s):
     s.keys("Tab")
     s.expect(r"^Клас точності: Вольтметр змінного струму \(котушка\) текст",
              what="the accuracy class by its column and meter")
+    combo_box_of_the_instruments(s)
+    diagram_list_of_the_protocol(s)
+
+
+def flat_review_of_the_spin_edits(s):
+    """Flat review, further up from the captions, reads the spin edits' values beside their
+    labels: the voltage and the capacitance the experiment was made with."""
+    heard = []
+    for _ in range(12):
+        s.keys("KP_Home")
+        heard.append(" ".join(s.quiet()))
+        if re.search(r"Uвх=\s*200 В", heard[-1]) and re.search(r"С\s*=\s*2 мкФ", heard[-1]):
+            return
+        if re.search(r"Uвх", heard[-1]):
+            break
+    raise Timeout("flat review did not read the spin edits' values: %r" % heard[-1:])
+
+
+def combo_box_of_the_instruments(s):
+    """«Похибки сумувати»: named, its role and its value on the focus; Down and Up say the
+    value they chose."""
+    # Back round the window's buttons, which stand between the page's last control and the tabs.
+    tab_until(s, r"^Похибки сумувати:? (поле зі списком|розкривний список)", 12,
+              "the combo box «Похибки сумувати»", key="shift+Tab")
+    s.expect(r"граничні \(сума модулів внесків\)", what="the combo box's value on the focus")
+    s.keys("Down")
+    s.expect(r"^середньоквадратичні \(корінь із суми квадратів\)$", what="the value Down chose")
+    s.keys("Up")
+    s.expect(r"^граничні \(сума модулів внесків\)$", what="the value Up chose")
+
+
+def diagram_list_of_the_protocol(s):
+    """The protocol's list of diagrams: an item is said with its text and its tick, Space says
+    the tick it gave, and the focus stays on a live item."""
+    tab_until(s, r"список вкладок сторінки", 12, "the journal's tab strip")
+    s.keys("Right")
+    s.expect("Самоперевірка вкладка сторінки")
+    s.keys("Right")
+    s.expect("Протокол вкладка сторінки")
+    tab_until(s, r"^Досліди, діаграми яких є в протоколі", 30, "the protocol's list of diagrams")
+    s.expect(r"^Дослід № 1: U = 200 В, C = 2 мкФ позначено", what="the item with its tick")
+    s.keys("space")
+    s.expect(r"^не позначено", what="the tick taken off")
+    s.keys("space")
+    s.expect(r"^позначено", what="the tick given again")
+    s.keys("shift+Tab")
+    s.expect(r"^Номер залікової книжки текст")
+    s.keys("Tab")
+    s.expect(r"^Дослід № 1: U = 200 В, C = 2 мкФ позначено", what="the same item, alive")
 
 
 def journal_table(s):
