@@ -365,9 +365,24 @@ void JournalWindow::save()
     if (document_->viewOnly())
         return;
     if (document_->filePath().isEmpty())
-        saveAs();
-    else
-        saveTo(document_->filePath());
+        return saveAs();
+    // The file was written by someone else since, or is gone: where to save is asked again.
+    if (const QString why = document_->fileChangedElsewhere(); !why.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Зберегти журнал"), why,
+                        QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("fileChangedBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(QStringLiteral("Оберіть, куди зберегти журнал."));
+        QPushButton *choose =
+            box.addButton(QStringLiteral("Зберегти як…"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Скасувати"), QMessageBox::RejectRole);
+        box.setDefaultButton(choose);
+        box.exec();
+        if (box.clickedButton() == choose)
+            saveAs();
+        return;
+    }
+    saveTo(document_->filePath());
 }
 
 void JournalWindow::saveAs()

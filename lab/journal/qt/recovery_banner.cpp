@@ -1,5 +1,6 @@
 #include "lab/journal/qt/recovery_banner.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -53,10 +54,15 @@ RecoveryBanner::~RecoveryBanner()
 QString RecoveryBanner::describe(const LeftJournal &left) const
 {
     const int rows = int(left.opened.journal.rows().size());
-    return QStringLiteral("%1, %2").arg(
+    QString text = QStringLiteral("%1, %2").arg(
         left.lastChange.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
         rows > 0 ? QStringFromUtf8(ExperimentsCountText(rows))
                  : QStringLiteral("випробування котушки без дослідів"));
+    // The changes of a journal the student had saved: which file they belong to.
+    if (left.opened.origin)
+        text += QStringLiteral(", зміни до файлу «%1»")
+                    .arg(QFileInfo(left.opened.origin->path).fileName());
+    return text;
 }
 
 void RecoveryBanner::lookForLeftJournal()
@@ -90,7 +96,7 @@ void RecoveryBanner::restoreLeftJournal()
     if (!MayReplaceJournal(window(), *document_, QStringLiteral("Відновити журнал"),
                            QStringLiteral("Відновити незбережений журнал")))
         return;
-    document_->restore(left_->opened.journal);
+    document_->restore(left_->opened.journal, left_->opened.origin);
     const QStringList differences = left_->opened.differences;
     RemoveLeftJournal(*left_);
     left_.reset();
