@@ -179,6 +179,9 @@ QWidget *JournalWindow::buildMeasurements()
     measurementsScroll->setWidget(measurements);
 
     auto *root = new QVBoxLayout(measurements);
+    // Every pixel of height is a row of the table on a small screen.
+    root->setContentsMargins(4, 4, 4, 4);
+    root->setSpacing(4);
     coilBox_ = new CoilBox(document_, measurements);
     root->addWidget(coilBox_);
 
@@ -488,9 +491,9 @@ void JournalWindow::fitTable()
     if (!tableFitted_ || splitter_->height() <= 0)
         return;
     const int total = splitter_->height() - splitter_->handleWidth();
-    // The diagram keeps a quarter of the height, and never less than it needs: the rest goes
+    // The diagram keeps a fifth of the height, and never less than it needs: the rest goes
     // to the rows, eight of them on a 1366 × 768 screen.
-    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 4);
+    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 5);
     const int table = std::max(experiments_->minimumSizeHint().height(),
                                std::min(experiments_->wantedHeight(), total - diagram));
     const QSignalBlocker blocker(splitter_);

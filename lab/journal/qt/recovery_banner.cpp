@@ -19,6 +19,8 @@ RecoveryBanner::RecoveryBanner(JournalDocument *document, QWidget *parent)
 {
     StyleAsBanner(this, "recoveryBanner");
     auto *layout = new QHBoxLayout(this);
+    // A strip over the tabs: as low as its lines and buttons, the table keeps the rest.
+    layout->setContentsMargins(8, 2, 8, 2);
     text_ = WrappedLabel(this, "recoveryText");
     restoreButton_ = new QPushButton(QStringLiteral("Відновити"), this);
     restoreButton_->setObjectName(QStringLiteral("restoreButton"));
