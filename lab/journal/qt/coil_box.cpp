@@ -64,7 +64,7 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
     setObjectName(QStringLiteral("coilBox"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(3);
-    layout->setContentsMargins(9, 4, 9, 6);
+    layout->setContentsMargins(9, 4, 9, 4);
     // The readings, and on the same line the heading of the uncertainties beside the values.
     auto *readingsRow = new QHBoxLayout;
     readings_ = new QLabel(this);

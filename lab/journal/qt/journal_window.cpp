@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,6 +50,9 @@ const QString kJournalSuffix = QStringLiteral("rezonans");
 // The size the journal first opens at where the screen has room: the table, the diagram and the
 // exploring panel side by side without scrolling.
 constexpr QSize kFirstSize(1000, 820);
+// Where the screen is lower than that, the journal opens this much wider instead, and its file
+// buttons stand beside the tabs: the table keeps the height of their row.
+constexpr int kShortScreenWidth = 1200;
 
 }  // namespace
 
@@ -61,7 +65,11 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *outer = new QVBoxLayout(this);
-    outer->addLayout(buildFileRow(this));
+    // Narrow margins: on a low screen each pixel of height is the table's.
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(4);
+    fileRow_ = buildFileRow();
+    outer->addWidget(fileRow_);
     recoveryBanner_ = new RecoveryBanner(document_, this);
     noticeBanner_ = new NoticeBanner(document_, this);
     connect(recoveryBanner_, &RecoveryBanner::notice, noticeBanner_, &NoticeBanner::say);
@@ -262,10 +270,12 @@ void JournalWindow::undo()
     document_->model().undo();
 }
 
-QHBoxLayout *JournalWindow::buildFileRow(QWidget *parent)
+QWidget *JournalWindow::buildFileRow()
 {
-    auto *row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("fileRow"));
+    auto *parent = new QWidget(this);
+    parent->setObjectName(QStringLiteral("fileRow"));
+    auto *row = new QHBoxLayout(parent);
+    row->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](const QString &text, const QString &tip, const char *name,
                             void (JournalWindow::*handler)()) {
         auto *b = new QPushButton(text, parent);
@@ -296,7 +306,34 @@ QHBoxLayout *JournalWindow::buildFileRow(QWidget *parent)
            QStringLiteral("Виміряти на віртуальному стенді свого варіанта, якщо роботу виконують "
                           "не в лабораторії (Ctrl+B)"),
            "virtualBenchButton", &JournalWindow::openVirtualBench);
-    return row;
+    return parent;
+}
+
+void JournalWindow::placeFileRow()
+{
+    // Beside the tabs only with room for both and a gap; the row keeps its place in the Tab
+    // order either way (it stays in this window).
+    auto *outer = static_cast<QVBoxLayout *>(layout());
+    const QMargins margins = outer->contentsMargins();
+    const int wanted = tabs_->tabBar()->sizeHint().width() + fileRow_->sizeHint().width() + 40;
+    const bool beside = width() - margins.left() - margins.right() >= wanted;
+    if (beside == fileRowBesideTabs_)
+        return;
+    fileRowBesideTabs_ = beside;
+    if (beside) {
+        outer->removeWidget(fileRow_);
+        tabs_->setCornerWidget(fileRow_, Qt::TopRightCorner);
+    } else {
+        tabs_->setCornerWidget(nullptr, Qt::TopRightCorner);
+        outer->insertWidget(0, fileRow_);
+    }
+    fileRow_->show();
+}
+
+void JournalWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFileRow();
 }
 
 void JournalWindow::openVirtualBench()
@@ -346,7 +383,10 @@ void JournalWindow::placeOn(const QRect &screen, const QRect &main)
                                                   frameGeometry().bottom() - geometry().bottom())
                                        : QMargins(4, 30, 4, 4);
     const QSize room = screen.size().shrunkBy(frame);
-    const QSize size = kFirstSize.boundedTo(room);
+    const QSize first = room.height() < kFirstSize.height()
+                            ? QSize(kShortScreenWidth, kFirstSize.height())
+                            : kFirstSize;
+    const QSize size = first.boundedTo(room);
     resize(size);
     const QSize outer = size.grownBy(frame);
     constexpr int kGap = 8;

@@ -3,6 +3,8 @@
 // and the resonance line on the charts.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QScrollArea>
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +22,10 @@
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_table.h"
 #include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/journal_file.h"
+#include "lab/journal/qt/journal_recovery.h"
 #include "lab/journal/qt/journal_window.h"
+#include "lab/journal/qt/notice_banner.h"
 #include "lab/measurement/instruments.h"
 #include "lab/resonance/resonance_capacitance.h"
 #include "lab/phasors/qt/phasor_diagram.h"
@@ -706,19 +711,23 @@ void TestJournalWindow::fitsASmallScreen_data()
 {
     QTest::addColumn<bool>("instruments");  // set, so the coil box has its uncertainties
     QTest::addColumn<bool>("measured");     // readings typed into the table
-    QTest::newRow("the coil test") << false << false;
-    QTest::newRow("the instruments set") << true << false;
-    QTest::newRow("measured values") << true << true;
+    QTest::addColumn<QString>("strip");     // "recovery", "notice" or none
+    QTest::newRow("the coil test") << false << false << "";
+    QTest::newRow("the instruments set") << true << false << "";
+    QTest::newRow("measured values") << true << true << "";
+    QTest::newRow("the recovery strip") << true << true << "recovery";
+    QTest::newRow("a notice") << true << true << "notice";
 }
 
 // First opened on a 1366 × 768 screen (a panel of 30 px at its bottom), the journal stands
 // inside the screen, frame and all, the measurements need no scrolling, its table shows at least
-// eight rows, and the note on the two resonance capacitances stands in sight under them, with
-// the meters set or not and readings typed or not.
+// eight rows, and the note on the two resonance capacitances stands in sight under them: with
+// the meters set or not, readings typed or not, a strip over the tabs or not.
 void TestJournalWindow::fitsASmallScreen()
 {
     QFETCH(bool, instruments);
     QFETCH(bool, measured);
+    QFETCH(QString, strip);
     SeparatorGuard separator(U',');
     testCoil();
     for (int C = 1; C <= 12; ++C)
@@ -739,6 +748,23 @@ void TestJournalWindow::fitsASmallScreen()
                                                  {MeasuredQuantity::Ic, "0,3"},
                                                  {MeasuredQuantity::P, "119"}})
                 QVERIFY(model.setMeasured(row, quantity, text));
+    if (strip == "recovery") {
+        // A journal a killed run left, with changes to a file of the student's.
+        QVERIFY(QDir().mkpath(RecoveryFolder()));
+        QFile file(RecoveryFolder() + "/recovery-0123.rezonans");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(JournalFileBytes(
+            model, JournalFileOrigin{QDir::home().filePath("журнал групи ЕА-21.rezonans"),
+                                     JournalFileDigest("журнал")}));
+        file.close();
+        journal->lookForLeftJournal();
+        QVERIFY(journal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(journal));
+    } else if (strip == "notice") {
+        journal->findChild<NoticeBanner *>()->say(
+            QStringLiteral("Числа деяких дослідів у файлі відрізняються від розрахунку програми; "
+                           "показано розраховані:\nДослід № 3: збережені числа не збігаються з "
+                           "розрахунком"));
+    }
     const QRect screen(0, 0, 1366, 738);
     // Placed as when first opened, before its frame is known.
     journal->hide();
