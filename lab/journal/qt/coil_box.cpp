@@ -123,7 +123,8 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
         "Виміряні на стенді значення рядків останнього випробування котушки — точками з "
         "похибками на трьох графіках"));
     resonanceRow->addWidget(resonanceLabel_);
-    resonanceRow->addWidget(uncertainties_.back(), 1);
+    resonanceRow->addWidget(uncertainties_.back());
+    resonanceRow->addStretch(1);
     resonanceRow->addWidget(markerBox_);
     resonanceRow->addWidget(pointsBox_);
     layout->addLayout(resonanceRow);

@@ -693,6 +693,26 @@ QByteArray JournalFileBytes(const JournalModel &journal,
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+QString DifferencesNotice(const OpenedJournal &opened)
+{
+    const auto numbers = [](const std::vector<int> &list) {
+        QStringList texts;
+        for (int number : list)
+            texts.append(QString::number(number));
+        return texts.join(QStringLiteral(", "));
+    };
+    const QString differ = QStringLiteral(": збережені числа не збігаються з розрахунком");
+    QStringList lines;
+    if (!opened.differingCoilTests.empty())
+        lines.append(QStringLiteral("Випробування котушки № ") +
+                     numbers(opened.differingCoilTests) + differ);
+    if (opened.differingRows.size() == 1)
+        lines.append(QStringLiteral("Дослід № ") + numbers(opened.differingRows) + differ);
+    else if (!opened.differingRows.empty())
+        lines.append(QStringLiteral("Досліди № ") + numbers(opened.differingRows) + differ);
+    return lines.join(u'\n');
+}
+
 JournalFileReading ReadJournalFile(const QByteArray &bytes, const QString &fileName)
 {
     return ReadJournal(fileName, [&bytes] { return bytes; });

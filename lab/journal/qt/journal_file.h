@@ -102,6 +102,10 @@ struct OpenedJournal {
     std::optional<JournalFileOrigin> origin;
 };
 
+// The differences as a notice says them: one line for the coil tests and one for the rows,
+// however many differ ("Досліди № 1, 2, 5: збережені числа не збігаються з розрахунком").
+QString DifferencesNotice(const OpenedJournal &opened);
+
 struct JournalFileReading {
     std::optional<OpenedJournal> opened;  // none when the file is refused
     QString failure;  // then why, in Ukrainian, naming the file as `fileName` gives it

@@ -498,7 +498,7 @@ bool JournalWindow::openFile(const QString &path)
         noticeBanner_->say(
             QStringLiteral("Числа деяких дослідів у файлі відрізняються від розрахунку "
                            "програми; показано розраховані:\n") +
-            reading.opened->differences.join(u'\n'));
+            DifferencesNotice(*reading.opened));
     return true;
 }
 

@@ -99,14 +99,14 @@ void RecoveryBanner::restoreLeftJournal()
                            QStringLiteral("Відновити незбережений журнал")))
         return;
     document_->restore(left_->opened.journal, left_->opened.origin);
-    const QStringList differences = left_->opened.differences;
+    const QString differences = DifferencesNotice(left_->opened);
     RemoveLeftJournal(*left_);
     left_.reset();
     lookForLeftJournal();
     if (!differences.isEmpty())
         emit notice(QStringLiteral("Числа деяких дослідів відновленого журналу відрізняються від "
                                    "розрахунку програми; показано розраховані:\n") +
-                    differences.join(u'\n'));
+                    differences);
 }
 
 void RecoveryBanner::discardLeftJournal()

@@ -400,6 +400,14 @@ void TestJournalFile::storedNumbersThatDifferAreListed()
     const JournalModel &journal = reading.opened->journal;
     QCOMPARE(journal.coilTests()[0].shownTexts[0], std::string("Zк=200 Ом"));
     QVERIFY(journal.rows()[1].experiment == RecomputeExperiment(Coil("0,5"), "200", "12,5", "50"));
+    // A notice says them in a line each; many rows differing take one line, not one each.
+    QCOMPARE(DifferencesNotice(*reading.opened), reading.opened->differences.join(u'\n'));
+    PutInto(root, {"rows", "0", "shown", "I"}, "0,1");
+    const JournalFileReading more = ReadJournalFile(Bytes(root), kName);
+    QCOMPARE(DifferencesNotice(*more.opened),
+             QStringLiteral("Випробування котушки № 1: збережені числа не збігаються з "
+                            "розрахунком\nДосліди № 1, 2: збережені числа не збігаються з "
+                            "розрахунком"));
 }
 
 void TestJournalFile::brokenFiles_data()
