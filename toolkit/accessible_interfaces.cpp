@@ -5,11 +5,17 @@
 #include <QAccessibleWidget>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/accessible_table.h"
+#include "toolkit/announcement.h"
 #include "toolkit/spin_edit.h"
 
 namespace {
@@ -172,6 +178,33 @@ public:
     }
 };
 
+// Where a field's character stands on the screen, as the field writes its text: within its
+// margins, by its alignment, centred in its height. A screen reader's review of the window lays
+// the field's text out on the line it stands on by these.
+QRect FieldCharacterRect(const QLineEdit *edit, const QString &shown, int offset)
+{
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    // The field's own margin beside its frame.
+    constexpr int kHorizontalMargin = 2;
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QRect area = edit->contentsRect()
+                           .marginsRemoved(edit->textMargins())
+                           .adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
+    const int width = metrics.horizontalAdvance(shown);
+    int left = area.left();
+    const Qt::Alignment align = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+    if (align & Qt::AlignRight)
+        left = area.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+        left = area.left() + (area.width() - width) / 2;
+    left = std::max(left, area.left());
+    const QRect local(left + metrics.horizontalAdvance(shown.left(offset)),
+                      area.top() + (area.height() - metrics.height()) / 2,
+                      metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+    return QRect(edit->mapToGlobal(local.topLeft()), local.size());
+}
+
 // A line edit's text to read and to edit, told whole: Qt 6.4's own interface gives every
 // character a run of attributes that ends where it starts, and a screen reader that reads a
 // field's text run by run then drops its last character ("10" for 100).
@@ -260,7 +293,10 @@ public:
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
     QString text(int start, int end) const override { return shown().mid(start, end - start); }
     int characterCount() const override { return int(shown().size()); }
-    QRect characterRect(int) const override { return QRect(); }
+    QRect characterRect(int offset) const override
+    {
+        return FieldCharacterRect(edit(), shown(), offset);
+    }
     int offsetAtPoint(const QPoint &point) const override
     {
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
@@ -353,6 +389,148 @@ private:
     SpinEdit *owner_;
 };
 
+// A combo box that is only chosen from: named by its own name (Qt's names it by its current
+// item on Linux, which says the value twice and the name never), with its current item as its
+// value and its text, where a screen reader looks for a combo box's value when its list is not
+// open. A change of the value while it has the focus is announced: Qt 6.4 tells of it by a
+// selection that a screen reader cannot read. An editable combo box keeps Qt's behaviour: its
+// field speaks for it.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ComboBoxAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+        WatchComboValue(combo);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && !combo()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The list (and the field of an editable one), as Qt has them.
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+        if (t == QAccessible::Name) {
+            if (combo()->isEditable()) {
+                const QString typed = combo()->lineEdit()->text();
+                return typed.isEmpty() ? QAccessibleWidget::text(t) : typed;
+            }
+            const QString own = QAccessibleWidget::text(t);
+            return own.isEmpty() ? combo()->currentText() : own;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        s.editable = combo()->isEditable();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction() || name == pressAction()) {
+            if (combo()->view()->isVisible())
+                combo()->hidePopup();
+            else
+                combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // The current item's text, read as one run.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return combo()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override { return int(combo()->currentText().size()); }
+    // Where each character stands, as the closed combo box writes its text from its left.
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = combo()->currentText();
+        if (offset < 0 || offset >= shown.size())
+            return QRect();
+        const QFontMetrics metrics = combo()->fontMetrics();
+        const int left = kTextIndent + metrics.horizontalAdvance(shown.left(offset));
+        const int top = (combo()->height() - metrics.height()) / 2;
+        const QRect local(left, top, metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return QRect(combo()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    using QAccessibleWidget::text;
+
+private:
+    static constexpr int kTextIndent = 4;
+    QComboBox *combo() const { return static_cast<QComboBox *>(object()); }
+
+    // One watch per combo box, however often its interface is made anew.
+    static void WatchComboValue(QComboBox *combo)
+    {
+        const QString name = QStringLiteral("accessibleValueWatch");
+        if (combo->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+            return;
+        auto *watch = new QObject(combo);
+        watch->setObjectName(name);
+        // Said once what the choice changes has been told: after it, not drowned in it.
+        QObject::connect(combo, &QComboBox::currentIndexChanged, watch, [combo, watch] {
+            QTimer::singleShot(0, watch, [combo] {
+                if (!combo->isEditable() && combo->hasFocus() && !combo->view()->isVisible())
+                    Announce(combo, combo->currentText());
+            });
+        });
+    }
+};
+
 QAccessibleInterface *Interfaces(const QString &key, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -370,6 +548,8 @@ QAccessibleInterface *Interfaces(const QString &key, QObject *object)
     if (auto *edit = qobject_cast<QLineEdit *>(widget);
         edit && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
         return new LineTextAccessible(edit, QAccessible::EditableText);
+    if (auto *combo = qobject_cast<QComboBox *>(widget); combo && !combo->isEditable())
+        return new ComboBoxAccessible(combo);
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget); slider && ValueTextOf(slider))
         return new ScaledSliderAccessible(slider);
     // Our windows are plain widgets made windows; dialogs, menus and hints have their own.

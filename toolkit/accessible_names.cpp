@@ -176,3 +176,49 @@ void PresentAsCoveredStore(QWidget *field, const QString &name)
     MarkCoveredStore(field);
     field->setAccessibleName(name);
 }
+
+namespace {
+
+// Tells assistive technology, once the view's own focus event has gone, which item the focus is
+// on: Qt makes an item current as the focus comes in and tells of it, and then of the view,
+// which a screen reader takes for the focus instead, so it stood on the list and not on an item.
+class TellCurrentItem : public QObject {
+public:
+    explicit TellCurrentItem(QAbstractItemView *view) : QObject(view), view_(view) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == view_ && event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QMetaObject::invokeMethod(this, &TellCurrentItem::tell, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void tell()
+    {
+        const QModelIndex current = view_->currentIndex();
+        if (!view_->hasFocus() || !current.isValid())
+            return;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view_);
+        if (!list || !list->tableInterface())
+            return;
+        QAccessibleInterface *item =
+            list->tableInterface()->cellAt(current.row(), current.column());
+        const int child = item ? list->indexOfChild(item) : -1;
+        if (child < 0)
+            return;
+        QAccessibleEvent focus(view_, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAbstractItemView *view_;
+};
+
+}  // namespace
+
+void TellCurrentItemOnFocus(QAbstractItemView *view)
+{
+    view->installEventFilter(new TellCurrentItem(view));
+}

@@ -29,6 +29,10 @@ QString ReadingName(const QString &label, const QString &which, const QString &u
 // its last row (the latest entry), so the first thing heard is the newest.
 void LetTabLeave(QAbstractItemView *view);
 
+// When the focus comes into `view` (a list), a screen reader is told the item it is on, and
+// speaks the item with its text and its tick where the view would say only its size.
+void TellCurrentItemOnFocus(QAbstractItemView *view);
+
 // A scroll area that only frames controls takes no focus of its own, so Tab goes straight to
 // what it holds and activating the window again does not land on an unnamed filler.
 void KeepFocusOffFrame(QAbstractScrollArea *area);

@@ -109,25 +109,82 @@ QString SpokenSymbol(const QString &symbol)
     return said.join(u' ');
 }
 
-QString SpokenUnit(const QString &unit)
+namespace {
+
+// Which form of a unit a number takes: after 1, 21, 101 (not 11) the one; after 2 to 4 (not 12
+// to 14) the few; after a fraction the fraction's (genitive singular); after the rest the many.
+enum class UnitForm { One, Few, Many, Fraction };
+
+UnitForm FormAfter(const QString &number)
+{
+    QString digits = number.trimmed();
+    if (digits.startsWith(u'-') || digits.startsWith(u'+') || digits.startsWith(QChar(0x2212)))
+        digits.remove(0, 1);
+    if (digits.isEmpty())
+        return UnitForm::Many;
+    bool fraction = false;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const QChar c = digits[i];
+        if ((c == u',' || c == u'.') && !fraction && i > 0 && i + 1 < digits.size()) {
+            fraction = true;
+            continue;
+        }
+        if (!c.isDigit() || c.unicode() > u'9')
+            return UnitForm::Many;
+    }
+    if (fraction)
+        return UnitForm::Fraction;
+    const int lastTwo = digits.right(2).toInt();
+    const int last = lastTwo % 10;
+    if (lastTwo >= 11 && lastTwo <= 14)
+        return UnitForm::Many;
+    if (last == 1)
+        return UnitForm::One;
+    if (last >= 2 && last <= 4)
+        return UnitForm::Few;
+    return UnitForm::Many;
+}
+
+}  // namespace
+
+QString SpokenUnit(const QString &unit, const QString &number)
 {
     QString u = unit.trimmed();
     while (u.endsWith(u'.'))
         u.chop(1);
     struct Said {
         const char16_t *written;
-        const char16_t *said;
+        const char16_t *one, *few, *many, *fraction;
     };
     // Both alphabets where the lab writes either ("A" and "А").
     static const Said kUnits[] = {
-        {u"В", u"вольт"},    {u"A", u"ампер"},     {u"А", u"ампер"},        {u"Ом", u"ом"},
-        {u"См", u"сименс"},  {u"Гн", u"генрі"},    {u"мкФ", u"мікрофарад"}, {u"Ф", u"фарад"},
-        {u"Гц", u"герц"},    {u"Вт", u"ват"},      {u"ВА", u"вольт-ампер"}, {u"вар", u"вар"},
-        {u"°", u"градусів"}, {u"\"", u"градусів"}, {u"с", u"секунд"},
+        {u"В", u"вольт", u"вольти", u"вольт", u"вольта"},
+        {u"A", u"ампер", u"ампери", u"ампер", u"ампера"},
+        {u"А", u"ампер", u"ампери", u"ампер", u"ампера"},
+        {u"Ом", u"ом", u"оми", u"ом", u"ома"},
+        {u"См", u"сименс", u"сименси", u"сименс", u"сименса"},
+        {u"Гн", u"генрі", u"генрі", u"генрі", u"генрі"},
+        {u"мкФ", u"мікрофарад", u"мікрофаради", u"мікрофарад", u"мікрофарада"},
+        {u"Ф", u"фарад", u"фаради", u"фарад", u"фарада"},
+        {u"Гц", u"герц", u"герци", u"герц", u"герца"},
+        {u"Вт", u"ват", u"вати", u"ват", u"вата"},
+        {u"ВА", u"вольт-ампер", u"вольт-ампери", u"вольт-ампер", u"вольт-ампера"},
+        {u"вар", u"вар", u"вари", u"вар", u"вара"},
+        {u"°", u"градус", u"градуси", u"градусів", u"градуса"},
+        {u"\"", u"градус", u"градуси", u"градусів", u"градуса"},
+        {u"с", u"секунда", u"секунди", u"секунд", u"секунди"},
     };
+    const UnitForm form = FormAfter(number);
     for (const Said &s : kUnits)
-        if (u == QString::fromUtf16(s.written))
-            return QString::fromUtf16(s.said);
+        if (u == QString::fromUtf16(s.written)) {
+            switch (form) {
+            case UnitForm::One: return QString::fromUtf16(s.one);
+            case UnitForm::Few: return QString::fromUtf16(s.few);
+            case UnitForm::Fraction: return QString::fromUtf16(s.fraction);
+            case UnitForm::Many: break;
+            }
+            return QString::fromUtf16(s.many);
+        }
     return u;
 }
 
@@ -146,7 +203,7 @@ QString SpokenResult(const QString &name, const QString &symbol, const QString &
     if (!said.isEmpty())
         heard += (heard.isEmpty() ? QString() : QStringLiteral(" ")) + said;
     heard += QStringLiteral(", ") + number;
-    const QString saidUnit = SpokenUnit(unit);
+    const QString saidUnit = SpokenUnit(unit, number);
     if (!saidUnit.isEmpty())
         heard += u' ' + saidUnit;
     return heard;

@@ -3,16 +3,18 @@
 // letter is written the way a Ukrainian teacher says it. "Zк" is "зет ка", "См" is "сименс",
 // "cos(ф)" is "косинус фі". Numbers keep the separator they are written with.
 
-class QString;
+#include <QString>
 
 // A quantity's symbol as it is said: every Latin letter by its Ukrainian name, a one-letter
 // Cyrillic index by its name ("Zк" gives "зет ка", "Cрез" gives "це рез", "Ік" gives "і ка");
 // a longer Cyrillic word stays a word.
 QString SpokenSymbol(const QString &symbol);
 
-// A unit as it is said: "См" gives "сименс", "мкФ" gives "мікрофарад", "\"" and "°" give
-// "градусів"; a unit espeak-ng reads as a word ("Ом", "вар") stays as it is.
-QString SpokenUnit(const QString &unit);
+// A unit as it is said after `number`, in the form the number asks for: "1 вольт", "2 вольти",
+// "5 вольт", "2,5 вольта" ("См" gives "сименс", "мкФ" "мікрофарад", "\"" and "°" "градусів"
+// after 5). Without a number, or after a text that is no number, the form after 5. A unit not
+// in the lab's list stays as it is.
+QString SpokenUnit(const QString &unit, const QString &number = {});
 
 // A result as it is announced: its name, its symbol, a comma, its number and its unit:
 // "повний опір котушки індуктивності зет ка, 50 ом". `name` is the quantity's Ukrainian name (a

@@ -19,32 +19,33 @@ from orca_session import Session, Timeout
 COIL_RESULTS = [
     "повний опір котушки індуктивності зет ка, 50 ом",
     "активний опір котушки індуктивності ер ка, 10 ом",
-    "реактивний опір котушки індуктивності ікс ка, 48,99 ом",
-    "повна провідність котушки індуктивності ігрек ка, 0,02 сименс",
-    "активна провідність котушки індуктивності же ка, 0,004 сименс",
-    "реактивна провідність котушки індуктивності бе ка, 0,02 сименс",
+    "реактивний опір котушки індуктивності ікс ка, 48,99 ома",
+    "повна провідність котушки індуктивності ігрек ка, 0,02 сименса",
+    "активна провідність котушки індуктивності же ка, 0,004 сименса",
+    "реактивна провідність котушки індуктивності бе ка, 0,02 сименса",
     "індуктивність котушки ел ка, 0,1559 генрі",
     "коефіцієнт потужності котушки косинус фі ка, 0,2",
-    "резонансна ємність це рез, 64,97 мікрофарад",
+    "резонансна ємність це рез, 64,97 мікрофарада",
 ]
 
-# The experiment's fifteen results, by the names they are announced with.
+# The experiment's fifteen results, by the names they are announced with; each unit in the
+# form its number asks for ("2,4 ампера", "200 вольт").
 EXPERIMENT_RESULTS = [
-    r"струм у електричному колі і, [\d,]+ ампер",
-    r"струм котушки індуктивності і ка, [\d,]+ ампер",
-    r"струм конденсатора і ес, [\d,]+ ампер",
-    r"повна потужність електричного кола ес, [\d,]+ вольт-ампер",
-    r"активна потужність електричного кола пе, [\d,]+ ват",
-    r"реактивна потужність котушки ку ка, [\d,]+ вар",
-    r"реактивна потужність конденсатора ку ес, [\d,]+ вар",
-    r"реактивна потужність електричного кола ку, [\d,]+ вар",
-    r"реактивний опір конденсатора ікс це, [\d,]+ ом",
-    r"провідність конденсатора бе це, [\d,]+ сименс",
-    r"повний опір електричного кола зет, [\d,]+ ом",
-    r"повна провідність електричного кола ігрек, [\d,]+ сименс",
+    r"струм у електричному колі і, [\d,]+ ампер[аи]?",
+    r"струм котушки індуктивності і ка, [\d,]+ ампер[аи]?",
+    r"струм конденсатора і ес, [\d,]+ ампер[аи]?",
+    r"повна потужність електричного кола ес, [\d,]+ вольт-ампер[аи]?",
+    r"активна потужність електричного кола пе, [\d,]+ ват[аи]?",
+    r"реактивна потужність котушки ку ка, [\d,]+ вар[аи]?",
+    r"реактивна потужність конденсатора ку ес, [\d,]+ вар[аи]?",
+    r"реактивна потужність електричного кола ку, [\d,]+ вар[аи]?",
+    r"реактивний опір конденсатора ікс це, [\d,]+ ом[аи]?",
+    r"провідність конденсатора бе це, [\d,]+ сименс[аи]?",
+    r"повний опір електричного кола зет, [\d,]+ ом[аи]?",
+    r"повна провідність електричного кола ігрек, [\d,]+ сименс[аи]?",
     r"коефіцієнт потужності електричного кола косинус фі, [\d,]+",
-    r"кут фі між векторами напруги і загального струму кут фі, -?[\d,]+ градусів",
-    r"провідність котушки індуктивності бе ка, [\d,]+ сименс",
+    r"кут фі між векторами напруги і загального струму кут фі, -?[\d,]+ градус(ів|а|и)?",
+    r"провідність котушки індуктивності бе ка, [\d,]+ сименс[аи]?",
 ]
 
 # A focus stop spoken by its role alone.
@@ -115,6 +116,7 @@ def exercise(s):
             break
     else:
         raise Timeout("flat review did not reach the experiment's captions")
+    flat_review_of_the_spin_edits(s)
 
     # The graphs: the settings page appears, a sweep of the currents, the chart by Tab.
     s.keys("Tab")
@@ -165,6 +167,55 @@ def exercise(s):
     s.keys("Tab")
     s.expect(r"^Клас точності: Вольтметр змінного струму \(котушка\) текст",
              what="the accuracy class by its column and meter")
+    combo_box_of_the_instruments(s)
+    diagram_list_of_the_protocol(s)
+
+
+def flat_review_of_the_spin_edits(s):
+    """Flat review, further up from the captions, reads the spin edits' values beside their
+    labels: the voltage and the capacitance the experiment was made with."""
+    heard = []
+    for _ in range(12):
+        s.keys("KP_Home")
+        heard.append(" ".join(s.quiet()))
+        if re.search(r"Uвх=\s*200 В", heard[-1]) and re.search(r"С\s*=\s*2 мкФ", heard[-1]):
+            return
+        if re.search(r"Uвх", heard[-1]):
+            break
+    raise Timeout("flat review did not read the spin edits' values: %r" % heard[-1:])
+
+
+def combo_box_of_the_instruments(s):
+    """«Похибки сумувати»: named, its role and its value on the focus; Down and Up say the
+    value they chose."""
+    # Back round the window's buttons, which stand between the page's last control and the tabs.
+    tab_until(s, r"^Похибки сумувати:? (поле зі списком|розкривний список)", 12,
+              "the combo box «Похибки сумувати»", key="shift+Tab")
+    s.expect(r"граничні \(сума модулів внесків\)", what="the combo box's value on the focus")
+    s.keys("Down")
+    s.expect(r"^середньоквадратичні \(корінь із суми квадратів\)$", what="the value Down chose")
+    s.keys("Up")
+    s.expect(r"^граничні \(сума модулів внесків\)$", what="the value Up chose")
+
+
+def diagram_list_of_the_protocol(s):
+    """The protocol's list of diagrams: an item is said with its text and its tick, Space says
+    the tick it gave, and the focus stays on a live item."""
+    tab_until(s, r"список вкладок сторінки", 12, "the journal's tab strip")
+    s.keys("Right")
+    s.expect("Самоперевірка вкладка сторінки")
+    s.keys("Right")
+    s.expect("Протокол вкладка сторінки")
+    tab_until(s, r"^Досліди, діаграми яких є в протоколі", 30, "the protocol's list of diagrams")
+    s.expect(r"^Дослід № 1: U = 200 В, C = 2 мкФ позначено", what="the item with its tick")
+    s.keys("space")
+    s.expect(r"^не позначено", what="the tick taken off")
+    s.keys("space")
+    s.expect(r"^позначено", what="the tick given again")
+    s.keys("shift+Tab")
+    s.expect(r"^Номер залікової книжки текст")
+    s.keys("Tab")
+    s.expect(r"^Дослід № 1: U = 200 В, C = 2 мкФ позначено", what="the same item, alive")
 
 
 def journal_table(s):
@@ -190,7 +241,7 @@ def journal_table(s):
     # A reading typed into the cell and Enter: the journal's confirmation.
     s.type("3,9")
     s.keys("Return")
-    s.expect(r"^виміряний струм і, дослід № 1: 3,9 ампер, прийнято",
+    s.expect(r"^виміряний струм і, дослід № 1: 3,9 ампера, прийнято",
              what="the reading typed into I вим. confirmed")
     # One the journal cannot take is refused with its reason.
     s.keys("Right")

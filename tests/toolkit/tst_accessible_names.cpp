@@ -4,6 +4,7 @@
 // description of each curve.
 #include <QAbstractTableModel>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QApplication>
 #include <QPushButton>
@@ -151,6 +152,57 @@ private slots:
         QVERIFY(!table->currentIndex().isValid());
         QTest::keyClick(table, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), after);
+    }
+
+    // A combo box chosen from speaks its own name and its current item as its value and its
+    // text (the announcement of a change is heard through Orca: it needs a listener). An
+    // editable one keeps Qt's ways.
+    void comboBoxSpeaksNameAndValue()
+    {
+        QWidget window;
+        auto *combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("граничні"), QStringLiteral("середньоквадратичні")});
+        combo->setAccessibleName(QStringLiteral("Похибки сумувати"));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(iface->role(), QAccessible::ComboBox);
+        QCOMPARE(iface->text(QAccessible::Name), u"Похибки сумувати");
+        QCOMPARE(iface->text(QAccessible::Value), u"граничні");
+        QVERIFY(iface->textInterface());
+        QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+                 u"граничні");
+        QCOMPARE(iface->childCount(), 1);  // its list, as Qt has it
+        QVERIFY(iface->state().collapsed);
+
+        combo->setCurrentIndex(1);
+        QCOMPARE(iface->text(QAccessible::Value), u"середньоквадратичні");
+
+        QComboBox editable;
+        editable.setEditable(true);
+        editable.addItem(QStringLiteral("0,1"));
+        QAccessibleInterface *typed = QAccessible::queryAccessibleInterface(&editable);
+        QVERIFY(!typed->textInterface());  // its field speaks for it
+    }
+
+    // A field tells where each character of its text stands, left to right within it, so a
+    // screen reader's review lays the field's value out on its line.
+    void fieldCharactersStandWithinIt()
+    {
+        QLineEdit field(QStringLiteral("200"));
+        field.resize(60, 22);
+        field.setAlignment(Qt::AlignRight);
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(&field)->textInterface();
+        QVERIFY(text);
+        const QRect inside(field.mapToGlobal(QPoint(0, 0)), field.size());
+        QRect previous;
+        for (int i = 0; i < 3; ++i) {
+            const QRect r = text->characterRect(i);
+            QVERIFY2(!r.isEmpty() && inside.contains(r), qPrintable(QString::number(i)));
+            QVERIFY(r.left() >= previous.right());
+            previous = r;
+        }
+        QVERIFY(previous.right() > inside.center().x());  // written from the right
+        QVERIFY(text->characterRect(3).isNull());
     }
 
     // The slider's value in the unit it stands for, as a number and as the field writes it.

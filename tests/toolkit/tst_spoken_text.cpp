@@ -43,27 +43,64 @@ private slots:
     void unit_data()
     {
         QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("said");
         QTest::newRow("spelled letters") << " См"
+                                         << "5"
                                          << "сименс";
         QTest::newRow("micro") << "мкФ"
+                               << "30"
                                << "мікрофарад";
         QTest::newRow("Latin A") << "A"
+                                 << "11"
                                  << "ампер";
         QTest::newRow("Cyrillic А") << " А"
+                                    << ""
                                     << "ампер";
         QTest::newRow("double quote as degrees") << "\""
+                                                 << "-90"
                                                  << "градусів";
         QTest::newRow("a lone period is no unit") << "."
+                                                  << "0,6"
                                                   << "";
         QTest::newRow("a word stays") << "вар"
+                                      << "100"
                                       << "вар";
+        // The form the number asks for.
+        QTest::newRow("after one") << "В"
+                                   << "1"
+                                   << "вольт";
+        QTest::newRow("after twenty-one") << "°"
+                                          << "-21"
+                                          << "градус";
+        QTest::newRow("after two to four") << "Ом"
+                                           << "104"
+                                           << "оми";
+        QTest::newRow("after twelve to fourteen") << "Ом"
+                                                  << "113"
+                                                  << "ом";
+        QTest::newRow("after a fraction, comma") << "См"
+                                                 << "0,02"
+                                                 << "сименса";
+        QTest::newRow("after a fraction, point") << "мкФ"
+                                                 << "64.97"
+                                                 << "мікрофарада";
+        QTest::newRow("a negative fraction") << "\""
+                                             << "-36,87"
+                                             << "градуса";
+        QTest::newRow("seconds after two") << "с"
+                                           << "2"
+                                           << "секунди";
+        QTest::newRow("after a text that is no number") << "А"
+                                                        << "4x"
+                                                        << "ампер";
     }
     void unit()
     {
         QFETCH(QString, written);
+        QFETCH(QString, number);
         QFETCH(QString, said);
-        QCOMPARE(SpokenUnit(written), said);
+        QCOMPARE(SpokenUnit(written, number), said);
     }
 
     void result()
@@ -74,7 +111,7 @@ private slots:
         QCOMPARE(SpokenResult("Кут (fi) між векторами напруги і загального струму ",
                               "кут(ф)=", "78,28", "\""),
                  QStringLiteral("кут фі між векторами напруги і загального струму кут фі, 78,28 "
-                                "градусів"));
+                                "градуса"));
         QCOMPARE(SpokenResult("Коефіцієнт потужності котушки.", "cos(ф)к=", "0,6", "."),
                  QStringLiteral("коефіцієнт потужності котушки косинус фі ка, 0,6"));
     }

@@ -16,16 +16,49 @@
 #include "lab/journal/qt/journal_document.h"
 #include "lab/journal/qt/journal_file.h"
 #include "toolkit/accessible_names.h"
+#include "toolkit/spoken_text.h"
 #include "toolkit/utf8_text.h"
 
 namespace {
 
 // The mark of a field whose text the table cannot take; the tooltip says why.
+// Only what differs is written: a screen reader hears of every name, hint and text that is set,
+// and a change of one choice refreshes every row of the page.
 void MarkField(QWidget *field, const QString &why)
 {
-    field->setStyleSheet(why.isEmpty() ? QString() : QStringLiteral("background: #ffd0d0;"));
-    field->setToolTip(why);
-    field->setAccessibleDescription(why);
+    const QString sheet = why.isEmpty() ? QString() : QStringLiteral("background: #ffd0d0;");
+    if (field->styleSheet() != sheet)
+        field->setStyleSheet(sheet);
+    if (field->toolTip() != why)
+        field->setToolTip(why);
+    if (field->accessibleDescription() != why)
+        field->setAccessibleDescription(why);
+}
+
+void WriteText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+// A meter as a listener hears it: an experiment's meter by its symbol as a teacher says it and
+// by the quantity it reads ("Амперметр Iк" is "Амперметр і ка, струм котушки індуктивності");
+// the coil test's meters are named in words already.
+QString HeardMeterName(MeterRole role)
+{
+    const QString written = QString::fromUtf8(MeterName(role));
+    const char16_t *read = nullptr;
+    switch (role) {
+    case MeterRole::Voltage: read = u"вхідна напруга"; break;
+    case MeterRole::Current: read = u"струм у електричному колі"; break;
+    case MeterRole::CoilCurrent: read = u"струм котушки індуктивності"; break;
+    case MeterRole::CapacitorCurrent: read = u"струм конденсатора"; break;
+    case MeterRole::Power: read = u"активна потужність електричного кола"; break;
+    default: return written;
+    }
+    const qsizetype space = written.indexOf(u' ');
+    return written.left(space) + u' ' + SpokenSymbol(written.mid(space + 1)) +
+           QStringLiteral(", ") + QString::fromUtf16(read);
 }
 
 QString NumberText(double value)
@@ -112,7 +145,8 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
         // (an editable list is spoken by its text); the arrow in it offers the series.
         row.accuracyClass = new QLineEdit(box);
         row.accuracyClass->setObjectName(key + QStringLiteral("ClassField"));
-        row.accuracyClass->setAccessibleName(QStringLiteral("Клас точності: ") + name);
+        const QString heard = HeardMeterName(role);
+        row.accuracyClass->setAccessibleName(QStringLiteral("Клас точності: ") + heard);
         row.accuracyClass->setAccessibleDescription(
             QStringLiteral("Введіть клас точності або виберіть його зі стандартного ряду"));
         row.accuracyClass->setMaxLength(12);
@@ -135,7 +169,8 @@ QWidget *InstrumentsPage::buildMeters(const QString &title, int first, int last,
         });
         row.range = new QLineEdit(box);
         row.range->setObjectName(key + QStringLiteral("RangeField"));
-        row.range->setAccessibleName(QStringLiteral("Межа вимірювання: %1, %2").arg(name, unit));
+        row.range->setAccessibleName(
+            QStringLiteral("Межа вимірювання: %1, %2").arg(heard, SpokenUnit(unit)));
         row.range->setPlaceholderText(QStringLiteral("не задано"));
         row.range->setMaxLength(24);
         row.delta = new QLabel(box);
@@ -179,16 +214,16 @@ void InstrumentsPage::refresh()
     const Instruments &instruments = journal_->model().instruments();
     for (int m = 0; m < kMeterCount; ++m) {
         MeterRow &row = rows_[m];
-        row.accuracyClass->setText(
-            QStringFromUtf8(AccuracyClassText(instruments.meters[m].accuracyClass)));
+        WriteText(row.accuracyClass,
+                  QStringFromUtf8(AccuracyClassText(instruments.meters[m].accuracyClass)));
         MarkField(row.accuracyClass, {});
-        row.range->setText(instruments.meters[m].range ? NumberText(*instruments.meters[m].range)
-                                                       : QString());
+        WriteText(row.range, instruments.meters[m].range ? NumberText(*instruments.meters[m].range)
+                                                         : QString());
         MarkField(row.range, {});
     }
-    frequencyDelta_->setText(NumberText(instruments.frequencyDelta));
+    WriteText(frequencyDelta_, NumberText(instruments.frequencyDelta));
     MarkField(frequencyDelta_, {});
-    tolerance_->setText(NumberText(instruments.capacitorTolerance));
+    WriteText(tolerance_, NumberText(instruments.capacitorTolerance));
     MarkField(tolerance_, {});
     sum_->setCurrentIndex(instruments.sum == UncertaintySum::RootSumSquare ? 1 : 0);
     refreshDeltas();
@@ -199,10 +234,12 @@ void InstrumentsPage::refreshDeltas()
     const Instruments &instruments = journal_->model().instruments();
     for (int m = 0; m < kMeterCount; ++m) {
         const QString text = QStringFromUtf8(MeterDeltaText(instruments, MeterRole(m)));
-        rows_[m].delta->setText(text);
-        rows_[m].delta->setAccessibleName(QStringLiteral("Похибка показу: ") +
-                                          QString::fromUtf8(MeterName(MeterRole(m))) +
-                                          QStringLiteral(", ") + text);
+        const QString name = QStringLiteral("Похибка показу: ") + HeardMeterName(MeterRole(m)) +
+                             QStringLiteral(", ") + text;
+        if (rows_[m].delta->text() != text)
+            rows_[m].delta->setText(text);
+        if (rows_[m].delta->accessibleName() != name)
+            rows_[m].delta->setAccessibleName(name);
     }
 }
 

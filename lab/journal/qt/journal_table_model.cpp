@@ -168,11 +168,11 @@ QString JournalTableModel::spokenEdit(const QModelIndex &index) const
         return said + typed + QStringLiteral(", ") + note;
     }
     case MeasuredCell::Beyond:
-        return said + typed + u' ' + SpokenUnit(QString::fromUtf16(heard.unit)) +
+        return said + typed + u' ' + SpokenUnit(QString::fromUtf16(heard.unit), typed) +
                QStringLiteral(", прийнято; ") + QString::fromUtf8(kBeyondMark);
     case MeasuredCell::Plain: break;
     }
-    return said + typed + u' ' + SpokenUnit(QString::fromUtf16(heard.unit)) +
+    return said + typed + u' ' + SpokenUnit(QString::fromUtf16(heard.unit), typed) +
            QStringLiteral(", прийнято");
 }
 

@@ -39,7 +39,7 @@ public:
 
     // What a listener hears once the student's typing into a measured cell is taken: the
     // quantity, the experiment and the value, and whether the journal can take it as a reading
-    // ("виміряний струм котушки і ка, дослід № 1: 3,9 ампер, прийнято") or why not. Empty for
+    // ("виміряний струм котушки і ка, дослід № 1: 3,9 ампера, прийнято") or why not. Empty for
     // any other cell.
     QString spokenEdit(const QModelIndex &index) const;
 

@@ -35,6 +35,7 @@
 #include "lab/protocol/qt/protocol_document.h"
 #include "lab/virtual_bench/variant.h"
 #include "toolkit/accessible_names.h"
+#include "toolkit/announcement.h"
 #include "toolkit/chart_view.h"
 #include "toolkit/save_file.h"
 #include "toolkit/utf8_text.h"
@@ -159,6 +160,7 @@ ProtocolPage::ProtocolPage(JournalDocument *journal, QWidget *parent)
     rowsList_->setObjectName(QStringLiteral("diagramRowsList"));
     rowsLabel->setBuddy(rowsList_);
     SetAccessibleName(rowsList_, QStringLiteral("Досліди, діаграми яких є в протоколі"));
+    TellCurrentItemOnFocus(rowsList_);
     rowsNote_ = new QLabel(form);
     rowsNote_->setObjectName(QStringLiteral("diagramRowsNote"));
     rowsNote_->setWordWrap(true);
@@ -362,22 +364,34 @@ void ProtocolPage::fieldsEdited()
 
 void ProtocolPage::refillDiagramRows()
 {
+    // The items stay and only their texts and ticks change, so the item a screen reader stands
+    // on outlives the tick it has just given (a list made anew would leave it on a dead item).
     const JournalModel &journal = journal_->model();
     const std::vector<int> shown = journal.diagramNumbers();
     const QSignalBlocker blocker(rowsList_);
-    rowsList_->clear();
-    for (const JournalEntry &entry : journal.rows()) {
-        auto *item = new QListWidgetItem(
+    const std::vector<JournalEntry> &rows = journal.rows();
+    while (rowsList_->count() > int(rows.size()))
+        delete rowsList_->takeItem(rowsList_->count() - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const JournalEntry &entry = rows[i];
+        QListWidgetItem *item = rowsList_->item(int(i));
+        if (!item) {
+            item = new QListWidgetItem(rowsList_);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        }
+        const QString text =
             QStringLiteral("Дослід № %1: U = %2 В, C = %3 мкФ")
                 .arg(entry.number)
-                .arg(QStringFromUtf8(entry.experiment.U), QStringFromUtf8(entry.experiment.C)),
-            rowsList_);
+                .arg(QStringFromUtf8(entry.experiment.U), QStringFromUtf8(entry.experiment.C));
+        if (item->text() != text)
+            item->setText(text);
         item->setData(Qt::UserRole, entry.number);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         const bool ticked = std::find(shown.begin(), shown.end(), entry.number) != shown.end();
-        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        const Qt::CheckState state = ticked ? Qt::Checked : Qt::Unchecked;
+        if (item->checkState() != state)
+            item->setCheckState(state);
     }
-    rowsNote_->setText(journal.rows().empty() ? QStringLiteral("Дослідів ще немає.")
+    rowsNote_->setText(rows.empty() ? QStringLiteral("Дослідів ще немає.")
                        : journal.diagramChoice().automatic
                            ? QStringLiteral("Вибрано досліди, найближчі до резонансу (C₀).")
                            : QString());
@@ -391,7 +405,13 @@ void ProtocolPage::diagramRowTicked(QListWidgetItem *item)
         item->setCheckState(shown ? Qt::Unchecked : Qt::Checked);
         rowsNote_->setText(QStringLiteral("У протоколі не більше трьох діаграм: спершу зніміть "
                                           "позначку з іншого досліду."));
+        Announce(rowsList_, rowsNote_->text());
+        return;
     }
+    // A listener hears the tick the key gave, in the words said of a check box: Qt tells of the
+    // item's new state by no event a screen reader speaks.
+    if (rowsList_->hasFocus())
+        Announce(rowsList_, shown ? QStringLiteral("позначено") : QStringLiteral("не позначено"));
 }
 
 void ProtocolPage::scheduleRefresh()

@@ -284,10 +284,16 @@ void SelfCheckPage::showVerdict(QLineEdit *field, QLabel *label, const Verdict &
     const bool refused =
         verdict.problem == AnswerProblem::NotNumber || verdict.problem == AnswerProblem::OutOfRange;
     MarkRefused(field, refused);
-    field->setToolTip(refused ? text : QString());
+    // Only what differs is set: a screen reader hears of every name and hint that is, and one
+    // change of the journal gives every field its verdict again.
+    if (const QString tip = refused ? text : QString(); field->toolTip() != tip)
+        field->setToolTip(tip);
     // The screen reader says the field and its verdict together.
-    field->setAccessibleName(fieldName);
-    field->setAccessibleDescription(text.isEmpty() ? QStringLiteral("не заповнено") : text);
+    if (field->accessibleName() != fieldName)
+        field->setAccessibleName(fieldName);
+    if (const QString said = text.isEmpty() ? QStringLiteral("не заповнено") : text;
+        field->accessibleDescription() != said)
+        field->setAccessibleDescription(said);
 }
 
 void SelfCheckPage::refresh()

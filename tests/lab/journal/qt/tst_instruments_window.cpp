@@ -56,6 +56,9 @@ private slots:
     void workedExample();
     void measuredCellsAreMarked();
     void measuredPointsOnTheCharts();
+    void fieldsAreHeardByColumnAndQuantity_data();
+    void fieldsAreHeardByColumnAndQuantity();
+    void anotherChoiceLeavesTheFieldsAsTyped();
 
 private:
     JournalWindow *journal() const { return OpenJournal(window); }
@@ -169,7 +172,7 @@ void TestInstrumentsWindow::measuredCellsAreMarked()
     };
     const Case cases[] = {
         {MeasuredQuantity::I, "0.74", "0,74", -1, "Виміряно 0,740 ± 0,020 А",
-         "виміряний струм і, дослід № 1: 0,74 ампер, прийнято"},
+         "виміряний струм і, дослід № 1: 0,74 ампера, прийнято"},
         {MeasuredQuantity::I, "сорок", "сорок", 1, "Не прийнято: не число",
          "виміряний струм і, дослід № 1: сорок, не прийнято: не число"},
         {MeasuredQuantity::I, "-0,7", "-0,7", 1, "Не прийнято: від’ємне",
@@ -177,10 +180,10 @@ void TestInstrumentsWindow::measuredCellsAreMarked()
         {MeasuredQuantity::I, "3", "3", 1, "понад межу приладу",
          "виміряний струм і, дослід № 1: 3, не прийнято: понад межу приладу (2 А)"},
         {MeasuredQuantity::Ik, "1,5", "1,5", 1, kBeyondMark,
-         QStringLiteral("виміряний струм котушки і ка, дослід № 1: 1,5 ампер, прийнято; ") +
+         QStringLiteral("виміряний струм котушки і ка, дослід № 1: 1,5 ампера, прийнято; ") +
              kBeyondMark},
         {MeasuredQuantity::Ic, "0,75", "0,75", 0, "розраховано",
-         "виміряний струм конденсатора і ес, дослід № 1: 0,75 ампер, прийнято"},
+         "виміряний струм конденсатора і ес, дослід № 1: 0,75 ампера, прийнято"},
         {MeasuredQuantity::P, "150", "150", 0,
          "P = ", "виміряна потужність пе, дослід № 1: 150 ват, прийнято"},
         {MeasuredQuantity::Ic, "", "", 0, "",
@@ -240,6 +243,53 @@ void TestInstrumentsWindow::measuredPointsOnTheCharts()
     QCOMPARE(measuredCount("Chart1"), 3);
     inJournal<QCheckBox>("measuredPointsBox")->setChecked(false);
     QCOMPARE(measuredCount("Chart1") + measuredCount("Chart2") + measuredCount("Chart3"), 0);
+}
+
+void TestInstrumentsWindow::fieldsAreHeardByColumnAndQuantity_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("accuracyClass");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("coil test's voltmeter")
+        << "coilAcVoltage"
+        << "Клас точності: Вольтметр змінного струму (котушка)"
+        << "Межа вимірювання: Вольтметр змінного струму (котушка), вольт";
+    QTest::newRow("coil's ammeter")
+        << "Ik"
+        << "Клас точності: Амперметр і ка, струм котушки індуктивності"
+        << "Межа вимірювання: Амперметр і ка, струм котушки індуктивності, ампер";
+    QTest::newRow("wattmeter") << "P"
+                               << "Клас точності: Ватметр пе, активна потужність електричного кола"
+                               << "Межа вимірювання: Ватметр пе, активна потужність електричного "
+                                  "кола, ват";
+}
+
+// A field is named by its column and its meter, the meter's symbol said as a teacher says it and
+// the quantity it reads in words, its unit in words: espeak-ng reads "Iк" and "Вт" letter by
+// letter.
+void TestInstrumentsWindow::fieldsAreHeardByColumnAndQuantity()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, accuracyClass);
+    QFETCH(QString, range);
+    QCOMPARE(inJournal<QLineEdit>(qPrintable(key + "ClassField"))->accessibleName(), accuracyClass);
+    QCOMPARE(inJournal<QLineEdit>(qPrintable(key + "RangeField"))->accessibleName(), range);
+}
+
+// A choice made elsewhere on the page writes only what it changes: a field it leaves as it was
+// keeps its cursor where the student left it (written again, it would jump to the end).
+void TestInstrumentsWindow::anotherChoiceLeavesTheFieldsAsTyped()
+{
+    auto *field = inJournal<QLineEdit>("UClassField");
+    QVERIFY(field);
+    const QString shown = field->text();
+    QVERIFY(shown.size() > 1);
+    field->setCursorPosition(1);
+    auto *sum = inJournal<QComboBox>("uncertaintySumBox");
+    sum->setCurrentIndex(1);
+    emit sum->activated(1);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(field->cursorPosition(), 1);
 }
 
 QTEST_MAIN(TestInstrumentsWindow)

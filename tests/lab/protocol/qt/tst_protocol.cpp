@@ -390,8 +390,13 @@ void TestProtocol::diagramsOfTheRowsAroundResonance()
     QCOMPARE(ticked(), (std::vector<int>{2, 3, 4}));
     QVERIFY(Protocol()->findChild<QLabel *>("diagramRowsNote")->text().contains("не більше трьох"));
     list->item(4)->setCheckState(Qt::Unchecked);
-    list->item(0)->setCheckState(Qt::Checked);
+    QListWidgetItem *const ticking = list->item(0);
+    list->setCurrentItem(ticking);
+    ticking->setCheckState(Qt::Checked);
     QCOMPARE(Protocol()->diagramRows(), (std::vector<int>{0, 2, 3}));
+    // The ticked item stays, and stays current: a screen reader stands on it.
+    QCOMPARE(list->item(0), ticking);
+    QCOMPARE(list->currentItem(), ticking);
     // A new row keeps the student's choice; the captions of the chosen rows are in the protocol.
     experiment("200", "14");
     QCOMPARE(Protocol()->diagramRows(), (std::vector<int>{0, 2, 3}));
