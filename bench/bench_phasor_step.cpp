@@ -3,12 +3,15 @@
 // antialiased, against the floor of painting as many plain antialiased lines as the picture
 // strokes, with the same pen width, into the same image. Each figure is the median of several
 // runs, each run the mean of many steps; the ratio is the median of the ratios within each run.
+//   bench_phasor_step [WIDTHxHEIGHT]   another size, e.g. 620x140: the journal's diagram at
+//                                      1366 × 768 with the instruments' lines shown, drawn compact
 // Times are the process's processor time (Qt's raster engine may fill on threads of its own)
 // and the wall time.
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -88,8 +91,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SetUpApplication(app);
 
-    const QRectF area(0, 0, 800, 600);
-    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    QSize size(800, 600);
+    if (argc > 1) {
+        const QStringList parts = QString::fromLocal8Bit(argv[1]).split(u'x');
+        if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
+            size = QSize(parts[0].toInt(), parts[1].toInt());
+    }
+    const QRectF area(QPointF(0, 0), size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
 
     // The floor: the lines of each step's picture, laid out beforehand, painted plainly.
     std::vector<QList<QLineF>> lines;
@@ -133,8 +142,8 @@ int main(int argc, char **argv)
         wallRatios.push_back(s.wall / f.wall);
     }
 
-    std::printf("one slider step (new picture + paint at 800 x 600), %d runs of %d steps\n", kRuns,
-                kStepsPerRun);
+    std::printf("one slider step (new picture + paint at %d x %d), %d runs of %d steps\n",
+                size.width(), size.height(), kRuns, kStepsPerRun);
     std::printf("lines stroked per picture: %lld to %lld\n", (long long)fewest, (long long)most);
     std::printf("step:  %.3f ms processor, %.3f ms wall (median)\n", Median(stepCpu),
                 Median(stepWall));

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 #include "core/number_text.h"
@@ -76,24 +77,32 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("протокол.pdf"));
-    std::vector<double> wall, cpu;
     int pages = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        const double w0 = ClockMs(CLOCK_MONOTONIC), c0 = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
-        const auto document = protocol->document();
-        QString failure;
-        if (!SaveFileAtomically(path, document->pdf(), &failure))
-            return 1;
-        wall.push_back(ClockMs(CLOCK_MONOTONIC) - w0);
-        cpu.push_back(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - c0);
-        pages = document->pageCount();
-    }
-    std::printf("full protocol as PDF (%d pages, 2 coil tests, 13 rows, 3 diagrams, 3 charts of "
-                "151 points)\n",
-                pages);
-    std::printf("  wall %.1f ms median (%.1f to %.1f), processor %.1f ms median\n", Median(wall),
-                *std::min_element(wall.begin(), wall.end()),
-                *std::max_element(wall.begin(), wall.end()), Median(cpu));
+    // Saves the protocol kRuns times, `before` done ahead of each save and not timed; prints the
+    // medians under `heading`. False where a save fails.
+    const auto timeSaves = [&](const char *heading, const std::function<void(int)> &before) {
+        std::vector<double> wall, cpu;
+        for (int run = 0; run < kRuns; ++run) {
+            before(run);
+            const double w0 = ClockMs(CLOCK_MONOTONIC), c0 = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+            const auto document = protocol->document();
+            QString failure;
+            if (!SaveFileAtomically(path, document->pdf(), &failure))
+                return false;
+            wall.push_back(ClockMs(CLOCK_MONOTONIC) - w0);
+            cpu.push_back(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - c0);
+            pages = document->pageCount();
+        }
+        std::printf(heading, pages);
+        std::printf("  wall %.1f ms median (%.1f to %.1f), processor %.1f ms median\n",
+                    Median(wall), *std::min_element(wall.begin(), wall.end()),
+                    *std::max_element(wall.begin(), wall.end()), Median(cpu));
+        return true;
+    };
+    if (!timeSaves("full protocol as PDF (%d pages, 2 coil tests, 13 rows, 3 diagrams, 3 charts "
+                   "of 151 points)\n",
+                   [](int) {}))
+        return 1;
     std::printf("  file %lld bytes (%.1f KiB)\n", QFileInfo(path).size(),
                 QFileInfo(path).size() / 1024.0);
     if (argc > 1 && !QFile::copy(path, QString::fromLocal8Bit(argv[1])))
@@ -104,28 +113,16 @@ int main(int argc, char **argv)
         for (LineSeries *series : window.find<ChartView>(name)->series())
             series->clear();
     const CoilParameters &coil = journal->model().coilTest(1)->parameters;
-    wall.clear();
-    cpu.clear();
-    for (int run = 0; run < kRuns; ++run) {
-        for (int graph = 1; graph <= 3; ++graph)
-            journal->document()->model().setSweep(
-                graph, SweepInputs{50, coil.Zk, coil.Rk, coil.Xk, coil.Yk, coil.gk, coil.bk,
-                                   graph == 3 ? 0.0 : 200.0, 1, 16 + run % 2 * 0.01, 0.1, 1});
-        const double w0 = ClockMs(CLOCK_MONOTONIC), c0 = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
-        const auto document = protocol->document();
-        QString failure;
-        if (!SaveFileAtomically(path, document->pdf(), &failure))
-            return 1;
-        wall.push_back(ClockMs(CLOCK_MONOTONIC) - w0);
-        cpu.push_back(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - c0);
-        pages = document->pageCount();
-    }
+    if (!timeSaves("the same with the charts drawn again from the journal's sweeps (%d pages)\n",
+                   [&](int run) {
+                       for (int graph = 1; graph <= 3; ++graph)
+                           journal->document()->model().setSweep(
+                               graph, SweepInputs{50, coil.Zk, coil.Rk, coil.Xk, coil.Yk, coil.gk,
+                                                  coil.bk, graph == 3 ? 0.0 : 200.0, 1,
+                                                  16 + run % 2 * 0.01, 0.1, 1});
+                   }))
+        return 1;
     if (journal->protocolCharts().charts.size() != 3)
         return 1;
-    std::printf("the same with the charts drawn again from the journal's sweeps (%d pages)\n",
-                pages);
-    std::printf("  wall %.1f ms median (%.1f to %.1f), processor %.1f ms median\n", Median(wall),
-                *std::min_element(wall.begin(), wall.end()),
-                *std::max_element(wall.begin(), wall.end()), Median(cpu));
     return 0;
 }

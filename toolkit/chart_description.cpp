@@ -71,7 +71,25 @@ QString MeasuredDescription(const ChartModel &model)
             counts.append(QStringLiteral("%1 — %2").arg(s.title).arg(s.points.size()));
     if (counts.isEmpty())
         return {};
-    return QStringLiteral(" Виміряні точки: %1.").arg(counts.join(QStringLiteral("; ")));
+    QString text = QStringLiteral(" Виміряні точки: %1.").arg(counts.join(QStringLiteral("; ")));
+    // Those the axes do not reach, which the chart shows only as arrows at its edges.
+    const ChartRanges ranges = model.ownRanges();
+    const auto beyond = [](double v, const AxisRange &r) { return v < r.minimum || v > r.maximum; };
+    QStringList outside;
+    for (const ChartMeasuredSeries &s : model.measured) {
+        const NameAndUnit y = SplitTitle(s.title);
+        for (const ChartMeasuredPoint &p : s.points) {
+            if (!p.drawable() || !(beyond(p.x, ranges.bottom) || beyond(p.y, ranges.left)))
+                continue;
+            QString point = y.name + u' ' + WithUnit(p.y, y.unit);
+            if (!p.name.isEmpty())
+                point += QStringLiteral(" (") + p.name + u')';
+            outside.append(point);
+        }
+    }
+    if (!outside.isEmpty())
+        text += QStringLiteral(" Поза межами графіка: %1.").arg(outside.join(QStringLiteral("; ")));
+    return text;
 }
 
 QString CurvesDescription(const ChartModel &model)

@@ -54,6 +54,8 @@ struct ChartMeasuredPoint {
     double y = 0;
     std::optional<double> dx;  // half the horizontal bar; none: no bar
     std::optional<double> dy;  // half the vertical bar; none: no bar
+    // What names it beside its value where it lies beyond the axes ("дослід № 7"); may be empty.
+    QString name{};
 
     bool operator==(const ChartMeasuredPoint &) const = default;
     // Whether it can be drawn: its values, and its bars where it has them, are finite numbers.

@@ -35,9 +35,6 @@ constexpr double kDepthShare = 0.10;
 const QColor kWallShade{0, 0, 0, 22};
 const QColor kMajorGridColour = clGray;
 
-// How far a label keeps from a measured point's centre: the largest mark's half size and a
-// little room, px.
-constexpr double kMarkClearance = 7;
 // The upper side of a 3D ribbon is its colour with this share of white, so that the ribbon's
 // front edge, in the colour itself, stands out from it for dark colours and light ones alike.
 constexpr double kUpperSideWhite = 0.35;
@@ -460,18 +457,10 @@ void ChartPainter::paintMarker(QPainter &painter) const
         const QFontMetricsF metrics(font);
         const double width = metrics.horizontalAdvance(label) + 6;
         const double height = metrics.height() + 2;
-        // Beside the line near the top of the plot, on the side where it fits and clear of the
-        // measured points' marks: lower down the line where a mark stands in its way.
-        QList<QRectF> marks;
-        for (const ChartMeasuredSeries &m : model_.measured) {
-            const double depth = seriesDepth(m.curve);
-            for (const ChartMeasuredPoint &p : m.points)
-                if (p.drawable()) {
-                    const QPointF at = ChartLayout::back(l.toPixel(p.x, p.y), depth);
-                    marks.append(QRectF(at - QPointF(kMarkClearance, kMarkClearance),
-                                        QSizeF(2 * kMarkClearance, 2 * kMarkClearance)));
-                }
-        }
+        // Beside the line near the top of the plot, on the side where it fits and clear of what
+        // the measured points draw: lower down the line where a mark, a bar or a cap stands in
+        // its way.
+        const QList<QRectF> marks = measuredInk();
         const auto clear = [&marks](const QRectF &box) {
             return std::none_of(marks.begin(), marks.end(),
                                 [&box](const QRectF &mark) { return mark.intersects(box); });

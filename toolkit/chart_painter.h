@@ -18,7 +18,9 @@
 //   colour, in the shape of its curve's marks on paper (chart_print.h), with a dark outline, not
 //   joined; its error bars darker, with short caps at their ends. The bars are cut at the
 //   plot's edges as the curves are; a mark is drawn where its point lies within the plot, and a
-//   point that is not a number is not drawn at all. A key to them, the marks and "виміряні
+//   point beyond the axes as an arrow at the plot's edge pointing its way, in the mark's colour,
+//   with its value (and its name) in a white box beside it. A point that is not a number is not
+//   drawn at all. A key to them, the marks and "виміряні
 //   значення з похибками", stands right of the bottom axis's title where it fits.
 
 #include <QList>
@@ -128,8 +130,12 @@ private:
     void paintTitles(QPainter &painter) const;
     void paintSeriesFlat(QPainter &painter) const;
     void paintSeriesRibbons(QPainter &painter) const;
-    // The measured series that have a mark within the plot.
+    // The measured series that have a mark, or an arrow for a point beyond the axes, in the
+    // plot.
     QList<const ChartMeasuredSeries *> shownMeasured() const;
+    // What the measured points draw over the plot, the marks with their room around them, the
+    // bars with their caps, the arrows and their texts: what the marker's label keeps clear of.
+    QList<QRectF> measuredInk() const;
 
     const ChartModel &model_;
     ChartRanges ranges_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/failure.h"
@@ -157,6 +158,12 @@ LineSeries *ChartView::addSeries(const QString &objectName, const QColor &colour
 QList<LineSeries *> ChartView::series() const
 {
     return d->series;
+}
+
+bool ChartView::hasPoints() const
+{
+    return std::any_of(d->series.begin(), d->series.end(),
+                       [](const LineSeries *s) { return s->count() > 0; });
 }
 
 ChartAxisSettings ChartView::bottomAxis() const

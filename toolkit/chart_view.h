@@ -107,6 +107,8 @@ public:
     // A new series, drawn after the ones before it; the chart owns it.
     LineSeries *addSeries(const QString &objectName, const QColor &colour);
     QList<LineSeries *> series() const;
+    // Whether any series has a point: the chart has been drawn.
+    bool hasPoints() const;
 
     ChartAxisSettings bottomAxis() const;
     void setBottomAxis(const ChartAxisSettings &axis);

@@ -10,6 +10,7 @@ struct MeasuredPoint {
     double y = 0;              // in the chart's unit (А, none, °)
     std::optional<double> dx;  // half the horizontal bar (the capacitor's tolerance); none: no bar
     std::optional<double> dy;  // half the vertical bar (±Δ); none: no bar
+    int experiment = 0;        // the number of the experiment it was read in; 0: none
 
     bool operator==(const MeasuredPoint &) const = default;
 };

@@ -73,12 +73,13 @@ MeasuredChartPoints MeasuredPointsOf(const JournalModel &journal, const JournalC
         for (int current = 0; current < 3; ++current) {
             const MeasuredReading &reading = check.currents[current].measured;
             if (reading.value)
-                currents[current]->push_back({*C, *reading.value, dx, reading.delta});
+                currents[current]->push_back({*C, *reading.value, dx, reading.delta, entry.number});
         }
         if (check.cosPhi)
-            points.cosPhi.push_back({*C, check.cosPhi->value, dx, check.cosPhi->delta});
+            points.cosPhi.push_back(
+                {*C, check.cosPhi->value, dx, check.cosPhi->delta, entry.number});
         if (check.phiDegrees)
-            points.phi.push_back({*C, *check.phiDegrees, dx, check.phiDelta});
+            points.phi.push_back({*C, *check.phiDegrees, dx, check.phiDelta, entry.number});
     }
     return points;
 }

@@ -214,12 +214,15 @@ std::vector<DiagramPoint> ArcPoints(DiagramPoint centre, double radius, double d
     return points;
 }
 
-DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight, double leastTrianglesWidth)
+DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight, double leastTrianglesWidth,
+                           bool compact)
 {
     DiagramPanels out;
-    const double top = inner.top + headerHeight + (headerHeight > 0 ? kHeaderGap : 0);
+    const double gap = compact ? kCompactHeaderGap : kHeaderGap;
+    const double top = inner.top + headerHeight + (headerHeight > 0 ? gap : 0);
     const double height = inner.top + inner.height - top;
-    if (height < kLeastPanelsHeight || inner.width < kLeastPanelsWidth)
+    if (height < (compact ? kLeastCompactPanelsHeight : kLeastPanelsHeight) ||
+        inner.width < kLeastPanelsWidth)
         return out;
     // The triangles' share, or what they ask for up to their most.
     const double triangles =

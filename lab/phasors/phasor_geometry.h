@@ -98,6 +98,9 @@ inline constexpr double kHeaderGap = 10;
 // The least room for the two panels, px: in less the phasors and their labels could not be
 // read, and only the caption and the note are shown.
 inline constexpr double kLeastPanelsWidth = 160, kLeastPanelsHeight = 80;
+// A diagram too low for that is drawn compact: without the panels' titles (the labels' names
+// say which triangle is which), the panels this far under the caption and at least this tall.
+inline constexpr double kCompactHeaderGap = 4, kLeastCompactPanelsHeight = 40;
 // The phasor diagram's share of the width: it has eight labels to the triangles' three each.
 inline constexpr double kPhasorPanelShare = 0.6;
 // The triangles' panel may take up to this share where its labels need it: a low diagram's
@@ -195,7 +198,7 @@ std::vector<DiagramPoint> ArcPoints(DiagramPoint centre, double radius, double d
 
 // The two panels side by side in `inner` (the diagram without its padding), below the caption
 // and the note, which take `headerHeight`; fits is false when the panels would be smaller than
-// kLeastPanelsWidth × kLeastPanelsHeight.
+// kLeastPanelsWidth × kLeastPanelsHeight (kLeastCompactPanelsHeight where `compact`).
 struct DiagramPanels {
     bool fits = false;
     DiagramBox phasors, triangles;
@@ -203,7 +206,7 @@ struct DiagramPanels {
 // The triangles' panel is `leastTrianglesWidth` wide where its share would be narrower, within
 // kMostTrianglesShare of the width.
 DiagramPanels SplitDiagram(const DiagramBox &inner, double headerHeight,
-                           double leastTrianglesWidth = 0);
+                           double leastTrianglesWidth = 0, bool compact = false);
 
 // The sizes of the labels the phasors leave room for, measured by the caller, px.
 struct PhasorLabelSizes {

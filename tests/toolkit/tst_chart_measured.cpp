@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -13,6 +15,8 @@
 #include <memory>
 
 #include "app/application_setup.h"
+#include "core/number_text.h"
+#include "support/pdf_text.h"
 #include "toolkit/chart_export.h"
 #include "toolkit/chart_print.h"
 #include "toolkit/chart_view.h"
@@ -107,6 +111,9 @@ private slots:
     void notANumberDrawsNothing();
     void barsCutAtThePlot();
     void markerLabelClearOfThePoints();
+    void markerLabelClearOfTheBars_data();
+    void markerLabelClearOfTheBars();
+    void pointsBeyondTheAxes();
     void automaticMaximaTakeTheBars();
     void changesAreShown();
     void pictureFileAndPaper();
@@ -286,6 +293,103 @@ void TestChartMeasured::markerLabelClearOfThePoints()
         QVERIFY2(!QRectF(moved).intersects(QRectF(point - QPointF(5, 5), QSizeF(10, 10))),
                  qPrintable(QStringLiteral("label at %1, %2").arg(moved.x()).arg(moved.y())));
     QVERIFY(moved.top() > alone.top());
+}
+
+// The label's white box, the one white in the plot.
+QRect MarkerLabelBox(const ChartView &chart)
+{
+    const QImage image = chart.image();
+    const QRectF plot(chart.pixelOf(0, 1), chart.pixelOf(10, 0));
+    QRect box;
+    for (int y = int(plot.top()) + 1; y < int(plot.bottom()); ++y)
+        for (int x = int(plot.left()) + 1; x < int(plot.right()); ++x)
+            if (image.pixelColor(x, y) == clWhite)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void TestChartMeasured::markerLabelClearOfTheBars_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("a bar up through the label's place") << true;
+    QTest::newRow("a bar across it") << false;
+}
+
+// A point whose mark lies far from the label's first place but whose error bar (or its cap)
+// runs under it: the label moves off the bar, and no pixel of the bar is under its box.
+void TestChartMeasured::markerLabelClearOfTheBars()
+{
+    QFETCH(bool, vertical);
+    const ChartOnPage on = MakeChart({}, false);
+    ChartView &chart = *on.chart;
+    chart.setVerticalMarker(4.5, QStringLiteral("C₀ = 4,5 мкФ"));
+    const QRect alone = MarkerLabelBox(chart);
+    QVERIFY(!alone.isEmpty());
+    // The values at the label's middle.
+    const QPointF zero = chart.pixelOf(0, 0), one = chart.pixelOf(1, 1);
+    const double xMiddle = (alone.center().x() - zero.x()) / (one.x() - zero.x());
+    const double yMiddle = (alone.center().y() - zero.y()) / (one.y() - zero.y());
+    // Vertical: the mark low under the label, its bar reaching to the label's middle and its cap
+    // there. Across: the mark far left of the line, its bar reaching through the label.
+    const ChartMeasuredPoint point =
+        vertical ? ChartMeasuredPoint{xMiddle, 0.3, std::nullopt, yMiddle - 0.3}
+                 : ChartMeasuredPoint{1.5, yMiddle, xMiddle + 1 - 1.5, std::nullopt};
+    chart.setMeasuredPoints({Measured({point})});
+    const QRect moved = MarkerLabelBox(chart);
+    // Whole (on the line's other side it may cover one pixel column more or less).
+    QCOMPARE(moved.height(), alone.height());
+    QVERIFY(std::abs(moved.width() - alone.width()) <= 1);
+    const QPointF from = vertical ? chart.pixelOf(point.x, point.y - *point.dy)
+                                  : chart.pixelOf(point.x - *point.dx, point.y);
+    const QPointF to = vertical ? chart.pixelOf(point.x, point.y + *point.dy)
+                                : chart.pixelOf(point.x + *point.dx, point.y);
+    // The bar with its caps, 3 px either side of its ends.
+    const QRectF bar = QRectF(from, to).normalized().adjusted(-4, -4, 4, 4);
+    QVERIFY2(!QRectF(moved).intersects(bar),
+             qPrintable(QStringLiteral("label at %1, %2").arg(moved.x()).arg(moved.y())));
+    QVERIFY(!Has(chart.image(), moved, kBarColour));
+}
+
+// A point the axes do not reach is drawn as an arrow at the plot's edge pointing its way, in
+// its mark's colour, with its value and its name beside it, on the screen and on paper; the
+// screen reader says it; nothing of it lies outside the plot.
+void TestChartMeasured::pointsBeyondTheAxes()
+{
+    const ChartOnPage on = MakeChart({}, false);
+    ChartView &chart = *on.chart;
+    const QString name = QStringLiteral("дослід № 7");
+    chart.setMeasuredPoints({Measured({{3, 1.18, std::nullopt, 0.05, name},
+                                       {7, -0.3, std::nullopt, std::nullopt},
+                                       {12, 0.5, std::nullopt, std::nullopt}})});
+    const QImage image = chart.image();
+    const QRectF plot(chart.pixelOf(0, 1), chart.pixelOf(10, 0));
+    // The arrows, just inside the top, the bottom and the right edge.
+    QCOMPARE(PixelAt(image, chart.pixelOf(3, 1), {0, 5}), kMarkColour);
+    QCOMPARE(PixelAt(image, chart.pixelOf(7, 0), {0, -5}), kMarkColour);
+    QCOMPARE(PixelAt(image, chart.pixelOf(10, 0.5), {-5, 0}), kMarkColour);
+    const QPointF top = chart.pixelOf(3, 1);
+    QVERIFY(!Has(image, QRect(int(top.x()) - 8, 0, 17, int(plot.top()) - 1), kMarkColour));
+    // The value's white box right of the arrow at the top.
+    QVERIFY(Has(image, QRect(int(top.x()) + 6, int(plot.top()) + 1, 30, 12), clWhite));
+
+    const char32_t separator = DecimalSeparator();
+    const QString value =
+        QStringLiteral("1") + QString::fromUcs4(&separator, 1) + QStringLiteral("18 (дослід № 7)");
+    QVERIFY2(chart.accessibleDescription().contains(
+                 QStringLiteral("Поза межами графіка: I виміряний ") + value.left(4)),
+             qPrintable(chart.accessibleDescription()));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(1200);
+        QPainter painter(&pdf);
+        chart.paintPrintReady(painter, QRectF(0, 0, 8000, 8000 * 500 / 780));
+    }
+    const QString text = PdfText(path).simplified();
+    QVERIFY2(text.contains(value), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("12")), qPrintable(text));
 }
 
 // A measured point above the curves stretches an automatic maximum to the far end of its bar,

@@ -1,6 +1,7 @@
 #include "lab/journal/qt/coil_box.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,53 +16,103 @@
 #include "toolkit/accessible_names.h"
 #include "toolkit/utf8_text.h"
 
+namespace {
+
+// A wrapped note in the scrolled measurements page: it takes the height its lines need at the
+// width it is given, but tells the layout no height-for-width, which would make the page ask for
+// its preferred height instead of fitting the window.
+class NoteLabel : public QLabel {
+public:
+    explicit NoteLabel(QWidget *parent) : QLabel(parent)
+    {
+        setObjectName(QStringLiteral("resonanceNote"));
+        setWordWrap(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override { return {0, linesHeight(width())}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        if (linesHeight(width()) != height())
+            updateGeometry();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            updateGeometry();
+    }
+
+private:
+    int linesHeight(int width) const
+    {
+        // Before the first layout, as wide as a small window gives it.
+        return QLabel::heightForWidth(width > 100 ? width : 900);
+    }
+};
+
+}  // namespace
+
 CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
     : QGroupBox(QStringLiteral("Випробування котушки"), parent), document_(document)
 {
     setObjectName(QStringLiteral("coilBox"));
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(3);
+    layout->setContentsMargins(9, 4, 9, 4);
+    // The readings, and on the same line the heading of the uncertainties beside the values.
+    auto *readingsRow = new QHBoxLayout;
     readings_ = new QLabel(this);
     readings_->setObjectName(QStringLiteral("coilReadings"));
     readings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LetKeyboardRead(readings_);
-    layout->addWidget(readings_);
-    auto *grid = new QGridLayout;
-    // Three columns as on the coil test page: impedances, admittances, the rest.
-    for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
-        auto *label = new QLabel(this);
-        label->setObjectName(QStringLiteral("coilParameter%1").arg(i));
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        LetKeyboardRead(label);
-        // Heard by the quantity's name beside its symbol: "повний опір котушки індуктивності зет
-        // ка, 50 ом".
-        NameByQuantity(label, QStringFromUtf8(kCoilQuantities[i].title));
-        grid->addWidget(label, i % 3, i / 3);
-        parameters_.append(label);
-    }
-    layout->addLayout(grid);
-    // The parameters with their uncertainties from the meters (the table "Прилади"),
-    // one line each as above: a wrapped text would make the scrolled page ask for its
-    // preferred height rather than fit the window.
+    readingsRow->addWidget(readings_, 1);
     uncertaintyHeading_ = new QLabel(this);
     uncertaintyHeading_->setObjectName(QStringLiteral("coilUncertaintyHeading"));
-    layout->addWidget(uncertaintyHeading_);
-    auto *uncertaintyGrid = new QGridLayout;
-    for (int i = 0; i <= CoilTestRecord::kParameters; ++i) {
+    readingsRow->addWidget(uncertaintyHeading_);
+    layout->addLayout(readingsRow);
+    // Three columns as on the coil test page: impedances, admittances, the rest; each value
+    // with its uncertainty from the meters (the table "Прилади") beside it, so that setting the
+    // meters adds no line. One line each: a wrapped text would make the scrolled page ask for
+    // its preferred height rather than fit the window.
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(3);
+    const auto line = [this](const QString &name) {
         auto *label = new QLabel(this);
-        label->setObjectName(QStringLiteral("coilUncertainty%1").arg(i));
+        label->setObjectName(name);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         LetKeyboardRead(label);
-        uncertaintyGrid->addWidget(label, i / 3, i % 3);
-        uncertainties_.append(label);
+        return label;
+    };
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
+        parameters_.append(line(QStringLiteral("coilParameter%1").arg(i)));
+        // Heard by the quantity's name beside its symbol: "повний опір котушки індуктивності зет
+        // ка, 50 ом".
+        NameByQuantity(parameters_.back(), QStringFromUtf8(kCoilQuantities[i].title));
+        grid->addWidget(parameters_.back(), i % 3, 2 * (i / 3));
     }
-    layout->addLayout(uncertaintyGrid);
+    for (int i = 0; i <= CoilTestRecord::kParameters; ++i)
+        uncertainties_.append(line(QStringLiteral("coilUncertainty%1").arg(i)));
+    for (int i = 0; i < CoilTestRecord::kParameters; ++i)
+        grid->addWidget(uncertainties_[i], i % 3, 2 * (i / 3) + 1);
+    for (int column = 1; column < 6; column += 2)
+        grid->setColumnStretch(column, 1);
+    layout->addLayout(grid);
     uncertaintyMissing_ = new QLabel(this);
     uncertaintyMissing_->setObjectName(QStringLiteral("coilUncertaintyMissing"));
     LetKeyboardRead(uncertaintyMissing_);
     layout->addWidget(uncertaintyMissing_);
 
-    // The resonance capacitance belongs to the coil: beside it, the line on the charts.
+    // The resonance capacitance belongs to the coil: beside it its uncertainty, and the line on
+    // the charts.
     auto *resonanceRow = new QHBoxLayout;
+    resonanceRow->setSpacing(10);
     resonanceLabel_ = new QLabel(this);
     resonanceLabel_->setObjectName(QStringLiteral("resonanceLabel"));
     resonanceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -74,10 +125,17 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
     pointsBox_->setToolTip(QStringLiteral(
         "Виміряні на стенді значення рядків останнього випробування котушки — точками з "
         "похибками на трьох графіках"));
-    resonanceRow->addWidget(resonanceLabel_, 1);
+    resonanceRow->addWidget(resonanceLabel_);
+    resonanceRow->addWidget(uncertainties_.back());
+    resonanceRow->addStretch(1);
     resonanceRow->addWidget(markerBox_);
     resonanceRow->addWidget(pointsBox_);
     layout->addLayout(resonanceRow);
+    // Why Cрез above and C₀ here are two capacitances, under them both.
+    resonanceNote_ = new NoteLabel(this);
+    LetKeyboardRead(resonanceNote_);
+    resonanceNote_->setText(QStringFromUtf8(ResonanceCapacitanceNote()));
+    layout->addWidget(resonanceNote_);
     // Ticked as the student left them, in this run or the one before.
     markerBox_->setChecked(MarksResonance());
     pointsBox_->setChecked(ShowsMeasuredPoints());
@@ -133,7 +191,8 @@ void CoilBox::refreshCoil()
     readings_->setText(QStringFromUtf8(CoilReadingsText(*coil)));
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
         parameters_[i]->setText(QStringFromUtf8(coil->shownTexts[i]));
-        // Cрез stands here, C₀ below: the reason for two is one hover away on either.
+        // Cрез stands here, C₀ below, and the reason for two under them; on either, one hover
+        // away too.
         if (kCoilQuantities[i].member == &CoilParameters::Cres)
             parameters_[i]->setToolTip(QStringFromUtf8(ResonanceCapacitanceNote()));
         parameters_[i]->show();
@@ -165,6 +224,7 @@ void CoilBox::refreshUncertainty()
 void CoilBox::refreshMarker()
 {
     const std::optional<double> c0 = document_->model().resonanceMicrofarads();
+    resonanceNote_->setVisible(c0.has_value());
     resonanceLabel_->setText(
         c0 ? QStringLiteral("Резонанс струмів у цьому колі: ") +
                  QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())) +

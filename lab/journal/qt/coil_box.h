@@ -45,6 +45,7 @@ private:
     QList<QLabel *> uncertainties_;  // Zк … Cрез and C₀
     QLabel *uncertaintyMissing_ = nullptr;
     QLabel *resonanceLabel_ = nullptr;
+    QLabel *resonanceNote_ = nullptr;  // why Cрез and C₀ differ
     QCheckBox *markerBox_ = nullptr;
     QCheckBox *pointsBox_ = nullptr;
     MeasuredChartPoints shownPoints_;

@@ -90,10 +90,6 @@ ExploringPanel::ExploringPanel(JournalDocument *document, ShownExperiment *shown
     LetKeyboardRead(comparison_);
     comparison_->hide();
     layout->addWidget(comparison_);
-    // Why the coil's Cрез is another capacitance than C₀, under what is shown.
-    resonanceNote_ = WrappedLabel(this, "resonanceNote");
-    LetKeyboardRead(resonanceNote_);
-    layout->addWidget(resonanceNote_);
     layout->addStretch(1);
 
     connect(slider_, &QSlider::valueChanged, this, &ExploringPanel::sliderMoved);
@@ -231,8 +227,6 @@ void ExploringPanel::refreshRange()
     const std::string range = c0 ? ResonanceRangeNote(*c0, journal.separator()) : std::string();
     rangeNote_->setText(QStringFromUtf8(range));
     rangeNote_->setVisible(!range.empty());
-    resonanceNote_->setText(c0 ? QStringFromUtf8(ResonanceCapacitanceNote()) : QString());
-    resonanceNote_->setVisible(c0.has_value());
 }
 
 void ExploringPanel::refreshComparison()

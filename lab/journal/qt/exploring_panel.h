@@ -50,8 +50,7 @@ private:
     QLabel *message_ = nullptr;
     QSlider *slider_ = nullptr;
     QLabel *rangeLabel_ = nullptr;
-    QLabel *rangeNote_ = nullptr;      // C₀ beyond the experiment page's capacitances
-    QLabel *resonanceNote_ = nullptr;  // why Cрез and C₀ differ
+    QLabel *rangeNote_ = nullptr;  // C₀ beyond the experiment page's capacitances
     QLabel *pointLabel_ = nullptr;
     QList<QLabel *> quantities_;
     QLabel *note_ = nullptr;

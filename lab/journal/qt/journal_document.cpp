@@ -1,5 +1,7 @@
 #include "lab/journal/qt/journal_document.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "lab/journal/qt/journal_settings.h"
@@ -62,9 +64,12 @@ bool JournalDocument::save(const QString &path, QString *failure)
             *failure = QStringLiteral("Журнал відкрито лише для перегляду: його не записано.");
         return false;
     }
-    if (!SaveFileAtomically(path, JournalFileBytes(model_), failure))
+    const QByteArray bytes = JournalFileBytes(model_);
+    if (!SaveFileAtomically(path, bytes, failure))
         return false;
     filePath_ = QFileInfo(path).absoluteFilePath();
+    fileDigest_ = JournalFileDigest(bytes);
+    recovery_.setOrigin(JournalFileOrigin{filePath_, fileDigest_});
     savedRevision_ = model_.revision();
     wasModified_ = false;
     recovery_.discard();
@@ -82,6 +87,8 @@ JournalFileReading JournalDocument::open(const QString &path)
     if (!reading.opened->hasInstruments)
         reading.opened->journal.setInstruments(model_.instruments());
     filePath_ = QFileInfo(path).absoluteFilePath();
+    fileDigest_ = reading.opened->sha256;
+    recovery_.setOrigin(JournalFileOrigin{filePath_, fileDigest_});
     // Saved as it is now: the journal is the file's until the next change.
     savedRevision_ = model_.revision() + 1;
     wasModified_ = false;
@@ -90,9 +97,32 @@ JournalFileReading JournalDocument::open(const QString &path)
     return reading;
 }
 
-void JournalDocument::restore(const JournalModel &journal)
+void JournalDocument::restore(const JournalModel &journal,
+                              const std::optional<JournalFileOrigin> &origin)
 {
-    filePath_.clear();
+    filePath_ = origin ? origin->path : QString();
+    fileDigest_ = origin ? origin->sha256 : QByteArray();
+    // Before the journal changes: the recovery file written for it names the file again.
+    recovery_.setOrigin(origin);
     model_.replaceWith(journal);
     emit fileStateChanged();
+}
+
+QString JournalDocument::fileChangedElsewhere() const
+{
+    if (filePath_.isEmpty())
+        return {};
+    const QFileInfo info(filePath_);
+    const QString name = info.fileName();
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (!info.exists())
+        return QStringLiteral("Файлу журналу «%1» більше немає в папці «%2».").arg(name, folder);
+    QFile file(filePath_);
+    // A file larger than any journal is not read whole to be told it differs.
+    if (info.isDir() || info.size() > kMostJournalBytes || !file.open(QIODevice::ReadOnly) ||
+        JournalFileDigest(file.readAll()) != fileDigest_)
+        return QStringLiteral("Файл журналу «%1» у папці «%2» змінено після того, як журнал було "
+                              "збережено в ньому чи відкрито з нього, тож його не перезаписано.")
+            .arg(name, folder);
+    return {};
 }

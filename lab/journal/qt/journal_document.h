@@ -36,8 +36,14 @@ public:
     // Reads the journal file at `path` and takes it whole; a refused file leaves the journal as
     // it was. The reading says which rows differed, or why the file was refused.
     JournalFileReading open(const QString &path);
-    // Takes a journal read from a recovery file: an unsaved journal, of no file.
-    void restore(const JournalModel &journal);
+    // Takes a journal read from a recovery file: an unsaved journal, of the file the recovery
+    // file names (`origin`), or of none.
+    void restore(const JournalModel &journal,
+                 const std::optional<JournalFileOrigin> &origin = std::nullopt);
+    // Why the journal's file is not to be written over unasked: it is no longer there, or its
+    // bytes are not those it was saved with or opened with (another program, or another run of
+    // this one, wrote it since). Empty when it may be, and when there is no file.
+    QString fileChangedElsewhere() const;
 
     RecoveryWriter &recovery() { return recovery_; }
 
@@ -66,6 +72,7 @@ private:
     JournalChecks checks_;
     RecoveryWriter recovery_;
     QString filePath_;
+    QByteArray fileDigest_;  // the SHA-256 of its bytes as saved or opened
     std::uint64_t savedRevision_ = 0;
     bool wasModified_ = false;
     bool viewOnly_ = false;

@@ -2,6 +2,7 @@
 #include "lab/journal/qt/journal_file_node.h"
 
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -508,6 +510,18 @@ JournalContent ContentOf(const QJsonObject &object, OpenedJournal &opened)
         content.selfCheckTolerance =
             root.number("selfCheckTolerance", kLeastTolerancePercent, kMostTolerancePercent);
     content.sweeps = SweepsOf(root);
+    if (root.has("journalFile")) {
+        const Node file = root.object("journalFile");
+        const QString path = QStringFromUtf8(file.text("path"));
+        if (path.isEmpty() || !QDir::isAbsolutePath(path))
+            file.wrongType("path", QStringLiteral("повним шляхом до файлу журналу"));
+        const QString hex = QStringFromUtf8(file.text("sha256"));
+        static const QRegularExpression kHex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+        if (!kHex.match(hex).hasMatch())
+            file.wrongType("sha256", QStringLiteral("64 шістнадцятковими цифрами"));
+        opened.origin =
+            JournalFileOrigin{QDir::cleanPath(path), QByteArray::fromHex(hex.toLatin1())};
+    }
     return content;
 }
 
@@ -526,7 +540,9 @@ JournalFileReading ReadJournal(const QString &fileName, Read read)
     JournalFileReading reading;
     try {
         OpenedJournal opened;
-        JournalContent content = ContentOf(DocumentOf(read()), opened);
+        const QByteArray bytes = read();
+        JournalContent content = ContentOf(DocumentOf(bytes), opened);
+        opened.sha256 = JournalFileDigest(bytes);
         opened.journal = JournalModel(std::move(content));
         reading.opened = std::move(opened);
     } catch (const Refusal &refusal) {
@@ -537,7 +553,13 @@ JournalFileReading ReadJournal(const QString &fileName, Read read)
 
 }  // namespace
 
-QByteArray JournalFileBytes(const JournalModel &journal)
+QByteArray JournalFileDigest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray JournalFileBytes(const JournalModel &journal,
+                            const std::optional<JournalFileOrigin> &origin)
 {
     // Everything in the file is written with the journal's separator; the cells are written
     // here, with the current one.
@@ -662,7 +684,33 @@ QByteArray JournalFileBytes(const JournalModel &journal)
     // Only where a chart was drawn, so a journal without charts is written as before.
     if (journal.hasSweeps())
         root.insert(QStringLiteral("sweeps"), SweepsArray(journal.content().sweeps));
+    // Only in a recovery file.
+    if (origin)
+        root.insert(
+            QStringLiteral("journalFile"),
+            QJsonObject{{QStringLiteral("path"), origin->path},
+                        {QStringLiteral("sha256"), QString::fromLatin1(origin->sha256.toHex())}});
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QString DifferencesNotice(const OpenedJournal &opened)
+{
+    const auto numbers = [](const std::vector<int> &list) {
+        QStringList texts;
+        for (int number : list)
+            texts.append(QString::number(number));
+        return texts.join(QStringLiteral(", "));
+    };
+    const QString differ = QStringLiteral(": збережені числа не збігаються з розрахунком");
+    QStringList lines;
+    if (!opened.differingCoilTests.empty())
+        lines.append(QStringLiteral("Випробування котушки № ") +
+                     numbers(opened.differingCoilTests) + differ);
+    if (opened.differingRows.size() == 1)
+        lines.append(QStringLiteral("Дослід № ") + numbers(opened.differingRows) + differ);
+    else if (!opened.differingRows.empty())
+        lines.append(QStringLiteral("Досліди № ") + numbers(opened.differingRows) + differ);
+    return lines.join(u'\n');
 }
 
 JournalFileReading ReadJournalFile(const QByteArray &bytes, const QString &fileName)

@@ -34,6 +34,15 @@
 //
 // A journal without charts has no "sweeps" and is written as before.
 //
+// The recovery file of a journal that has a file of the student's also says which file that is,
+// with the SHA-256 of the file's bytes as they were saved or opened, so that the recovered
+// journal is that file's again, and a file changed since is not overwritten unasked:
+//
+//    "journalFile": {"path": "/home/student/журнал.rezonans", "sha256": "3f0a…"}
+//
+// A journal file the student saves never has it; one without it (every recovery file of the
+// earlier versions too) has no file, and a reader of those days passes it over.
+//
 // Reading takes only the typed inputs as they are: every coil test and row is worked out
 // again with the pages' own calculations, after the texts are put into the current separator;
 // the stored texts are only compared with what the pages would show. Nothing is half read: a
@@ -56,9 +65,22 @@ inline constexpr int kJournalVersion = 1;
 // largest journal that fits (about 13 000 rows) is read in about 0.4 s (bench_journal_file).
 inline constexpr qint64 kMostJournalBytes = 8 * 1024 * 1024;
 
-// The journal as the bytes of its file. Rows made without a coil test (which the program does
-// not make) are written as they are and make a file that is refused when read.
-QByteArray JournalFileBytes(const JournalModel &journal);
+// The file a journal was last saved to or opened from: its absolute path and the SHA-256 of
+// its bytes then.
+struct JournalFileOrigin {
+    QString path;
+    QByteArray sha256;  // 32 bytes
+    friend bool operator==(const JournalFileOrigin &, const JournalFileOrigin &) = default;
+};
+
+// The SHA-256 of a journal file's bytes.
+QByteArray JournalFileDigest(const QByteArray &bytes);
+
+// The journal as the bytes of its file, and of its recovery file when `origin` is given. Rows
+// made without a coil test (which the program does not make) are written as they are and make a
+// file that is refused when read.
+QByteArray JournalFileBytes(const JournalModel &journal,
+                            const std::optional<JournalFileOrigin> &origin = std::nullopt);
 
 // The largest values the table "Прилади" takes: beyond them a number is a slip of the keyboard.
 inline constexpr double kMostAccuracyClass = 10;
@@ -74,7 +96,15 @@ struct OpenedJournal {
     // give now, and a line for each ("Дослід № 7: збережені числа не збігаються з розрахунком").
     std::vector<int> differingCoilTests, differingRows;
     QStringList differences;
+    // The SHA-256 of the bytes read.
+    QByteArray sha256;
+    // A recovery file's journal file, where it had one.
+    std::optional<JournalFileOrigin> origin;
 };
+
+// The differences as a notice says them: one line for the coil tests and one for the rows,
+// however many differ ("Досліди № 1, 2, 5: збережені числа не збігаються з розрахунком").
+QString DifferencesNotice(const OpenedJournal &opened);
 
 struct JournalFileReading {
     std::optional<OpenedJournal> opened;  // none when the file is refused

@@ -21,16 +21,6 @@ namespace {
 // The main window's property that holds a journal file to open until the link is built.
 constexpr char kFileToOpen[] = "journalFileToOpen";
 
-bool HasPoints(const ChartView *chart)
-{
-    if (!chart)
-        return false;
-    for (const LineSeries *series : chart->series())
-        if (series->count() > 0)
-            return true;
-    return false;
-}
-
 // Two ticks of one sweep: the same values but the sweep capacitance.
 bool SameSweep(SweepInputs a, const SweepInputs &b)
 {
@@ -117,7 +107,7 @@ void JournalLink::keepRunSweeps()
     const QList<ChartView *> charts = charts_();
     for (int i = 0; i < int(runSweeps_.size()); ++i) {
         const RunSweep &run = runSweeps_[std::size_t(i)];
-        if (run.first && i < charts.size() && HasPoints(charts[i]))
+        if (run.first && i < charts.size() && (charts[i] && charts[i]->hasPoints()))
             document_->model().setSweep(i + 1, run.same ? run.first : std::nullopt);
     }
 }

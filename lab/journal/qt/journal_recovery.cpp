@@ -75,7 +75,7 @@ void RecoveryWriter::write()
         if (lock->tryLock(0))
             lock_ = std::move(lock);
     }
-    if (!SaveFileAtomically(file, JournalFileBytes(journal_), &failure)) {
+    if (!SaveFileAtomically(file, JournalFileBytes(journal_, origin_), &failure)) {
         // Tried again at the next change.
         qWarning("%s", qUtf8Printable(failure));
     }

@@ -44,6 +44,10 @@ public:
     // change.
     void discard();
 
+    // The journal's own file from now on (none for a journal without one), kept in the recovery
+    // file so that a recovered journal is that file's again.
+    void setOrigin(std::optional<JournalFileOrigin> origin) { origin_ = std::move(origin); }
+
     QString path() const;  // this program's recovery file
     // Why the last write failed, empty when it did not.
     QString failure() const { return failure_; }
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
     bool pending_ = false;
     QString failure_;
+    std::optional<JournalFileOrigin> origin_;
 };
 
 // A recovery file left by a program that has ended, claimed by this one.

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,6 +50,9 @@ const QString kJournalSuffix = QStringLiteral("rezonans");
 // The size the journal first opens at where the screen has room: the table, the diagram and the
 // exploring panel side by side without scrolling.
 constexpr QSize kFirstSize(1000, 820);
+// Where the screen is lower than that, the journal opens this much wider instead, and its file
+// buttons stand beside the tabs: the table keeps the height of their row.
+constexpr int kShortScreenWidth = 1200;
 
 }  // namespace
 
@@ -61,7 +65,11 @@ JournalWindow::JournalWindow(JournalDocument *document, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *outer = new QVBoxLayout(this);
-    outer->addLayout(buildFileRow(this));
+    // Narrow margins: on a low screen each pixel of height is the table's.
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(4);
+    fileRow_ = buildFileRow();
+    outer->addWidget(fileRow_);
     recoveryBanner_ = new RecoveryBanner(document_, this);
     noticeBanner_ = new NoticeBanner(document_, this);
     connect(recoveryBanner_, &RecoveryBanner::notice, noticeBanner_, &NoticeBanner::say);
@@ -179,6 +187,9 @@ QWidget *JournalWindow::buildMeasurements()
     measurementsScroll->setWidget(measurements);
 
     auto *root = new QVBoxLayout(measurements);
+    // Every pixel of height is a row of the table on a small screen.
+    root->setContentsMargins(4, 4, 4, 4);
+    root->setSpacing(4);
     coilBox_ = new CoilBox(document_, measurements);
     root->addWidget(coilBox_);
 
@@ -259,10 +270,12 @@ void JournalWindow::undo()
     document_->model().undo();
 }
 
-QHBoxLayout *JournalWindow::buildFileRow(QWidget *parent)
+QWidget *JournalWindow::buildFileRow()
 {
-    auto *row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("fileRow"));
+    auto *parent = new QWidget(this);
+    parent->setObjectName(QStringLiteral("fileRow"));
+    auto *row = new QHBoxLayout(parent);
+    row->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](const QString &text, const QString &tip, const char *name,
                             void (JournalWindow::*handler)()) {
         auto *b = new QPushButton(text, parent);
@@ -293,7 +306,34 @@ QHBoxLayout *JournalWindow::buildFileRow(QWidget *parent)
            QStringLiteral("Виміряти на віртуальному стенді свого варіанта, якщо роботу виконують "
                           "не в лабораторії (Ctrl+B)"),
            "virtualBenchButton", &JournalWindow::openVirtualBench);
-    return row;
+    return parent;
+}
+
+void JournalWindow::placeFileRow()
+{
+    // Beside the tabs only with room for both and a gap; the row keeps its place in the Tab
+    // order either way (it stays in this window).
+    auto *outer = static_cast<QVBoxLayout *>(layout());
+    const QMargins margins = outer->contentsMargins();
+    const int wanted = tabs_->tabBar()->sizeHint().width() + fileRow_->sizeHint().width() + 40;
+    const bool beside = width() - margins.left() - margins.right() >= wanted;
+    if (beside == fileRowBesideTabs_)
+        return;
+    fileRowBesideTabs_ = beside;
+    if (beside) {
+        outer->removeWidget(fileRow_);
+        tabs_->setCornerWidget(fileRow_, Qt::TopRightCorner);
+    } else {
+        tabs_->setCornerWidget(nullptr, Qt::TopRightCorner);
+        outer->insertWidget(0, fileRow_);
+    }
+    fileRow_->show();
+}
+
+void JournalWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFileRow();
 }
 
 void JournalWindow::openVirtualBench()
@@ -343,7 +383,10 @@ void JournalWindow::placeOn(const QRect &screen, const QRect &main)
                                                   frameGeometry().bottom() - geometry().bottom())
                                        : QMargins(4, 30, 4, 4);
     const QSize room = screen.size().shrunkBy(frame);
-    const QSize size = kFirstSize.boundedTo(room);
+    const QSize first = room.height() < kFirstSize.height()
+                            ? QSize(kShortScreenWidth, kFirstSize.height())
+                            : kFirstSize;
+    const QSize size = first.boundedTo(room);
     resize(size);
     const QSize outer = size.grownBy(frame);
     constexpr int kGap = 8;
@@ -365,9 +408,24 @@ void JournalWindow::save()
     if (document_->viewOnly())
         return;
     if (document_->filePath().isEmpty())
-        saveAs();
-    else
-        saveTo(document_->filePath());
+        return saveAs();
+    // The file was written by someone else since, or is gone: where to save is asked again.
+    if (const QString why = document_->fileChangedElsewhere(); !why.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Зберегти журнал"), why,
+                        QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("fileChangedBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(QStringLiteral("Оберіть, куди зберегти журнал."));
+        QPushButton *choose =
+            box.addButton(QStringLiteral("Зберегти як…"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Скасувати"), QMessageBox::RejectRole);
+        box.setDefaultButton(choose);
+        box.exec();
+        if (box.clickedButton() == choose)
+            saveAs();
+        return;
+    }
+    saveTo(document_->filePath());
 }
 
 void JournalWindow::saveAs()
@@ -440,7 +498,7 @@ bool JournalWindow::openFile(const QString &path)
         noticeBanner_->say(
             QStringLiteral("Числа деяких дослідів у файлі відрізняються від розрахунку "
                            "програми; показано розраховані:\n") +
-            reading.opened->differences.join(u'\n'));
+            DifferencesNotice(*reading.opened));
     return true;
 }
 
@@ -473,9 +531,9 @@ void JournalWindow::fitTable()
     if (!tableFitted_ || splitter_->height() <= 0)
         return;
     const int total = splitter_->height() - splitter_->handleWidth();
-    // The diagram keeps a quarter of the height, and never less than it needs: the rest goes
+    // The diagram keeps a fifth of the height, and never less than it needs: the rest goes
     // to the rows, eight of them on a 1366 × 768 screen.
-    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 4);
+    const int diagram = std::max(diagram_->minimumSizeHint().height(), total / 5);
     const int table = std::max(experiments_->minimumSizeHint().height(),
                                std::min(experiments_->wantedHeight(), total - diagram));
     const QSignalBlocker blocker(splitter_);

@@ -97,9 +97,12 @@ protected:
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QHBoxLayout *buildFileRow(QWidget *parent);
+    QWidget *buildFileRow();
+    // The file buttons beside the tabs where the window is wide enough, over them otherwise.
+    void placeFileRow();
     QWidget *buildMeasurements();
     void refreshTitle();
     // A journal of someone else's shown (JournalDocument::viewOnly): nothing that changes it.
@@ -114,6 +117,8 @@ private:
     ShownExperiment *shown_ = nullptr;
 
     QTabWidget *tabs_ = nullptr;
+    QWidget *fileRow_ = nullptr;
+    bool fileRowBesideTabs_ = false;
     ProtocolPage *protocol_ = nullptr;
     RecoveryBanner *recoveryBanner_ = nullptr;
     NoticeBanner *noticeBanner_ = nullptr;

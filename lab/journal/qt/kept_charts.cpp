@@ -11,16 +11,6 @@ namespace {
 // The size of a graph page's chart, where there is no page to take it from.
 const QSize kChartPageSize(780, 500);
 
-bool HasPoints(const ChartView *chart)
-{
-    if (!chart)
-        return false;
-    for (const LineSeries *series : chart->series())
-        if (series->count() > 0)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 KeptCharts::KeptCharts()
@@ -72,7 +62,7 @@ ProtocolCharts KeptCharts::charts(const JournalModel &journal,
 {
     bool drawnInThisRun = false;
     for (const ChartView *chart : pages)
-        drawnInThisRun = drawnInThisRun || HasPoints(chart);
+        drawnInThisRun = drawnInThisRun || (chart && chart->hasPoints());
     std::optional<WorkedOutSweep> worked;
     if (!drawnInThisRun && !journal.hasSweeps())
         worked = WorkedOutSweepOf(journal);
@@ -81,7 +71,7 @@ ProtocolCharts KeptCharts::charts(const JournalModel &journal,
     shown.workedOut = worked.has_value();
     for (int i = 0; i < int(charts_.size()); ++i) {
         const ChartView *page = i < pages.size() ? pages[i] : nullptr;
-        if (HasPoints(page)) {
+        if ((page && page->hasPoints())) {
             shown.charts.append(page);
         } else if (!charts_[std::size_t(i)]) {
             continue;  // the application is ending

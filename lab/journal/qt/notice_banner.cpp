@@ -25,6 +25,8 @@ NoticeBanner::NoticeBanner(JournalDocument *document, QWidget *parent) : QFrame(
 {
     StyleAsBanner(this, "noticeBanner");
     auto *layout = new QHBoxLayout(this);
+    // A strip over the tabs: as low as its lines and buttons, the table keeps the rest.
+    layout->setContentsMargins(8, 2, 8, 2);
     text_ = WrappedLabel(this, "noticeText");
     auto *close = new QPushButton(QStringLiteral("Зрозуміло"), this);
     close->setObjectName(QStringLiteral("noticeCloseButton"));

@@ -1,5 +1,6 @@
 #include "lab/journal/qt/recovery_banner.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,8 @@ RecoveryBanner::RecoveryBanner(JournalDocument *document, QWidget *parent)
 {
     StyleAsBanner(this, "recoveryBanner");
     auto *layout = new QHBoxLayout(this);
+    // A strip over the tabs: as low as its lines and buttons, the table keeps the rest.
+    layout->setContentsMargins(8, 2, 8, 2);
     text_ = WrappedLabel(this, "recoveryText");
     restoreButton_ = new QPushButton(QStringLiteral("Відновити"), this);
     restoreButton_->setObjectName(QStringLiteral("restoreButton"));
@@ -53,10 +56,15 @@ RecoveryBanner::~RecoveryBanner()
 QString RecoveryBanner::describe(const LeftJournal &left) const
 {
     const int rows = int(left.opened.journal.rows().size());
-    return QStringLiteral("%1, %2").arg(
+    QString text = QStringLiteral("%1, %2").arg(
         left.lastChange.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
         rows > 0 ? QStringFromUtf8(ExperimentsCountText(rows))
                  : QStringLiteral("випробування котушки без дослідів"));
+    // The changes of a journal the student had saved: which file they belong to.
+    if (left.opened.origin)
+        text += QStringLiteral(", зміни до файлу «%1»")
+                    .arg(QFileInfo(left.opened.origin->path).fileName());
+    return text;
 }
 
 void RecoveryBanner::lookForLeftJournal()
@@ -90,15 +98,15 @@ void RecoveryBanner::restoreLeftJournal()
     if (!MayReplaceJournal(window(), *document_, QStringLiteral("Відновити журнал"),
                            QStringLiteral("Відновити незбережений журнал")))
         return;
-    document_->restore(left_->opened.journal);
-    const QStringList differences = left_->opened.differences;
+    document_->restore(left_->opened.journal, left_->opened.origin);
+    const QString differences = DifferencesNotice(left_->opened);
     RemoveLeftJournal(*left_);
     left_.reset();
     lookForLeftJournal();
     if (!differences.isEmpty())
         emit notice(QStringLiteral("Числа деяких дослідів відновленого журналу відрізняються від "
                                    "розрахунку програми; показано розраховані:\n") +
-                    differences.join(u'\n'));
+                    differences);
 }
 
 void RecoveryBanner::discardLeftJournal()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "lab/phasors/label_placement.h"
@@ -116,7 +117,11 @@ private:
     };
     TriangleNeeds triangleNeeds(double panelWidth) const;
     bool composeTriangles(const QRectF &panel);
-    void placeLabels();
+    // Places the labels; false where some found no free place.
+    bool placeLabels();
+    // The whole picture under the header, compact or not; false where it does not fit.
+    bool composePicture(const QRectF &inner);
+    void reset();
     double labelWidth(const QString &text) const
     {
         return labels_.horizontalAdvance(text) + kLabelMargin;
@@ -131,6 +136,9 @@ private:
     std::vector<DiagramSegment> obstacles_;
     std::vector<PendingLabel> pending_;
     double headerHeight_ = 0;
+    // How much a low diagram leaves out: 0 nothing; 1 the panels' titles; 2 the measured
+    // currents' key as well (the light dashes still show them).
+    int compact_ = 0;
 };
 
 double Composer::addText(const QString &text, const QFont &font, const QColor &colour, double left,
@@ -214,16 +222,17 @@ bool Composer::composePhasors(const QRectF &panel)
                   phik = Titled(namePhik, pic_.phik);
 
     double top = panel.top();
-    top += addText(QStringLiteral("Векторна діаграма"), titleFont_, kText, panel.left(), top,
-                   panel.width());
+    if (compact_ == 0)
+        top += addText(QStringLiteral("Векторна діаграма"), titleFont_, kText, panel.left(), top,
+                       panel.width());
     // Measured currents: a line at the panel's foot says how they are drawn.
     const bool measured = pic_.measured && UsableMeasured(*pic_.measured);
+    const bool keyed = measured && compact_ < 2;
     const QString key = QStringLiteral("світлим штрихом — виміряні струми");
     const int keyFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const double keyHeight =
-        measured ? labels_.boundingRect(QRectF(0, 0, panel.width(), 1e6), keyFlags, key).height()
-                 : 0;
-    const double bottom = panel.bottom() - (measured ? keyHeight + kPanelTitleGap : 0);
+        keyed ? labels_.boundingRect(QRectF(0, 0, panel.width(), 1e6), keyFlags, key).height() : 0;
+    const double bottom = panel.bottom() - (keyed ? keyHeight + kPanelTitleGap : 0);
     const QRectF content(panel.left(), top + kPanelTitleGap, panel.width(),
                          bottom - top - kPanelTitleGap);
     const PhasorPanel p =
@@ -262,9 +271,10 @@ bool Composer::composePhasors(const QRectF &panel)
             addArrow(from, to, colours[i], kMeasuredWidth, true, kHeadLength, true);
             scene_.measured.emplace_back(Point(from), Point(to));
         }
-        scene_.texts.push_back(
-            {key, QRectF(panel.left(), bottom + kPanelTitleGap, panel.width(), keyHeight),
-             textFont_, kText, keyFlags});
+        if (keyed)
+            scene_.texts.push_back(
+                {key, QRectF(panel.left(), bottom + kPanelTitleGap, panel.width(), keyHeight),
+                 textFont_, kText, keyFlags});
     }
 
     // The order is the order of importance: a later label gives way to an earlier one.
@@ -300,11 +310,12 @@ Composer::TriangleNeeds Composer::triangleNeeds(double panelWidth) const
     // as the panel where the two stand one above the other) between a line of labels above and
     // below.
     const double h = labels_.height();
-    const double titleHeight =
-        Metrics(titleFont_, device_)
-            .boundingRect(QRectF(0, 0, panelWidth, 1e6), Qt::AlignHCenter | Qt::TextWordWrap,
-                          QString::fromUtf8(kTriangleTitles[0]))
-            .height();
+    const double titleHeight = compact_ ? 0
+                                        : Metrics(titleFont_, device_)
+                                              .boundingRect(QRectF(0, 0, panelWidth, 1e6),
+                                                            Qt::AlignHCenter | Qt::TextWordWrap,
+                                                            QString::fromUtf8(kTriangleTitles[0]))
+                                              .height();
     needs.cellWidth = needs.bWidth + needs.yWidth + 4 * kLabelGap + kLeastTriangleBox;
     needs.cellHeight = titleHeight + kPanelTitleGap + 2 * (h + 2 * kLabelGap) + kLeastTriangleBox;
     return needs;
@@ -320,8 +331,9 @@ bool Composer::composeTriangles(const QRectF &panel)
     DiagramBox contents[2];
     for (int i = 0; i < 2; ++i) {
         const QRectF cell = Rect(split.cells[i]);
-        const double titled = addText(QString::fromUtf8(kTriangleTitles[i]), titleFont_, kText,
-                                      cell.left(), cell.top(), cell.width());
+        const double titled = compact_ ? 0
+                                       : addText(QString::fromUtf8(kTriangleTitles[i]), titleFont_,
+                                                 kText, cell.left(), cell.top(), cell.width());
         contents[i] = Box(cell.adjusted(0, titled + kPanelTitleGap, 0, 0));
     }
     const TrianglePanel t =
@@ -349,7 +361,7 @@ bool Composer::composeTriangles(const QRectF &panel)
     return true;
 }
 
-void Composer::placeLabels()
+bool Composer::placeLabels()
 {
     // A label that finds no free place by its anchor is shortened to its name, which the table
     // beside gives the value of; if even that does not fit, it may go anywhere in the diagram
@@ -399,8 +411,53 @@ void Composer::placeLabels()
             }
         }
         if (allFree)
-            break;
+            return true;
     }
+    // Where even then labels fall on each other, the later, less important one is left out:
+    // the table beside gives its value, and a heap of letters would hide the other's too.
+    std::vector<PhasorText> kept;
+    std::vector<QLineF> keptOwners;
+    for (size_t i = 0; i < scene_.labels.size(); ++i) {
+        const QRectF &box = scene_.labels[i].rect;
+        const bool overlaps =
+            std::any_of(kept.begin(), kept.end(),
+                        [&box](const PhasorText &k) { return k.rect.intersects(box); }) ||
+            std::any_of(scene_.texts.begin(), scene_.texts.end(),
+                        [&box](const PhasorText &t) { return t.rect.intersects(box); });
+        if (overlaps)
+            continue;
+        kept.push_back(scene_.labels[i]);
+        keptOwners.push_back(scene_.owners[i]);
+    }
+    scene_.labels = std::move(kept);
+    scene_.owners = std::move(keptOwners);
+    return false;
+}
+
+void Composer::reset()
+{
+    scene_ = PhasorScene{};
+    obstacles_.clear();
+    pending_.clear();
+    headerHeight_ = 0;
+}
+
+bool Composer::composePicture(const QRectF &inner)
+{
+    addHeader(inner.top());
+    // A low diagram whose triangles' cells would be too narrow side by side for their labels
+    // gives the triangles more of its width.
+    DiagramPanels panels = SplitDiagram(Box(inner), headerHeight_, 0, compact_ > 0);
+    if (panels.fits) {
+        const TriangleNeeds needs = triangleNeeds(panels.triangles.width);
+        const TriangleCells cells =
+            SplitTrianglePanel(panels.triangles, needs.cellWidth, needs.cellHeight);
+        if (!cells.stacked && cells.cells[0].width < needs.cellWidth)
+            panels = SplitDiagram(Box(inner), headerHeight_, 2 * needs.cellWidth + kSideBySideGap,
+                                  compact_ > 0);
+    }
+    return panels.fits && composePhasors(Rect(panels.phasors)) &&
+           composeTriangles(Rect(panels.triangles));
 }
 
 PhasorScene Composer::compose()
@@ -417,9 +474,7 @@ PhasorScene Composer::compose()
     const QRectF inner =
         area_.adjusted(kDiagramPadding, kDiagramPadding, -kDiagramPadding, -kDiagramPadding);
     const auto headerOnly = [&] {
-        scene_ = PhasorScene{};
-        obstacles_.clear();
-        pending_.clear();
+        reset();
         addHeader(0);
         const double shift = inner.top() + std::max(0.0, (inner.height() - headerHeight_) / 2);
         for (PhasorText &t : scene_.texts)
@@ -429,23 +484,24 @@ PhasorScene Composer::compose()
     if (!usable)
         return headerOnly();
 
-    addHeader(inner.top());
-    // A low diagram whose triangles' cells would be too narrow side by side for their labels
-    // gives the triangles more of its width.
-    DiagramPanels panels = SplitDiagram(Box(inner), headerHeight_);
-    if (panels.fits) {
-        const TriangleNeeds needs = triangleNeeds(panels.triangles.width);
-        const TriangleCells cells =
-            SplitTrianglePanel(panels.triangles, needs.cellWidth, needs.cellHeight);
-        if (!cells.stacked && cells.cells[0].width < needs.cellWidth)
-            panels = SplitDiagram(Box(inner), headerHeight_, 2 * needs.cellWidth + kSideBySideGap);
+    // Whole where the picture fits and its labels find their places; a diagram too low for
+    // that leaves out first the panels' titles, then the measured currents' key, and where its
+    // labels crowd even then, the most compact picture drawn is taken.
+    std::optional<PhasorScene> drawn;
+    for (int compact = 0; compact <= 2; ++compact) {
+        reset();
+        compact_ = compact;
+        if (!composePicture(inner))
+            continue;
+        const bool free = placeLabels();
+        scene_.drawsPhasors = true;
+        if (free)
+            return scene_;
+        drawn = scene_;
     }
-    if (!panels.fits || !composePhasors(Rect(panels.phasors)) ||
-        !composeTriangles(Rect(panels.triangles)))
-        return headerOnly();
-    placeLabels();
-    scene_.drawsPhasors = true;
-    return scene_;
+    if (drawn)
+        return *drawn;
+    return headerOnly();
 }
 
 }  // namespace

@@ -34,11 +34,7 @@ QFont Font(double points, bool bold = false)
 
 bool HasPoints(const ChartView *chart)
 {
-    if (!chart || chart->width() <= 0 || chart->height() <= 0)
-        return false;
-    const QList<LineSeries *> series = chart->series();
-    return std::any_of(series.begin(), series.end(),
-                       [](const LineSeries *s) { return s->count() > 0; });
+    return chart && chart->width() > 0 && chart->height() > 0 && chart->hasPoints();
 }
 
 // The two circuits as the coil test page and the experiment page draw them, side by side, each

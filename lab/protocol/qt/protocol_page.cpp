@@ -388,7 +388,8 @@ void ProtocolPage::refillDiagramRows()
         item->setData(Qt::UserRole, entry.number);
         const bool ticked = std::find(shown.begin(), shown.end(), entry.number) != shown.end();
         const Qt::CheckState state = ticked ? Qt::Checked : Qt::Unchecked;
-        if (item->checkState() != state)
+        // A new item has no tick box until its state is set, unticked included.
+        if (!item->data(Qt::CheckStateRole).isValid() || item->checkState() != state)
             item->setCheckState(state);
     }
     rowsNote_->setText(rows.empty() ? QStringLiteral("Дослідів ще немає.")

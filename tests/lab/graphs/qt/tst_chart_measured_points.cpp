@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/number_text.h"
 #include "lab/graphs/qt/chart_measured_points.h"
 #include "support/window_fixture.h"
 #include "toolkit/chart_view.h"
@@ -22,6 +23,7 @@ private slots:
     void init() { QVERIFY(window.open()); }
     void cleanup() { window.close(); }
     void eachQuantityOnItsChart();
+    void beyondTheAxisNamedByItsExperiment();
 };
 
 void TestChartMeasuredPoints::eachQuantityOnItsChart()
@@ -67,6 +69,28 @@ void TestChartMeasuredPoints::eachQuantityOnItsChart()
     ShowMeasuredPoints(charts, {});
     for (const ChartView *chart : charts)
         QVERIFY(chart->measuredPoints().isEmpty());
+}
+
+// A measured cos φ above graph 2's axis, which ends at 1: the chart is given the experiment's
+// number to say beside the arrow at its edge, and its description says the point lies beyond.
+void TestChartMeasuredPoints::beyondTheAxisNamedByItsExperiment()
+{
+    const QList<ChartView *> charts{window.find<ChartView>("Chart1"),
+                                    window.find<ChartView>("Chart2"),
+                                    window.find<ChartView>("Chart3")};
+    MeasuredChartPoints points;
+    points.cosPhi = {{20, 1.18, 0.2, 0.05, 7}, {22, 0.9, 0.2, 0.05, 8}};
+    ShowMeasuredPoints(charts, points);
+    const QList<ChartMeasuredSeries> &cosPhi = charts[1]->measuredPoints();
+    QCOMPARE(cosPhi.size(), 1);
+    QCOMPARE(cosPhi[0].points[0].name, QStringLiteral("дослід № 7"));
+    QCOMPARE(cosPhi[0].points[1].name, QStringLiteral("дослід № 8"));
+    QCOMPARE(charts[1]->leftShownMaximum(), 1.0);
+    const QString description = charts[1]->accessibleDescription();
+    const char32_t separator = DecimalSeparator();
+    const QString expected = QStringLiteral("Поза межами графіка: cos φ виміряний 1") +
+                             QString::fromUcs4(&separator, 1) + QStringLiteral("18 (дослід № 7).");
+    QVERIFY2(description.contains(expected), qPrintable(description));
 }
 
 QTEST_MAIN(TestChartMeasuredPoints)

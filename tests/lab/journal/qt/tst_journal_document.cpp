@@ -107,6 +107,7 @@ QString ProtocolTexts()
 }
 
 // The child: the exercise in a data folder of the parent's, then nothing until it is killed.
+// Given a journal file too, it saves the journal there after the fourth experiment.
 int FiveExperiments(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -116,7 +117,18 @@ int FiveExperiments(int argc, char **argv)
         return 1;
     SetRevealPauseForTests(0);
     SeparatorGuard separator(U',');
-    DoTheExercise(window);
+    if (argc == 4) {
+        DoTheExercise(window, 4);
+        const QString path = QFile::decodeName(argv[3]);
+        SetSavePathChooserForTests(
+            [path](QWidget *, const QString &, const QString &, const QStringList &) {
+                return SavePathChoice{path, 0};
+            });
+        FindJournal()->save();
+        DoExperiment(window, QStringLiteral("200"), QStringLiteral("20"));
+    } else {
+        DoTheExercise(window);
+    }
     std::printf("done\n");
     std::fflush(stdout);
     return app.exec();
@@ -147,6 +159,9 @@ private slots:
     }
 
     void killedProgramsJournalIsRestored();
+    void killedSavedJournalIsItsFileAgain();
+    void changedOrGoneFileIsNotWrittenOver_data();
+    void changedOrGoneFileIsNotWrittenOver();
     void closedWithoutSavingIsOfferedAndDiscarded();
     void restoredJournalIsAsItWasLeft();
     void unreadableRecoveryFileIsSetAside();
@@ -224,6 +239,132 @@ void TestJournalDocument::killedProgramsJournalIsRestored()
     // The killed program's file is gone, this one's has the journal.
     QTRY_VERIFY(QFile::exists(journal->document()->recovery().path()));
     QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*.rezonans")}).size(), 1);
+}
+
+// A journal saved to a file and changed after it, then killed: the journal recovered is that
+// file's again, with the changes not saved yet, and Ctrl+S writes them to it without asking.
+void TestJournalDocument::killedSavedJournalIsItsFileAgain()
+{
+    const QString saved = dir.filePath(QStringLiteral("журнал.rezonans"));
+    ChildProcess child;
+    QVERIFY(child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(kChildArgument), dataFolder(), saved}));
+    QVERIFY2(child.readUntil("done\n", 60000), child.errors().constData());
+    QTest::qWait(1000);
+    child.kill();
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.signal(), std::optional<int>(SIGKILL));
+    QCOMPARE(int(ReadJournalFileAt(saved).opened->journal.rows().size()), 4);
+
+    SeparatorGuard separator(U',');
+    JournalWindow *journal = OpenJournal(window);
+    const QString text = banner("recoveryText")->text();
+    QVERIFY2(text.endsWith(QStringLiteral(", 5 дослідів, зміни до файлу «журнал.rezonans»")),
+             qPrintable(text));
+    journal->findChild<QPushButton *>("restoreButton")->click();
+    QCOMPARE(int(journal->model().rows().size()), 5);
+    QCOMPARE(journal->document()->filePath(), QFileInfo(saved).absoluteFilePath());
+    QCOMPARE(journal->windowTitle(),
+             QStringLiteral("журнал.rezonans[*] — Журнал лабораторної роботи №1.7"));
+    QVERIFY(journal->isWindowModified());
+
+    bool asked = false;
+    SetSavePathChooserForTests(
+        [&asked](QWidget *, const QString &, const QString &, const QStringList &) {
+            asked = true;
+            return SavePathChoice{};
+        });
+    journal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(journal));
+    QTest::keyClick(journal, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!asked);
+    QVERIFY(!journal->isWindowModified());
+    QCOMPARE(ReadJournalFileAt(saved).opened->journal.content(), journal->model().content());
+    QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*.rezonans")}).size(), 0);
+}
+
+void TestJournalDocument::changedOrGoneFileIsNotWrittenOver_data()
+{
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("written by another program") << false;
+    QTest::newRow("deleted") << true;
+}
+
+// The journal's file changed on the disk or deleted after the journal was saved to it: Ctrl+S
+// on the recovered journal says why and asks where, as "Зберегти журнал як…" does, and the other
+// program's file stays as it is.
+void TestJournalDocument::changedOrGoneFileIsNotWrittenOver()
+{
+    QFETCH(bool, gone);
+    SeparatorGuard separator(U',');
+    DoTheExercise(window, 1);
+    const QString saved = dir.filePath(QStringLiteral("журнал.rezonans"));
+    saveVia(saved);
+    FindJournal()->save();
+    DoExperiment(window, QStringLiteral("200"), QStringLiteral("10"));
+    window.close();  // flushes the pending write
+
+    const QByteArray others = "{\"written\": \"elsewhere\"}";
+    if (gone) {
+        QVERIFY(QFile::remove(saved));
+    } else {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(others);
+    }
+    QVERIFY(window.open());
+    JournalWindow *journal = OpenJournal(window);
+    journal->findChild<QPushButton *>("restoreButton")->click();
+    QCOMPARE(journal->document()->filePath(), QFileInfo(saved).absoluteFilePath());
+
+    const QString elsewhere = dir.filePath(QStringLiteral("журнал-2.rezonans"));
+    QString suggested;
+    SetSavePathChooserForTests(
+        [&](QWidget *, const QString &, const QString &path, const QStringList &) {
+            suggested = path;
+            return SavePathChoice{elsewhere, 0};
+        });
+    // The box is looked for until it is there (the key is sent with its own events), and
+    // answered with "Зберегти як…"; the watchdog ends a wait for one that never comes.
+    QString said;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&said, &poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        said = box->objectName() + u'\n' + box->text() + u'\n' + box->informativeText();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QStringLiteral("Зберегти як…"))
+                return b->click();
+        box->reject();
+    });
+    poll.start();
+    journal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(journal));
+    QTest::keyClick(journal, Qt::Key_S, Qt::ControlModifier);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(saved).absolutePath());
+    QCOMPARE(said,
+             QStringLiteral("fileChangedBox\n") +
+                 (gone ? QStringLiteral("Файлу журналу «журнал.rezonans» більше немає в папці "
+                                        "«%1».")
+                       : QStringLiteral("Файл журналу «журнал.rezonans» у папці «%1» змінено "
+                                        "після того, як журнал було збережено в ньому чи "
+                                        "відкрито з нього, тож його не перезаписано."))
+                     .arg(folder) +
+                 QStringLiteral("\nОберіть, куди зберегти журнал."));
+    QCOMPARE(suggested, QFileInfo(saved).absoluteFilePath());
+    QCOMPARE(int(ReadJournalFileAt(elsewhere).opened->journal.rows().size()), 2);
+    QCOMPARE(journal->document()->filePath(), QFileInfo(elsewhere).absoluteFilePath());
+    QVERIFY(!journal->isWindowModified());
+    if (gone) {
+        QVERIFY(!QFile::exists(saved));
+    } else {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), others);
+    }
 }
 
 // Close ends the program at once; what was not saved is offered next time; "Відкинути" can be
@@ -733,7 +874,7 @@ void TestJournalDocument::journalOpenedLateMarksTheCharts()
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], kChildArgument) == 0)
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], kChildArgument) == 0)
         return FiveExperiments(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

@@ -333,6 +333,7 @@ void TestJournalFile::fixedFilesOfEveryVersion()
     QCOMPARE(a.nextNumber(), 4);
     QVERIFY(a.fields() == (ProtocolFields{"Петренко Іван", "ЕА-21", "Висновок.", "", ""}));
     QVERIFY(a.diagramChoice() == (DiagramChoice{false, {1, 3}}));
+    QVERIFY(!first.opened->origin);
 
     // Version 1 with the instruments and the measured values, written under the point.
     const JournalFileReading later = ReadJournalFileAt(folder + "/with-instruments.json");
@@ -368,6 +369,18 @@ void TestJournalFile::fixedFilesOfEveryVersion()
     QVERIFY(!c.sweep(2));
     QVERIFY(c.sweep(3) ==
             (SweepInputs{50, 200, 120, 160, 0.005, 0.003, 0.004, 0, 5, 30, 0.5, 5.5}));
+
+    // A recovery file of a journal saved to a file of the student's: the first journal's
+    // content, and which file it is, with the digest of that file's bytes.
+    const JournalFileReading recovered = ReadJournalFileAt(folder + "/recovery-with-file.json");
+    QVERIFY2(recovered.opened, qPrintable(recovered.failure));
+    QVERIFY(recovered.opened->journal.content() == first.opened->journal.content());
+    QVERIFY(recovered.opened->origin ==
+            (JournalFileOrigin{QStringLiteral("/home/student/Журнали/журнал.rezonans"),
+                               QByteArray::fromHex("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b8"
+                                                   "22cd15d6c15b0f00a08")}));
+    // The journal the student saves never names a file.
+    QVERIFY(!JournalFileBytes(recovered.opened->journal).contains("journalFile"));
 }
 
 void TestJournalFile::storedNumbersThatDifferAreListed()
@@ -387,6 +400,14 @@ void TestJournalFile::storedNumbersThatDifferAreListed()
     const JournalModel &journal = reading.opened->journal;
     QCOMPARE(journal.coilTests()[0].shownTexts[0], std::string("Zк=200 Ом"));
     QVERIFY(journal.rows()[1].experiment == RecomputeExperiment(Coil("0,5"), "200", "12,5", "50"));
+    // A notice says them in a line each; many rows differing take one line, not one each.
+    QCOMPARE(DifferencesNotice(*reading.opened), reading.opened->differences.join(u'\n'));
+    PutInto(root, {"rows", "0", "shown", "I"}, "0,1");
+    const JournalFileReading more = ReadJournalFile(Bytes(root), kName);
+    QCOMPARE(DifferencesNotice(*more.opened),
+             QStringLiteral("Випробування котушки № 1: збережені числа не збігаються з "
+                            "розрахунком\nДосліди № 1, 2: збережені числа не збігаються з "
+                            "розрахунком"));
 }
 
 void TestJournalFile::brokenFiles_data()
@@ -621,6 +642,14 @@ void TestJournalFile::brokenFiles_data()
         << Changed("sweeps", QJsonArray{with("U", "200")})
         << "у рядку 1 списку «sweeps» поле «U» має бути числом від -1000000000000 до "
            "1000000000000.";
+    const QString sha = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+    QTest::newRow("a recovery file's journal file by a relative path")
+        << Changed("journalFile", QJsonObject{{"path", "журнал.rezonans"}, {"sha256", sha}})
+        << "у журналі поле «journalFile.path» має бути повним шляхом до файлу журналу.";
+    QTest::newRow("a recovery file's digest cut short")
+        << Changed("journalFile",
+                   QJsonObject{{"path", "/home/журнал.rezonans"}, {"sha256", sha.chopped(2)}})
+        << "у журналі поле «journalFile.sha256» має бути 64 шістнадцятковими цифрами.";
     QTest::newRow("a sweep that is no object")
         << Changed("sweeps", QJsonArray{1})
         << "у журналі побудова графіка в рядку 1 списку «sweeps» має бути набором полів.";

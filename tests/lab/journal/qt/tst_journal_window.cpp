@@ -3,6 +3,9 @@
 // and the resonance line on the charts.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +21,13 @@
 #include "core/number_text.h"
 #include "lab/journal/exploring_point.h"
 #include "lab/journal/journal_table.h"
+#include "lab/journal/qt/journal_document.h"
+#include "lab/journal/qt/journal_file.h"
+#include "lab/journal/qt/journal_recovery.h"
 #include "lab/journal/qt/journal_window.h"
+#include "lab/journal/qt/notice_banner.h"
+#include "lab/measurement/instruments.h"
+#include "lab/resonance/resonance_capacitance.h"
 #include "lab/phasors/qt/phasor_diagram.h"
 #include "support/error_box_catcher.h"
 #include "support/journal_steps.h"
@@ -102,6 +111,7 @@ private slots:
     void tableGrowsWithTheWindow();
     void closedWhileAFieldIsEdited();
     void resonanceBeyondTheExperimentPage();
+    void fitsASmallScreen_data();
     void fitsASmallScreen();
 
 private:
@@ -697,15 +707,64 @@ void TestJournalWindow::resonanceBeyondTheExperimentPage()
     QVERIFY(note->isVisibleTo(Journal()));
 }
 
+void TestJournalWindow::fitsASmallScreen_data()
+{
+    QTest::addColumn<bool>("instruments");  // set, so the coil box has its uncertainties
+    QTest::addColumn<bool>("measured");     // readings typed into the table
+    QTest::addColumn<QString>("strip");     // "recovery", "notice" or none
+    QTest::newRow("the coil test") << false << false << "";
+    QTest::newRow("the instruments set") << true << false << "";
+    QTest::newRow("measured values") << true << true << "";
+    QTest::newRow("the recovery strip") << true << true << "recovery";
+    QTest::newRow("a notice") << true << true << "notice";
+}
+
 // First opened on a 1366 × 768 screen (a panel of 30 px at its bottom), the journal stands
-// inside the screen, frame and all, and its table shows at least eight rows.
+// inside the screen, frame and all, the measurements need no scrolling, its table shows at least
+// eight rows, and the note on the two resonance capacitances stands in sight under them: with
+// the meters set or not, readings typed or not, a strip over the tabs or not.
 void TestJournalWindow::fitsASmallScreen()
 {
+    QFETCH(bool, instruments);
+    QFETCH(bool, measured);
+    QFETCH(QString, strip);
     SeparatorGuard separator(U',');
     testCoil();
     for (int C = 1; C <= 12; ++C)
         experiment("200", QString::number(C));
     JournalWindow *journal = Journal();
+    JournalModel &model = journal->document()->model();
+    if (instruments) {
+        Instruments set;
+        const double ranges[kMeterCount] = {150, 1, 7.5, 1.5, 250, 1, 1, 1, 150};
+        for (int m = 0; m < kMeterCount; ++m)
+            set.meters[m] = {1.0, ranges[m]};
+        model.setInstruments(set);
+    }
+    if (measured)
+        for (int row = 1; row <= 12; ++row)
+            for (const auto &[quantity, text] : {std::pair{MeasuredQuantity::I, "0,61"},
+                                                 {MeasuredQuantity::Ik, "1,01"},
+                                                 {MeasuredQuantity::Ic, "0,3"},
+                                                 {MeasuredQuantity::P, "119"}})
+                QVERIFY(model.setMeasured(row, quantity, text));
+    if (strip == "recovery") {
+        // A journal a killed run left, with changes to a file of the student's.
+        QVERIFY(QDir().mkpath(RecoveryFolder()));
+        QFile file(RecoveryFolder() + "/recovery-0123.rezonans");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(JournalFileBytes(
+            model, JournalFileOrigin{QDir::home().filePath("журнал групи ЕА-21.rezonans"),
+                                     JournalFileDigest("журнал")}));
+        file.close();
+        journal->lookForLeftJournal();
+        QVERIFY(journal->findChild<QWidget *>("recoveryBanner")->isVisibleTo(journal));
+    } else if (strip == "notice") {
+        journal->findChild<NoticeBanner *>()->say(
+            QStringLiteral("Числа деяких дослідів у файлі відрізняються від розрахунку програми; "
+                           "показано розраховані:\nДослід № 3: збережені числа не збігаються з "
+                           "розрахунком"));
+    }
     const QRect screen(0, 0, 1366, 738);
     // Placed as when first opened, before its frame is known.
     journal->hide();
@@ -722,6 +781,22 @@ void TestJournalWindow::fitsASmallScreen()
         return table()->viewport()->height() / table()->verticalHeader()->defaultSectionSize();
     };
     QTRY_VERIFY2(rowsShown() >= 8, qPrintable(QString::number(rowsShown())));
+    auto *page = journal->findChild<QScrollArea *>("measurementsScroll");
+    QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(),
+             qPrintable(QStringLiteral("%1 px of the measurements in %2")
+                            .arg(page->widget()->height())
+                            .arg(page->viewport()->height())));
+    if (instruments) {
+        auto *uncertainty = journal->findChild<QLabel *>("coilUncertainty0");
+        QVERIFY(uncertainty->isVisible());
+        QVERIFY(!uncertainty->visibleRegion().isEmpty());
+    }
+    // The note in the coil box, whole in sight, where Cрез and C₀ stand.
+    auto *coil = journal->findChild<QWidget *>("coilBox");
+    auto *note = coil->findChild<QLabel *>("resonanceNote");
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QString::fromStdString(ResonanceCapacitanceNote()));
+    QCOMPARE(note->visibleRegion().boundingRect(), note->rect());
 }
 
 QTEST_MAIN(TestJournalWindow)

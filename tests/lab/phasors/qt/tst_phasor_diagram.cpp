@@ -112,6 +112,8 @@ private slots:
     void measuredPolygon();
     void labelsReadAsTheirOwn_data();
     void labelsReadAsTheirOwn();
+    void shortAreasStillDrawThePicture_data();
+    void shortAreasStillDrawThePicture();
 };
 
 void TestPhasorDiagram::workedExperiment_data()
@@ -410,6 +412,83 @@ void TestPhasorDiagram::labelsReadAsTheirOwn()
                                     .arg(other.text)));
         }
     }
+}
+
+void TestPhasorDiagram::shortAreasStillDrawThePicture_data()
+{
+    QTest::addColumn<PhasorInput>("input");
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<QSize>("size");
+    // The least the journal's splitter gives the diagram (its minimum size), the journal at
+    // 1366 × 768 with the instruments' lines shown, a little more, and wide but low strips.
+    const QSize sizes[] = {{400, 140},  {620, 140}, {620, 160}, {1000, 140},
+                           {1920, 140}, {400, 180}, {500, 150}};
+    struct Row {
+        const char *name;
+        double share;  // C against C₀
+        bool measured;
+    };
+    const Row rows[] = {
+        {"resonance", 1, true}, {"near resonance", 0.97, true}, {"far", 0.3, false}};
+    for (const QSize &size : sizes)
+        for (const Row &row : rows)
+            QTest::addRow("%dx%d, %s", size.width(), size.height(), row.name)
+                << PhasorInput{kU, kGk, kBk, row.share * kBk} << row.measured << size;
+}
+
+// However low the diagram is made, while there is room for a picture it is drawn: the phasors
+// and both triangles painted inside it, every label inside it and clear of the others (shortened
+// to its name where its value does not fit), under the caption and the note.
+void TestPhasorDiagram::shortAreasStillDrawThePicture()
+{
+    QFETCH(PhasorInput, input);
+    QFETCH(bool, measured);
+    QFETCH(QSize, size);
+    DiagramTexts picture = Content(input);
+    picture.caption = "Дослідження: U = 200 В, C = 27,57 мкФ";
+    picture.note = "Резонанс струмів: струм I збігається за фазою з напругою U.";
+    if (measured) {
+        const double I = std::hypot(kU * kGk, kU * (kBk - input.bc));
+        picture.measured = MeasuredPhasors{1.1 * I + 0.01, 0.98 * std::hypot(kU * kGk, kU * kBk),
+                                           1.02 * kU * input.bc, std::nullopt};
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QRectF area(QPointF(0, 0), size);
+    const PhasorDiagramLayout layout = LayOutPhasorDiagram(area, picture, &image);
+    QVERIFY(layout.drawsPhasors);
+    QVERIFY(layout.current.length() > 10);
+    // The voltage, the currents and their parts, and three sides of each triangle at least.
+    QVERIFY2(layout.lines.size() >= 12, qPrintable(QString::number(layout.lines.size())));
+    for (const QLineF &l : layout.lines)
+        QVERIFY(area.contains(l.p1()) && area.contains(l.p2()));
+    // Every phasor's and every side's label, at least by its name; an angle's or a part's
+    // may give way where the picture is too crowded for it.
+    QStringList names;
+    for (const PhasorLabel &label : layout.labels)
+        names << label.text.section(QStringLiteral(" = "), 0, 0);
+    for (const char *name : {"U", "I", "Iк", "Iс", "gк", "bк", "Yк", "g", "b", "Y"})
+        QVERIFY2(names.contains(QString::fromUtf8(name)), qPrintable(names.join(" | ")));
+    for (const PhasorLabel &label : layout.labels) {
+        QVERIFY2(area.contains(label.rect), qPrintable(label.text));
+        for (const PhasorLabel &other : layout.labels)
+            QVERIFY2(&other == &label || !label.rect.intersects(other.rect),
+                     qPrintable(label.text + " / " + other.text));
+        for (const QRectF &t : layout.texts)
+            QVERIFY2(!label.rect.intersects(t), qPrintable(label.text));
+    }
+    // The caption and the note above the picture, whole.
+    QVERIFY(layout.texts.size() >= 2);
+    for (const QRectF &t : layout.texts)
+        QVERIFY(area.contains(t));
+    for (const QLineF &l : layout.lines)
+        QVERIFY(std::min(l.p1().y(), l.p2().y()) > layout.texts[1].bottom());
+
+    // Painted: the total current red along its middle (between the measured one's dashes).
+    image = Paint(picture, size);
+    int red = 0;
+    for (double t = 0.3; t <= 0.7; t += 0.02)
+        red += Red(image.pixel(PixelAt(layout.current.pointAt(t))));
+    QVERIFY(red > 0);
 }
 
 QTEST_MAIN(TestPhasorDiagram)

@@ -375,6 +375,14 @@ void TestProtocol::diagramsOfTheRowsAroundResonance()
         experiment("200", C);
     auto *list = Protocol()->findChild<QListWidget *>("diagramRowsList");
     QCOMPARE(list->count(), 5);
+    // Every row has its tick box, ticked or not.
+    const auto everyRowTickable = [list] {
+        for (int i = 0; i < list->count(); ++i)
+            if (!list->item(i)->data(Qt::CheckStateRole).isValid())
+                return false;
+        return true;
+    };
+    QVERIFY(everyRowTickable());
     const auto ticked = [list] {
         std::vector<int> rows;
         for (int i = 0; i < list->count(); ++i)
@@ -400,6 +408,7 @@ void TestProtocol::diagramsOfTheRowsAroundResonance()
     // A new row keeps the student's choice; the captions of the chosen rows are in the protocol.
     experiment("200", "14");
     QCOMPARE(Protocol()->diagramRows(), (std::vector<int>{0, 2, 3}));
+    QVERIFY(everyRowTickable());
     const QString text = savedPdfText();
     QVERIFY(text.contains(QStringLiteral("Дослід № 1: U = 200 В, C = 5 мкФ")));
     QVERIFY(!text.contains(QStringLiteral("Дослід № 5: U = 200 В")));
