@@ -7,9 +7,14 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -17,10 +22,12 @@
 #include "toolkit/accessible_table.h"
 #include "toolkit/announcement.h"
 #include "toolkit/spin_edit.h"
+#include "toolkit/spoken_text.h"
 
 namespace {
 
 const char *const kCoveredStore = "accessibleCoveredStore";
+const char *const kQuantity = "accessibleQuantity";
 
 // What a slider's value text is made of, kept on the slider.
 class SliderValueText : public QObject {
@@ -151,6 +158,91 @@ public:
 
 private:
     QLineEdit *edit() const { return qobject_cast<QLineEdit *>(object()); }
+};
+
+// A label that shows a quantity ("Zк=50 Ом"): named by what it shows, as a listener hears it
+// ("повний опір котушки індуктивності зет ка, 50 ом"), from its text whenever it is asked, and
+// read as its text, where a review of the screen reads what is written. The quantity's name is
+// the one the label was given, or else its hint.
+class QuantityLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit QuantityLabelAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: {
+            if (!label()->accessibleName().isEmpty())
+                return label()->accessibleName();
+            const QString given = label()->property(kQuantity).toString();
+            return SpokenCaption(given.isEmpty() ? label()->toolTip() : given, shown());
+        }
+        case QAccessible::Value: return QString();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = label()->textInteractionFlags() != Qt::NoTextInteraction;
+        return s;
+    }
+
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    // Where each character stands, as the label writes its one line by its alignment.
+    QRect characterRect(int offset) const override
+    {
+        const QString line = shown();
+        if (offset < 0 || offset >= line.size())
+            return QRect();
+        const QFontMetrics metrics = label()->fontMetrics();
+        const QRect area = label()->contentsRect();
+        const int width = metrics.horizontalAdvance(line);
+        const Qt::Alignment align =
+            QStyle::visualAlignment(label()->layoutDirection(), label()->alignment());
+        int left = area.left();
+        if (align & Qt::AlignRight)
+            left = area.right() + 1 - width;
+        else if (align & Qt::AlignHCenter)
+            left = area.left() + (area.width() - width) / 2;
+        const QRect local(left + metrics.horizontalAdvance(line.left(offset)),
+                          area.top() + (area.height() - metrics.height()) / 2,
+                          metrics.horizontalAdvance(line.at(offset)), metrics.height());
+        return QRect(label()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    using QAccessibleWidget::text;
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(object()); }
+    QString shown() const { return label()->text(); }
 };
 
 // A spin edit is one spin button: its text area, which takes the focus, with the spin edit's
@@ -543,6 +635,8 @@ QAccessibleInterface *Interfaces(const QString &key, QObject *object)
         return new SpinEditAccessible(owner->lineEdit(), owner);
     if (widget->property(kCoveredStore).toBool())
         return new CoveredStoreAccessible(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && label->property(kQuantity).isValid())
+        return new QuantityLabelAccessible(label);
     // A field of our own or of an editable combo box; those of Qt's spin boxes keep Qt's
     // interfaces, which their owners speak for.
     if (auto *edit = qobject_cast<QLineEdit *>(widget);
@@ -564,15 +658,98 @@ void ForgetDefaultInterface(QWidget *widget)
 {
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget))
         if (!dynamic_cast<ScaledSliderAccessible *>(iface) &&
-            !dynamic_cast<CoveredStoreAccessible *>(iface))
+            !dynamic_cast<CoveredStoreAccessible *>(iface) &&
+            !dynamic_cast<QuantityLabelAccessible *>(iface))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
+// Two things Qt does that leave a screen reader on the wrong object.
+//
+// A field that takes the focus tells of its caret only once the focus is told. Qt tells of a
+// field's caret the first time it is placed, which for a field never edited is while the field
+// takes the focus, before the focus itself; a screen reader then takes the field for the one it
+// is already on and says nothing of it but the key ("табуляція" for an empty field of the
+// protocol). Placed beforehand without a word, the caret stays where it is when the field's own
+// focus handling places it, so the first thing told of the field is its focus.
+//
+// Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous page of the tabs a control stands
+// in, from every control, and the focus goes to the tabs, as in the main window, so that the page
+// is what a screen reader then says. A combo box that is only chosen from took them for a search
+// of its items by the typed text (a tab character), which found none but told an item of its
+// closed list as focused: the page never changed, and a screen reader stayed on that item. Where
+// no tabs hold it, a combo box leaves them to its parents, as any other control does.
+class FocusAndPageKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && !edit->hasSelectedText())
+                PlaceCaretSilently(edit);
+        } else if (event->type() == QEvent::KeyPress &&
+                   IsPageKey(static_cast<QKeyEvent *>(event)) &&
+                   watched == QApplication::focusWidget()) {
+            auto *focus = static_cast<QWidget *>(watched);
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (TurnPage(focus, !(key->key() == Qt::Key_Backtab ||
+                                  (key->modifiers() & Qt::ShiftModifier))))
+                return true;
+            auto *combo = qobject_cast<QComboBox *>(focus);
+            if (combo && !combo->isEditable() && combo->parentWidget()) {
+                QCoreApplication::sendEvent(combo->parentWidget(), event);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void PlaceCaretSilently(QLineEdit *edit)
+    {
+        const QAccessible::UpdateHandler told =
+            QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+        edit->setCursorPosition(edit->cursorPosition());
+        QAccessible::installUpdateHandler(told);
+    }
+
+    // The next (or previous) page that can be chosen of the nearest tabs whose page holds
+    // `focus`, the focus on their tabs first, so that it does not move into the new page.
+    static bool TurnPage(QWidget *focus, bool forward)
+    {
+        for (QWidget *w = focus->parentWidget(); w; w = w->parentWidget()) {
+            auto *tabs = qobject_cast<QTabWidget *>(w);
+            if (!tabs || !tabs->currentWidget() || !tabs->currentWidget()->isAncestorOf(focus))
+                continue;
+            const int n = tabs->count();
+            for (int step = 1; step < n; ++step) {
+                const int page = (tabs->currentIndex() + (forward ? step : n - step)) % n;
+                if (tabs->isTabEnabled(page) && tabs->isTabVisible(page)) {
+                    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+                    tabs->setCurrentIndex(page);
+                    return true;
+                }
+            }
+            return false;
+        }
+        return false;
+    }
+
+    static bool IsPageKey(const QKeyEvent *key)
+    {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+               (modifiers & Qt::ControlModifier) &&
+               !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
+    }
+};
+
 }  // namespace
 
-void InstallAccessibleInterfaces(QApplication &)
+void InstallAccessibleInterfaces(QApplication &app)
 {
     QAccessible::installFactory(Interfaces);
+    app.installEventFilter(new FocusAndPageKeys(&app));
 }
 
 void SetAccessibleValueText(QAbstractSlider *slider, double scale, std::function<QString(int)> text)
@@ -586,6 +763,16 @@ void MarkCoveredStore(QWidget *field)
 {
     field->setProperty(kCoveredStore, true);
     ForgetDefaultInterface(field);
+}
+
+void MarkQuantityLabel(QLabel *label, const QString &quantity)
+{
+    label->setProperty(kQuantity, quantity);
+    ForgetDefaultInterface(label);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TellShowingOfContents(QWidget *container, bool showing)

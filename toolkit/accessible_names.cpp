@@ -166,6 +166,11 @@ void LetKeyboardRead(QLabel *label)
     label->setFocusPolicy(Qt::StrongFocus);
 }
 
+void NameByQuantity(QLabel *label, const QString &quantity)
+{
+    MarkQuantityLabel(label, quantity);
+}
+
 void SetSliderValueText(QAbstractSlider *slider, double scale, std::function<QString(int)> text)
 {
     SetAccessibleValueText(slider, scale, std::move(text));

@@ -4,13 +4,13 @@
 // functions that take a whole control (a table, a scroll area, a slider) change only how the
 // keyboard and assistive technology reach it, never what is painted.
 
+#include <QString>
 #include <functional>
 
 class QAbstractItemView;
 class QAbstractScrollArea;
 class QAbstractSlider;
 class QLabel;
-class QString;
 class QWidget;
 
 // Names `control` and every control it hands its focus on to (a spin edit's text area, a page
@@ -40,6 +40,13 @@ void KeepFocusOffFrame(QAbstractScrollArea *area);
 // A label whose text is a result the student reads is reached by Tab too (keyboard selection
 // added to whatever it allows), so a screen reader speaks it where the focus goes.
 void LetKeyboardRead(QLabel *label);
+
+// A label that shows a quantity's value ("Zк=50 Ом", a result caption) is named by it as a
+// listener hears it, from whatever it shows when asked: "повний опір котушки індуктивності зет
+// ка, 50 ом", "…, ще не обчислено" before a value. The quantity's name is `quantity`, or the
+// label's hint when `quantity` is empty. Its text, as written, stays what a review of the
+// screen reads.
+void NameByQuantity(QLabel *label, const QString &quantity = QString());
 
 // A slider is spoken with the value it stands for: `scale` times its position is its value
 // ("0,01" for hundredths of a microfarad), and `text` writes a position as a listener hears it

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/number_text.h"
+
 namespace {
 
 // The Ukrainian names of the Latin letters the lab's symbols use.
@@ -207,4 +209,43 @@ QString SpokenResult(const QString &name, const QString &symbol, const QString &
     if (!saidUnit.isEmpty())
         heard += u' ' + saidUnit;
     return heard;
+}
+
+QString SpokenCaption(const QString &name, const QString &text)
+{
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0) {
+        QString heard = SpokenResult(name, QString(), QString(), QString());
+        heard.chop(2);  // the comma before the missing number
+        return text.trimmed().isEmpty() ? heard : heard + QStringLiteral(", ") + text.trimmed();
+    }
+    const QString symbol = text.left(equals);
+    const QString rest = text.mid(equals + 1).trimmed();
+    // The number: a sign, digits and one separator between digits.
+    qsizetype end = 0;
+    if (end < rest.size() && (rest[end] == u'-' || rest[end] == u'+' || rest[end] == QChar(0x2212)))
+        ++end;
+    bool digits = false;
+    bool separator = false;
+    while (end < rest.size()) {
+        const QChar c = rest[end];
+        if (c.isDigit() && c.unicode() <= u'9') {
+            digits = true;
+            ++end;
+        } else if ((c == u',' || c == u'.') && digits && !separator && end + 1 < rest.size() &&
+                   rest[end + 1].isDigit()) {
+            separator = true;
+            ++end;
+        } else {
+            break;
+        }
+    }
+    if (!digits) {
+        QString heard = SpokenResult(name, symbol, QString(), QString());
+        return heard + QStringLiteral("ще не обчислено");
+    }
+    QString number = rest.left(end);
+    const QString regional = QString::fromUcs4(std::u32string(1, DecimalSeparator()).c_str(), 1);
+    number.replace(u',', regional).replace(u'.', regional);
+    return SpokenResult(name, symbol, number, rest.mid(end));
 }

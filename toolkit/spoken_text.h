@@ -21,3 +21,10 @@ QString SpokenUnit(const QString &unit, const QString &number = {});
 // caption's hint, its first letter lowered and its end trimmed of blanks and a period).
 QString SpokenResult(const QString &name, const QString &symbol, const QString &number,
                      const QString &unit);
+
+// A caption's text ("Zк=50 Ом", "Cрез.=64,97мкФ", "cos(ф)к=0,2.") as its accessible name: the
+// quantity's `name`, the symbol as said, and the number in the regional separator with its unit
+// in words, as SpokenResult gives them ("повний опір котушки індуктивності зет ка, 50 ом"). A
+// caption that shows no number yet ("Zк=... Ом") is "…, ще не обчислено"; a text without "=" is
+// the name and the text as written.
+QString SpokenCaption(const QString &name, const QString &text);

@@ -21,6 +21,9 @@ struct CoilQuantity {
     int precision;
     const char *suffix;
     double CoilParameters::*member;
+    // The quantity in words, as the coil test page's hint names it: "Повний опір котушки
+    // індуктивності".
+    const char *title;
 };
 
 // The letters as the captions write them: Z, R, X, Y, g, b, L, "cos" and the C of "Cрез" are
@@ -28,15 +31,24 @@ struct CoilQuantity {
 // before "мкФ": "cos(ф)к=0,6." and "Cрез.=19,89мкФ".
 // clang-format off
 inline constexpr CoilQuantity kCoilQuantities[] = {
-    {"Zк",     "Ом",  "Zк=",      5, " Ом", &CoilParameters::Zk},
-    {"Rк",     "Ом",  "Rк=",      5, " Ом", &CoilParameters::Rk},
-    {"Xк",     "Ом",  "Xк=",      5, " Ом", &CoilParameters::Xk},
-    {"Yк",     "См",  "Yк=",      0, " См", &CoilParameters::Yk},
-    {"gк",     "См",  "gк=",      0, " См", &CoilParameters::gk},
-    {"bк",     "См",  "bк=",      0, " См", &CoilParameters::bk},
-    {"Lк",     "Гн",  "Lк=",      4, " Гн", &CoilParameters::Lk},
-    {"cos φк", "",    "cos(ф)к=", 3, ".",   &CoilParameters::cosPhik},
-    {"Cрез",   "мкФ", "Cрез.=",   4, "мкФ", &CoilParameters::Cres},
+    {"Zк",     "Ом",  "Zк=",      5, " Ом", &CoilParameters::Zk,
+     "Повний опір котушки індуктивності"},
+    {"Rк",     "Ом",  "Rк=",      5, " Ом", &CoilParameters::Rk,
+     "Активний опір котушки індуктивності"},
+    {"Xк",     "Ом",  "Xк=",      5, " Ом", &CoilParameters::Xk,
+     "Реактивний опір котушки індуктивності"},
+    {"Yк",     "См",  "Yк=",      0, " См", &CoilParameters::Yk,
+     "Повна провідність котушки індуктивності"},
+    {"gк",     "См",  "gк=",      0, " См", &CoilParameters::gk,
+     "Активна провідність котушки індуктивності"},
+    {"bк",     "См",  "bк=",      0, " См", &CoilParameters::bk,
+     "Реактивна провідність котушки індуктивності"},
+    {"Lк",     "Гн",  "Lк=",      4, " Гн", &CoilParameters::Lk,
+     "Індуктивність котушки"},
+    {"cos φк", "",    "cos(ф)к=", 3, ".",   &CoilParameters::cosPhik,
+     "Коефіцієнт потужності котушки"},
+    {"Cрез",   "мкФ", "Cрез.=",   4, "мкФ", &CoilParameters::Cres,
+     "Резонансна ємність"},
 };
 // clang-format on
 inline constexpr int kCoilQuantityCount = 9;

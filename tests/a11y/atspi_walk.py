@@ -209,6 +209,10 @@ def tab_walk(window, listener, start, where):
     return stops
 
 
+# What a caption's name says before its value is shown.
+NOT_YET = "ще не обчислено"
+
+
 def tab_round(journal, listener, required):
     """Tab round the journal from where its focus is: every stop named, each once, `required`
     among them, and back to the start."""
@@ -297,9 +301,8 @@ def run(program_process):
     press(named(main_window, "OK", pyatspi.ROLE_PUSH_BUTTON))
     box = named(main_window, "Параметри котушки:")
     captions = wait_for("the nine coil results",
-                        lambda: [c for c in box if c.name.startswith("С рез") or
-                                 c.name.startswith("Cрез")]
-                        and all("....." not in c.name and "...." not in c.name for c in box)
+                        lambda: [c for c in box if c.name.startswith("резонансна ємність це рез, ")]
+                        and all(NOT_YET not in c.name for c in box)
                         and list(box))
     for caption in captions:
         say("  " + spoken(caption))
@@ -316,7 +319,8 @@ def run(program_process):
         fail("the journal is a %s, not a frame" % journal.getRoleName())
     tab_round(journal, listener, ("Таблиця дослідів", "Ємність конденсатора",
                                   "Ємність конденсатора, мкФ", "Позначати резонанс на графіках",
-                                  "Вимірювання", "Zк=50 Ом"))
+                                  "Вимірювання",
+                                  "повний опір котушки індуктивності зет ка, 50 ом"))
 
     # An experiment at 2 мкФ.
     say("\n== Дослід: Uвх 200 В, С 2 мкФ, OK")
@@ -330,8 +334,7 @@ def run(program_process):
     press(ok[0])
     results = named(main_window, "Параметри електричного кола:")
     rows = wait_for("the fifteen results",
-                    lambda: all("....." not in c.name and "...." not in c.name
-                                for c in results) and list(results))
+                    lambda: all(NOT_YET not in c.name for c in results) and list(results))
     for caption in rows:
         say("  " + spoken(caption))
     # The coil store under the set-up diagram is no field to type into, named or not.

@@ -154,6 +154,15 @@ def exercise(s):
     # The journal: its window, Tab round it to the phasor diagram, which speaks what it shows.
     s.keys("ctrl+j")
     s.expect(r"Журнал лабораторної роботи №1\.7 \(не збережено\) рамка", 30, "the journal window")
+    # The coil box, line by line, each parameter by its name, its symbol as said and its unit in
+    # words.
+    tab_until(s, r"^повний опір котушки індуктивності зет ка, 50 ом позначка", 40,
+              "the coil box's first line, by its quantity")
+    s.keys("Tab")
+    s.expect(r"^активний опір котушки індуктивності ер ка, 10 ом позначка",
+             what="the coil box's next line")
+    tab_until(s, r"^резонансна ємність це рез, 64,97 мікрофарада позначка", 12,
+              "the coil box's resonance capacitance")
     tab_until(s, r"^Таблиця дослідів", 40, "the journal's table")
     journal_table(s)
     tab_until(s, r"^Векторна діаграма і трикутники провідностей", 40, "the phasor diagram")
@@ -196,17 +205,19 @@ def combo_box_of_the_instruments(s):
     s.expect(r"^середньоквадратичні \(корінь із суми квадратів\)$", what="the value Down chose")
     s.keys("Up")
     s.expect(r"^граничні \(сума модулів внесків\)$", what="the value Up chose")
+    # Ctrl+Tab from it goes on to the next page, and Orca follows.
+    s.keys("ctrl+Tab")
+    s.expect(r"Самоперевірка вкладка сторінки", what="the next page, from the combo box")
 
 
 def diagram_list_of_the_protocol(s):
     """The protocol's list of diagrams: an item is said with its text and its tick, Space says
     the tick it gave, and the focus stays on a live item."""
-    tab_until(s, r"список вкладок сторінки", 12, "the journal's tab strip")
-    s.keys("Right")
-    s.expect("Самоперевірка вкладка сторінки")
-    s.keys("Right")
+    s.keys("ctrl+Tab")
     s.expect("Протокол вкладка сторінки")
-    tab_until(s, r"^Досліди, діаграми яких є в протоколі", 30, "the protocol's list of diagrams")
+    protocol_fields(s)
+    s.keys("Tab")
+    s.expect(r"^Досліди, діаграми яких є в протоколі", what="the protocol's list of diagrams")
     s.expect(r"^Дослід № 1: U = 200 В, C = 2 мкФ позначено", what="the item with its tick")
     s.keys("space")
     s.expect(r"^не позначено", what="the tick taken off")
@@ -216,6 +227,26 @@ def diagram_list_of_the_protocol(s):
     s.expect(r"^Номер залікової книжки текст")
     s.keys("Tab")
     s.expect(r"^Дослід № 1: U = 200 В, C = 2 мкФ позначено", what="the same item, alive")
+
+
+def protocol_fields(s):
+    """The protocol's fields, empty as the student first meets them: each said by its name and
+    role at its first Tab stop, and with its text once it has one."""
+    fields = ("Прізвище та ім'я студента", "Група", "Адреса електронної пошти студента",
+              "Викладач, який перевіряє роботу", "Номер залікової книжки")
+    s.keys("Tab")
+    s.expect(r"^%s текст" % re.escape(fields[0]), what="the empty student field")
+    s.type("Іваненко")
+    for name in fields[1:]:
+        s.keys("Tab")
+        s.expect(r"^%s текст" % re.escape(name), what="the empty field «%s»" % name)
+    for _ in fields[1:]:
+        s.keys("shift+Tab")
+    s.expect(r"^%s текст" % re.escape(fields[0]), what="the student field again")
+    s.expect(r"^Іваненко", what="the student field's whole text")
+    for _ in fields[1:]:
+        s.keys("Tab")
+    s.expect(r"^%s текст" % re.escape(fields[-1]), what="the record book field again")
 
 
 def journal_table(s):
@@ -265,6 +296,21 @@ def tab_until(s, pattern, most, what, key="Tab"):
     raise Timeout("Tab did not reach %s" % what)
 
 
+# What Orca says of a key itself, not of where it leads.
+KEY_ECHO = ("табуляція", "ліва Shift", "пробіл")
+
+
+def key_by_key(transcript):
+    """Each key pressed, with the lines Orca spoke after it, its echo of the key left out."""
+    heard = []
+    for line in transcript:
+        if line.startswith("["):
+            heard.append((line, []))
+        elif heard and line.strip() and line.strip() not in KEY_ECHO:
+            heard[-1][1].append(line.strip())
+    return heard
+
+
 def main():
     s = Session(sys.argv[1])
     failures = []
@@ -285,6 +331,9 @@ def main():
     for line in s.transcript:
         if BLANK_STOP.match(line):
             failures.append("a stop spoken by its role alone: %r" % line.strip())
+    for key, said in key_by_key(s.transcript):
+        if key in ("[Tab]", "[shift+Tab]") and not said:
+            failures.append("a %s stop Orca said nothing of" % key)
     if "ZOMBIE" in log:
         failures.append("Orca found the focus on a dead object (ZOMBIE in its log)")
     if "Cannot generate presentation for: [DEAD]" in log:

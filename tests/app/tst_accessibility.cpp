@@ -241,20 +241,31 @@ private slots:
         QCOMPARE(AccessibleText(list->lineEdit(), QAccessible::Name), u"Крок зміни С, мкФ");
     }
 
-    // A caption is spoken by its whole text, its layout text as much as a revealed value; the
-    // change is announced by QLabel's NameChanged (the offscreen platform has no screen reader
-    // to hand events to, so the name is what can be seen here).
-    void captionSpeaksItsWholeText()
+    // A caption is spoken by its quantity's name, symbol, value and unit in words, from its hint
+    // and whatever it shows, its layout text as much as a revealed value; its text as written is
+    // what is read of it (the offscreen platform has no screen reader to hand events to, so the
+    // name and the text are what can be seen here).
+    void captionSpeaksItsQuantity()
     {
         auto *caption = window.find<StaticText>("StaticText5");
         auto *twin = window.find<StaticText>("StaticText29");
-        QCOMPARE(AccessibleText(caption, QAccessible::Name), u"cos (fi) к= ..... .");
+        const QString notYet =
+            QStringLiteral("коефіцієнт потужності котушки косинус фі ка, ще не обчислено");
+        QCOMPARE(AccessibleText(caption, QAccessible::Name), notYet);
         coilTestWithReadings();
         QCOMPARE(caption->text(), u"cos(ф)к=0,2.");
-        QCOMPARE(AccessibleText(caption, QAccessible::Name), caption->text());
-        QCOMPARE(AccessibleText(twin, QAccessible::Name), caption->text());
+        const QString heard = QStringLiteral("коефіцієнт потужності котушки косинус фі ка, 0,2");
+        QCOMPARE(AccessibleText(caption, QAccessible::Name), heard);
+        QCOMPARE(AccessibleText(twin, QAccessible::Name), heard);
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(caption)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), caption->text());
+        auto *resonance = window.find<StaticText>("StaticText6");
+        QCOMPARE(AccessibleText(resonance, QAccessible::Name),
+                 u"резонансна ємність це рез, 64,97 мікрофарада");
         window.find<QLineEdit>("Edit1")->setText(QStringLiteral("50"));
-        QCOMPARE(AccessibleText(caption, QAccessible::Name), u"cos(ф)к=... .");
+        QCOMPARE(AccessibleText(caption, QAccessible::Name), notYet);
     }
 
     // A chart is named by its title and describes its points, kept current as a sweep adds them.

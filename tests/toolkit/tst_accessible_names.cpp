@@ -5,11 +5,13 @@
 #include <QAbstractTableModel>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -183,6 +185,41 @@ private slots:
         QVERIFY(!typed->textInterface());  // its field speaks for it
     }
 
+    // Ctrl+Tab and Ctrl+Shift+Tab from a combo box that is only chosen from go from page to page,
+    // as from any other control, leave its value as it was, and put the focus on the tabs, which
+    // say the page.
+    void pageKeysPassComboBox()
+    {
+        QTabWidget tabs;
+        auto *page = new QWidget;
+        auto *combo = new QComboBox(page);
+        combo->addItems({QStringLiteral("граничні"), QStringLiteral("середньоквадратичні")});
+        combo->setCurrentIndex(1);
+        new QVBoxLayout(page);
+        page->layout()->addWidget(combo);
+        tabs.addTab(page, QStringLiteral("Прилади"));
+        tabs.addTab(new QLineEdit, QStringLiteral("Самоперевірка"));
+        tabs.show();
+        QApplication::setActiveWindow(&tabs);
+        QVERIFY(QTest::qWaitForWindowActive(&tabs));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs.currentIndex(), 1);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), tabs.tabBar());
+        tabs.setCurrentIndex(0);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs.currentIndex(), 1);  // back from the first page is the last
+        QCOMPARE(combo->currentIndex(), 1);
+        // Other keys are still the combo box's own.
+        tabs.setCurrentIndex(0);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Up);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(tabs.currentIndex(), 0);
+    }
+
     // A field tells where each character of its text stands, left to right within it, so a
     // screen reader's review lays the field's value out on its line.
     void fieldCharactersStandWithinIt()
@@ -203,6 +240,37 @@ private slots:
         }
         QVERIFY(previous.right() > inside.center().x());  // written from the right
         QVERIFY(text->characterRect(3).isNull());
+    }
+
+    // A label that shows a quantity is named by it as its text stands at the moment it is asked,
+    // its quantity from its hint or as given, while its text, as written, is what is read of it.
+    void labelNamedByItsQuantity()
+    {
+        const SeparatorGuard regional(U',');
+        QLabel caption(QStringLiteral("Zк=... Ом"));
+        caption.setToolTip(QStringLiteral("Повний опір котушки індуктивності"));
+        QAccessibleInterface *before = QAccessible::queryAccessibleInterface(&caption);
+        QCOMPARE(before->text(QAccessible::Name), u"Zк=... Ом");
+        NameByQuantity(&caption);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&caption);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name),
+                 u"повний опір котушки індуктивності зет ка, ще не обчислено");
+        caption.setText(QStringLiteral("Zк=50 Ом"));
+        QCOMPARE(iface->text(QAccessible::Name),
+                 u"повний опір котушки індуктивності зет ка, 50 ом");
+        QCOMPARE(caption.text(), u"Zк=50 Ом");
+        QVERIFY(caption.accessibleName().isEmpty());
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), u"Zк=50 Ом");
+
+        // A quantity given by name, where the hint says something else.
+        QLabel line(QStringLiteral("Cрез.=64.97мкФ"));
+        line.setToolTip(QStringLiteral("Cрез = 1 / (ω²·Lк)"));
+        NameByQuantity(&line, QStringLiteral("Резонансна ємність"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
+                 u"резонансна ємність це рез, 64,97 мікрофарада");
     }
 
     // The slider's value in the unit it stands for, as a number and as the field writes it.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "support/separator_guard.h"
 #include "toolkit/announcement.h"
 #include "toolkit/spoken_text.h"
 
@@ -114,6 +115,53 @@ private slots:
                                 "градуса"));
         QCOMPARE(SpokenResult("Коефіцієнт потужності котушки.", "cos(ф)к=", "0,6", "."),
                  QStringLiteral("коефіцієнт потужності котушки косинус фі ка, 0,6"));
+    }
+
+    // A caption's text as its name: split at "=" into the symbol, the number (in the regional
+    // separator, whichever the text was written with) and the unit, whatever blanks and periods
+    // the page writes round them.
+    void caption_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heard");
+        const QString zk = QStringLiteral("Повний опір котушки індуктивності");
+        QTest::newRow("value") << zk << QStringLiteral("Zк=50 Ом")
+                               << QStringLiteral("повний опір котушки індуктивності зет ка, 50 ом");
+        QTest::newRow("placeholder")
+            << zk << QStringLiteral("Zк=... Ом")
+            << QStringLiteral("повний опір котушки індуктивності зет ка, ще не обчислено");
+        QTest::newRow("start text")
+            << zk << QStringLiteral("Zк= ..... Ом.")
+            << QStringLiteral("повний опір котушки індуктивності зет ка, ще не обчислено");
+        QTest::newRow("unit without a blank")
+            << QStringLiteral("Резонансна ємність") << QStringLiteral("Cрез.=64,97мкФ")
+            << QStringLiteral("резонансна ємність це рез, 64,97 мікрофарада");
+        QTest::newRow("point written, comma regional")
+            << QStringLiteral("Індуктивність котушки") << QStringLiteral("Lк=0.1559 Гн")
+            << QStringLiteral("індуктивність котушки ел ка, 0,1559 генрі");
+        QTest::newRow("closing period, no unit")
+            << QStringLiteral("Коефіцієнт потужності котушки") << QStringLiteral("cos(ф)к=0,2.")
+            << QStringLiteral("коефіцієнт потужності котушки косинус фі ка, 0,2");
+        QTest::newRow("negative angle")
+            << QStringLiteral("Кут (fi) між векторами напруги і загального струму")
+            << QStringLiteral("кут(ф)=-78,09\"")
+            << QStringLiteral("кут фі між векторами напруги і загального струму кут фі, -78,09 "
+                              "градуса");
+        QTest::newRow("one, Latin A")
+            << QStringLiteral("Струм котушки індуктивності") << QStringLiteral("Iк=1A")
+            << QStringLiteral("струм котушки індуктивності і ка, 1 ампер");
+        QTest::newRow("no equals sign") << QStringLiteral("Струм") << QStringLiteral("не виміряно")
+                                        << QStringLiteral("струм, не виміряно");
+    }
+
+    void caption()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, heard);
+        const SeparatorGuard regional(U',');
+        QCOMPARE(SpokenCaption(name, text), heard);
     }
 
     // With no assistive technology, nothing is made or kept for an announcement.

@@ -166,6 +166,8 @@ QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoin
         caption->setTextColour(clNavy);
         caption->setToolTip(QString::fromUtf16(row.hint));
         caption->setText(QString::fromUtf16(row.startText));
+        // Heard by its quantity's name beside the symbol, from its hint.
+        NameByQuantity(caption);
         this->*(twins ? row.twin : row.caption) = caption;
     }
     (this->*(twins ? kCoilCaptionWidgets[0].twin : kCoilCaptionWidgets[0].caption))

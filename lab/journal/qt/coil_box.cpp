@@ -92,6 +92,9 @@ CoilBox::CoilBox(JournalDocument *document, QWidget *parent)
     };
     for (int i = 0; i < CoilTestRecord::kParameters; ++i) {
         parameters_.append(line(QStringLiteral("coilParameter%1").arg(i)));
+        // Heard by the quantity's name beside its symbol: "повний опір котушки індуктивності зет
+        // ка, 50 ом".
+        NameByQuantity(parameters_.back(), QStringFromUtf8(kCoilQuantities[i].title));
         grid->addWidget(parameters_.back(), i % 3, 2 * (i / 3));
     }
     for (int i = 0; i <= CoilTestRecord::kParameters; ++i)

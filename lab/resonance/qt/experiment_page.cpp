@@ -207,6 +207,8 @@ void TForm1::BuildTabSheet3()
         caption->setTextColour(clNavy);
         caption->setToolTip(Text(row.hint));
         caption->setText(Text(row.startText));
+        // Heard by its quantity's name beside the symbol, from its hint.
+        NameByQuantity(caption);
         *captions[i] = caption;
     }
 
