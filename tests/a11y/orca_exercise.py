@@ -163,6 +163,9 @@ def exercise(s):
              what="the coil box's next line")
     tab_until(s, r"^резонансна ємність це рез, 64,97 мікрофарада позначка", 12,
               "the coil box's resonance capacitance")
+    s.keys("Tab")
+    s.expect(r"^Резонанс струмів у цьому колі: ємність це нуль, 62,38 мікрофарада, бе ка на "
+             r"омегу позначка", what="the circuit's resonance capacitance, its unit in words")
     tab_until(s, r"^Таблиця дослідів", 40, "the journal's table")
     journal_table(s)
     tab_until(s, r"^Векторна діаграма і трикутники провідностей", 40, "the phasor diagram")

@@ -14,6 +14,7 @@
 #include "lab/journal/qt/journal_settings.h"
 #include "lab/measurement/measurement_texts.h"
 #include "toolkit/accessible_names.h"
+#include "toolkit/spoken_text.h"
 #include "toolkit/utf8_text.h"
 
 namespace {
@@ -230,6 +231,16 @@ void CoilBox::refreshMarker()
                  QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())) +
                  QStringLiteral(" (bк / ω)")
            : QStringLiteral("Резонансну ємність C₀ буде відомо після випробування котушки."));
+    // Heard with the symbol and the unit in words, which espeak-ng would spell letter by letter.
+    if (c0) {
+        const QString number = QStringFromUtf8(ResonanceCapacitanceText(*c0, DecimalSeparator()));
+        resonanceLabel_->setAccessibleName(
+            QStringLiteral("Резонанс струмів у цьому колі: ємність це нуль, %1 %2, бе ка на омегу")
+                .arg(number, SpokenUnit(QStringLiteral("мкФ"), number)));
+    } else {
+        resonanceLabel_->setAccessibleName(
+            QStringLiteral("Резонансну ємність це нуль буде відомо після випробування котушки."));
+    }
     if (markerBox_->isChecked() && c0)
         emit resonanceMarkerChanged(c0, QStringFromUtf8(ResonanceLabel(*c0, DecimalSeparator())));
     else
