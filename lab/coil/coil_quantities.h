@@ -21,7 +21,7 @@ struct CoilQuantity {
     int precision;
     const char *suffix;
     double CoilParameters::*member;
-    // The quantity in words, as the coil test page's hint names it: "Повний опір котушки
+    // The quantity in words, the coil test page's hint for its caption: "Повний опір котушки
     // індуктивності".
     const char *title;
 };

@@ -100,16 +100,16 @@ QString FullText(double value)
 }  // namespace
 
 // The nine coil captions, one row each, in the order in which they fill (kCoilQuantities, which
-// says how each writes its parameter): where each stands in its group box, its hint and start
-// text, and its placeholder. The start texts are the layout's own, with five dots (four for Cрез)
-// and a closing period, and never come back; a reset writes the placeholders.
+// says how each writes its parameter and names it in words, the caption's hint): where each
+// stands in its group box, its start text and its placeholder. The start texts are the layout's
+// own, with five dots (four for Cрез) and a closing period, and never come back; a reset writes the
+// placeholders.
 struct TForm1::CoilCaptionWidget {
     StaticText *TForm1::*caption;  // on the coil test page
     const char *captionName;
     StaticText *TForm1::*twin;  // on the graph settings page
     const char *twinName;
     int left, top;
-    const char16_t *hint;
     const char16_t *startText;
     const char16_t *placeholder;
 };
@@ -118,26 +118,26 @@ struct TForm1::CoilCaptionWidget {
 const TForm1::CoilCaptionWidget TForm1::kCoilCaptionWidgets[kCoilQuantityCount] = {
     // The impedances.
     {&TForm1::StaticText1, "StaticText1", &TForm1::StaticText25, "StaticText25", 16, 24,
-     u"Повний опір котушки індуктивності", u"Zк= ..... Ом.", u"Zк=... Ом"},
+     u"Zк= ..... Ом.", u"Zк=... Ом"},
     {&TForm1::StaticText2, "StaticText2", &TForm1::StaticText26, "StaticText26", 16, 56,
-     u"Активний опір котушки індуктивності", u"Rк= ..... Ом.", u"Rк=... Ом"},
+     u"Rк= ..... Ом.", u"Rк=... Ом"},
     {&TForm1::StaticText3, "StaticText3", &TForm1::StaticText27, "StaticText27", 16, 88,
-     u"Реактивний опір котушки індуктивності", u"Xк= ..... Ом.", u"Xк=... Ом"},
+     u"Xк= ..... Ом.", u"Xк=... Ом"},
     // The admittances.
     {&TForm1::StaticText19, "StaticText19", &TForm1::StaticText31, "StaticText31", 184, 24,
-     u"Повна провідність котушки індуктивності", u"Yк= ..... См.", u"Yк=... См"},
+     u"Yк= ..... См.", u"Yк=... См"},
     {&TForm1::StaticText20, "StaticText20", &TForm1::StaticText32, "StaticText32", 184, 56,
-     u"Активна провідність котушки індуктивності", u"gк= ..... См.", u"gк=... См"},
+     u"gк= ..... См.", u"gк=... См"},
     {&TForm1::StaticText21, "StaticText21", &TForm1::StaticText33, "StaticText33", 184, 88,
-     u"Реактивна провідність котушки індуктивності", u"bк= ..... См.", u"bк=... См"},
+     u"bк= ..... См.", u"bк=... См"},
     // Inductance, power factor and resonance capacitance. The start text of Cрез begins with
     // the Cyrillic С, unlike its value text.
     {&TForm1::StaticText4, "StaticText4", &TForm1::StaticText28, "StaticText28", 352, 24,
-     u"Індуктивність котушки", u"Lк= ..... Гн.", u"Lк=... Гн"},
+     u"Lк= ..... Гн.", u"Lк=... Гн"},
     {&TForm1::StaticText5, "StaticText5", &TForm1::StaticText29, "StaticText29", 352, 56,
-     u"Коефіцієнт потужності котушки", u"cos (fi) к= ..... .", u"cos(ф)к=... ."},
+     u"cos (fi) к= ..... .", u"cos(ф)к=... ."},
     {&TForm1::StaticText6, "StaticText6", &TForm1::StaticText30, "StaticText30", 352, 88,
-     u"Резонансна ємність", u"С рез.= .... мкФ.", u"Cрез.=...мкФ"},
+     u"С рез.= .... мкФ.", u"Cрез.=...мкФ"},
 };
 // clang-format on
 
@@ -156,7 +156,8 @@ QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoin
     box->setFont(LayoutFont(-13));
     box->setToolTip(QStringLiteral("Результати випробування котушки індуктивності"));
 
-    for (const CoilCaptionWidget &row : kCoilCaptionWidgets) {
+    for (int i = 0; i < kCoilQuantityCount; ++i) {
+        const CoilCaptionWidget &row = kCoilCaptionWidgets[i];
         auto *caption = new StaticText(box);
         caption->setObjectName(QString::fromLatin1(twins ? row.twinName : row.captionName));
         caption->setGeometry(row.left, row.top, kCaptionWidth, kCaptionHeight);
@@ -164,7 +165,7 @@ QGroupBox *TForm1::BuildCoilCaptionBox(QWidget *page, const char *boxName, QPoin
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(LayoutFont(-15));
         caption->setTextColour(clNavy);
-        caption->setToolTip(QString::fromUtf16(row.hint));
+        caption->setToolTip(QString::fromUtf8(kCoilQuantities[i].title));
         caption->setText(QString::fromUtf16(row.startText));
         // Heard by its quantity's name beside the symbol, from its hint.
         NameByQuantity(caption);
