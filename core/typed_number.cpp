@@ -84,3 +84,13 @@ std::string WithSeparator(const std::string &text, char32_t from, char32_t to)
     out.append(text, start);
     return out;
 }
+
+std::string FullNumberText(double value, char32_t separator)
+{
+    return WithSeparator(FullNumberText(value), DecimalSeparator(), separator);
+}
+
+std::string RoundedNumberText(double value, int precision, char32_t separator)
+{
+    return WithSeparator(RoundedNumberText(value, precision), DecimalSeparator(), separator);
+}

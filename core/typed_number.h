@@ -19,3 +19,8 @@ std::string TypedNumberWithSeparator(const std::string &text, char32_t separator
 
 // A number text written with the separator `from`, written with `to` instead.
 std::string WithSeparator(const std::string &text, char32_t from, char32_t to);
+
+// FullNumberText and RoundedNumberText (number_text.h) written with `separator`, whatever the
+// program's own is.
+std::string FullNumberText(double value, char32_t separator);
+std::string RoundedNumberText(double value, int precision, char32_t separator);

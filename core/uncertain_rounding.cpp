@@ -76,7 +76,7 @@ std::string Placed(std::string digits, int place, bool negative, char32_t separa
 RoundedUncertain RoundUncertain(double value, double delta, char32_t separator)
 {
     if (!std::isfinite(value) || !std::isfinite(delta) || !(delta > 0))
-        return {WithSeparator(FullNumberText(value), DecimalSeparator(), separator), ""};
+        return {FullNumberText(value, separator), ""};
     const int lead = LeadingPlace(delta);
     int place = lead - 1;
     std::string digits = RoundAtPlace(delta, place);

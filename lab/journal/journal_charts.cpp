@@ -22,11 +22,6 @@ double AsStored(double value)
     return ReadNumberText(FullNumberText(value));
 }
 
-std::string Number(double value, char32_t separator)
-{
-    return WithSeparator(FullNumberText(value), DecimalSeparator(), separator);
-}
-
 }  // namespace
 
 std::optional<WorkedOutSweep> WorkedOutSweepOf(const JournalModel &journal)
@@ -91,8 +86,8 @@ std::string WorkedOutChartsNote(const WorkedOutSweep &sweep, char32_t separator)
     const SweepInputs &in = sweep.inputs;
     return "У цьому запуску програми графіків не будували, тож їх розраховано за журналом: "
            "котушка з випробування № " +
-           std::to_string(sweep.coilTest) + ", U = " + Number(in.U, separator) +
-           " В, ємність C від " + Number(in.Cs, separator) + " до " + Number(in.Ce, separator) +
-           " мкФ із кроком " + Number(in.h, separator) +
+           std::to_string(sweep.coilTest) + ", U = " + FullNumberText(in.U, separator) +
+           " В, ємність C від " + FullNumberText(in.Cs, separator) + " до " +
+           FullNumberText(in.Ce, separator) + " мкФ із кроком " + FullNumberText(in.h, separator) +
            " мкФ, щоб охопити всі досліди з цією котушкою і C₀.";
 }

@@ -152,9 +152,7 @@ CompactCoilUncertainty CompactCoilUncertaintyOf(const std::optional<CoilUncertai
                           const std::string &unit) {
         if (value.delta)
             return UncertainText(name, value, unit, {}, separator);
-        return name + " = " +
-               WithSeparator(RoundedNumberText(value.value, value.precision), DecimalSeparator(),
-                             separator) +
+        return name + " = " + RoundedNumberText(value.value, value.precision, separator) +
                (unit.empty() ? "" : " " + unit);
     };
     for (int i = 0; i < kCoilQuantityCount; ++i)

@@ -9,12 +9,6 @@
 
 namespace {
 
-// A text of RoundedNumberText (the current separator) with `separator`.
-std::string Rounded(double value, int precision, char32_t separator)
-{
-    return WithSeparator(RoundedNumberText(value, precision), DecimalSeparator(), separator);
-}
-
 std::string WithUnit(const std::string &number, const std::string &unit)
 {
     return unit.empty() ? number : number + " " + unit;
@@ -26,9 +20,9 @@ std::string ValueWithDelta(const Uncertain &value, double delta, const std::stri
                            char32_t separator)
 {
     const RoundedUncertain rounded = RoundUncertain(value.value, delta, separator);
-    const std::string body = rounded.delta.empty()
-                                 ? Rounded(value.value, value.precision, separator) + " ± 0"
-                                 : rounded.value + " ± " + rounded.delta;
+    const std::string body =
+        rounded.delta.empty() ? RoundedNumberText(value.value, value.precision, separator) + " ± 0"
+                              : rounded.value + " ± " + rounded.delta;
     return unit.empty() ? body : "(" + body + ") " + unit;
 }
 
@@ -83,8 +77,9 @@ std::string UncertainText(const std::string &name, const Uncertain &value, const
                           const std::vector<MeterRole> &missing, char32_t separator)
 {
     if (!value.delta)
-        return name + " = " + WithUnit(Rounded(value.value, value.precision, separator), unit) +
-               " (" + NotDetermined(missing) + ")";
+        return name + " = " +
+               WithUnit(RoundedNumberText(value.value, value.precision, separator), unit) + " (" +
+               NotDetermined(missing) + ")";
     std::string text = name + " = " + ValueWithDelta(value, *value.delta, unit, separator);
     // An uncertainty as large as the value leaves not even its size known: said in words, not
     // as a percentage above 100 beside a value and uncertainty that round alike.
@@ -100,7 +95,7 @@ KirchhoffCells KirchhoffCellsOf(const KirchhoffCheck &check, char32_t separator)
 {
     const auto shown = [separator](const Uncertain &u) {
         return u.delta ? ValueWithDelta(u, *u.delta, "А", separator)
-                       : WithUnit(Rounded(u.value, u.precision, separator), "А");
+                       : WithUnit(RoundedNumberText(u.value, u.precision, separator), "А");
     };
     KirchhoffCells cells;
     cells.phasorSum = shown(check.phasorSum);
@@ -119,7 +114,7 @@ KirchhoffCells KirchhoffCellsOf(const KirchhoffCheck &check, char32_t separator)
                         (missing.empty() ? std::string("похибку векторної суми не визначено")
                                          : MissingRangesText(missing));
     }
-    cells.arithmeticSum = WithUnit(Rounded(check.arithmeticSum, 4, separator), "А");
+    cells.arithmeticSum = WithUnit(RoundedNumberText(check.arithmeticSum, 4, separator), "А");
     return cells;
 }
 
@@ -155,10 +150,9 @@ std::vector<std::string> ComparisonCells(const RowCheck &row, int current,
             measuredText += (measured.value && (c == '.' || c == ',')) ? sep : std::string(1, c);
         // Without the text typed (a cell's note) a value is written as the number it is.
         if (measuredText.empty() && measured.value)
-            measuredText =
-                WithSeparator(FullNumberText(*measured.value), DecimalSeparator(), separator);
+            measuredText = FullNumberText(*measured.value, separator);
     }
-    std::string calculatedText = Rounded(check.calculated, 4, separator);
+    std::string calculatedText = RoundedNumberText(check.calculated, 4, separator);
     if (check.calculatedDelta) {
         const RoundedUncertain r =
             RoundUncertain(check.calculated, *check.calculatedDelta, separator);

@@ -19,8 +19,7 @@ std::optional<double> ResonanceMicrofarads(const CoilTestRecord &coil)
 
 std::string ResonanceCapacitanceText(double microfarads, char32_t separator)
 {
-    return WithSeparator(RoundedNumberText(microfarads, kResonancePrecision), DecimalSeparator(),
-                         separator);
+    return RoundedNumberText(microfarads, kResonancePrecision, separator);
 }
 
 std::string ResonanceLabel(double microfarads, char32_t separator)

@@ -596,7 +596,7 @@ QByteArray JournalFileBytes(const JournalModel &journal,
         std::string f = e.f;
         if (f.empty())
             if (const CoilTestRecord *coil = journal.coilTest(entry.coilTest))
-                f = WithSeparator(FullNumberText(coil->f), now, separator);
+                f = FullNumberText(coil->f, separator);
         QJsonObject row{
             {QStringLiteral("number"), entry.number},
             {QStringLiteral("coilTest"), entry.coilTest},
